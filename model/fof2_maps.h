@@ -1,0 +1,65 @@
+// foF2 and M(3000)F2 numerical maps and their monthly coefficient files.
+//
+// One month's file holds, single precision, first index fastest:
+//   F2 map      a(13, 76, 2)  = 1976 values: 6 diurnal harmonics (constant,
+//               sin/cos of harmonic 1, 2, ...), 76 geographic functions,
+//               activity level 1 (index 0) and 2 (index 100);
+//   M(3000)F2   a(9, 49, 2)   =  882 values: 4 harmonics, 49 functions.
+// Files "CCIR" or "URSI" + (month + 10) + ".BIN" (little-endian floats, F2
+// then M(3000)F2 for CCIR; URSI: F2 only) or ".ASC" (four E15.8 fields a
+// line; F2 on 494 lines, CCIR then M(3000)F2 on 221 lines). ".BIN" is tried
+// first. A missing or unreadable file ends the program with message 151
+// (URSI) or 152 (CCIR) through stop_program().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/io/array1.h"
+
+namespace qor {
+
+inline constexpr int F2_HARMONICS = 6, F2_PER_FUNCTION = 13, F2_FUNCTIONS = 76;
+inline constexpr int F2_MIXED = F2_PER_FUNCTION * F2_FUNCTIONS;  // 988
+inline constexpr int F2_RAW = 2 * F2_MIXED;                      // 1976
+inline constexpr int FM3_HARMONICS = 4, FM3_PER_FUNCTION = 9, FM3_FUNCTIONS = 49;
+inline constexpr int FM3_MIXED = FM3_PER_FUNCTION * FM3_FUNCTIONS;  // 441
+inline constexpr int FM3_RAW = 2 * FM3_MIXED;                       // 882
+
+// Highest power of sin(modip) of the terms without longitude dependence
+// (entry 1) and of longitude harmonic j-1 (entry j > 1).
+inline constexpr std::array<int32_t, 9> FOF2_DEGREES{11, 11, 8, 4, 1, 0, 0, 0, 0};
+inline constexpr std::array<int32_t, 7> M3000_DEGREES{6, 7, 5, 2, 1, 0, 0};
+
+// File name of a month (1..12): family "CCIR" or "URSI", ext ".BIN" or ".ASC".
+std::string coefficient_file_name(const std::string& family, int32_t month, const std::string& ext);
+
+// Pipeline step: foF2 (MHz) := FOF2_USER when given, else the map of the
+// choice LAYER_OPT(1) (2 CCIR, otherwise URSI) mixed by ARIG(1..2) and ttt.
+void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2);
+
+// Pipeline step: hmF2 (km) := HMF2_USER when below 9999, else HMF2ED from
+// the CCIR M(3000)F2 map mixed by RZAR(1..2) and ttt. foF2 is the quiet one.
+void GET_HMF2(float foE, float foF2, float& hmF2);
+
+// foF2 (MHz) of one mixed set (988 values) at modified dip, geographic
+// latitude, east longitude (deg) and UT (h).
+float FOUT(float modip, float lat, float lon, float ut, const float* ff0);
+
+// M(3000)F2 of one mixed set (441 values).
+float XMOUT(float modip, float lat, float lon, float ut, const float* xm0);
+
+// The map series: a diurnal Fourier series (nharm harmonics, hour angle
+// 15 hour - 180 deg) whose m coefficients are expansions in sin(modip)
+// powers times cos(lat)^(j-1) cos/sin((j-1) lon). degrees has k entries,
+// per_fn = 2 nharm + 1 coefficients per function, total = m per_fn.
+// Sums in double precision.
+float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef);
+
+// hmF2 (km) from dip latitude (deg), sunspot number R, X = foF2/foE and
+// M = M(3000)F2: hmF2 = 1490/(M + delta) - 176.
+float HMF2ED(float diplat, float R, float X, float M);
+
+}  // namespace qor
