@@ -51,7 +51,7 @@ namespace {
 
 // value list from `top` down to `bottom` by `step`, appended to r
 void append_down(RangeList& r, int top, int bottom, int step) {
-  for (int v = top; v >= bottom; v -= step) r.values[std::size_t(r.count++)] = v;
+  for (int v = top; v >= bottom; v -= step) r.values.at(std::size_t(r.count++)) = v;
 }
 
 }  // namespace

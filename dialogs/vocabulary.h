@@ -136,7 +136,7 @@ OfferedShapes OFFERED_VARIABLES(const Array1<int32_t, 3>& topic_type, int32_t pl
 
 struct RangeList {
   int count = 0;                            // start/end entries
-  std::array<int, 24> values{};             // values(0..count-1), largest first
+  std::array<int, 25> values{};             // values[0..count-1], largest first
   int step_count = 0;
   std::array<std::string_view, 5> steps{};  // step texts in list order
 };
