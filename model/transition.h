@@ -1,0 +1,28 @@
+// Epstein transition functions that join the model's segments smoothly
+// (profile pieces, day and night values, gradient changes). Pure functions
+// of their arguments and of EXP_LIMIT.EXP_ARG_MAX; all single precision.
+// With d = (x - centre) / width:
+//   EPTR  = ln(1 + exp(d))   (0 far below the centre, slope 1/width far above)
+//   EPST  = 1 / (1 + exp(-d)) (a smoothed step from 0 to 1)
+// For |d| >= EXP_ARG_MAX the limits are used: EPTR d or 0, EPST 1 or 0.
+#pragma once
+
+namespace qor {
+
+// Epstein transition ("smoothed ramp") at x.
+float EPTR(float x, float width, float centre);
+
+// Epstein step in [0, 1] at x.
+float EPST(float x, float width, float centre);
+
+// Smoothed step from `lower` (far below the centre) to `upper` (far above).
+// Note the order: the upper value comes first, x last.
+float EPSTEP(float upper, float lower, float width, float centre, float x);
+
+// Day value and night value joined by Epstein steps at sunrise and sunset
+// (local hours). |sunset| > 25 marks polar day (sunset 99: day value) or
+// polar night (sunset -99: night value); only sunset is tested.
+float HPOL(float hour, float day_value, float night_value, float sunrise, float sunset,
+           float sunrise_width, float sunset_width);
+
+}  // namespace qor
