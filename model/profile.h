@@ -1,0 +1,40 @@
+// Electron-density profile of the current grid point, m^-3, from the layer
+// parameters in the model blocks. Segments (each bound belongs to the
+// segment above it):
+//   h >= hmF2          XE0 (topside option 3) or XE1     topside
+//   hmF1 <= h < hmF2   XE2                               F2 bottomside
+//   HZ <= h < hmF1     XE3_1 (F1 formula 1) or XE3 (2)   F1 region
+//   HEF <= h < HZ      XE4_1 (formula 1) or XE4 (2)      intermediate region
+//   hmE <= h < HEF     XE5                               E peak and valley
+//   h < hmE            XE6                               D and lower E region
+#pragma once
+
+#include <cstdint>
+
+#include "platform/io/array1.h"
+
+namespace qor {
+
+// Density at height h (km); reads opt(5) (F1 formula) and opt(10) (topside).
+float XE(const Array1<int32_t, 12>& opt, float h);
+
+float XE0(float h);    // Chapman topside with scale height HSCALE_F2
+float XE1(float h);    // shape-parameter topside (BETA, ETA, DELTA, ZETA)
+float XE2(float h);    // NMF2 exp(-x^B1) / cosh(x), x = (hmF2 - h) / B0
+float XE3(float h);    // F1 formula 2: XE2 + C1 NMF2 sqrt(|hmF1 - h| / B0)
+float XE3_1(float h);  // F1 formula 1: XE2 at a stretched height (D1F1)
+float XE4(float h);    // intermediate region, formula 2
+float XE4_1(float h);  // intermediate region, formula 1
+float XE5(float h);    // E peak and valley polynomial
+float XE6(float h);    // D region and lower E region
+
+// F1 peak height on the F2 bottomside by bisection. Without an F1 region
+// nmf1 := nmf2 and hmf1 := hmf2.
+void CAL_HMF1(bool f1reg, float nmf2, float hmf2, float b0, float b1, float& nmf1, float& hmf1);
+
+// HST, HZ, T of the intermediate region between HEF and the F1 formula of
+// f1_formula (1: XE3_1, otherwise XE3). nmf1 is not used.
+void CAL_HST_HZ_T(int32_t f1_formula, bool f1reg, float hmf2, float nmf1, float hmf1, float nme,
+                  float hef, float& hst, float& hz, float& t);
+
+}  // namespace qor

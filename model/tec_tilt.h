@@ -1,0 +1,22 @@
+// Integral and gradient quantities of the profile at the current grid
+// point. TEC in units of 1E16 m^-2, heights in km, angles in degrees.
+#pragma once
+
+namespace qor {
+
+// Trapezoid integral of XE from hs to he over whole km and the profile
+// nodes; he is capped at 1500 km in the caller's variable. bottom is the
+// part up to hmF2, top the part above, running = total at return.
+void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float& running);
+
+// Third topside choice: bottomside numerically, topside
+// 2.821 NMF2 HSCALE_F2 (closed form of the Chapman topside).
+void CAL_VORTEC(float& total, float& top, float& bottom);
+
+// Tilt from the zenith and azimuth (clockwise from north) of the density
+// gradient at h. h equal to fixedHEIGHT becomes (hmF2 + HEF) / 2. Outside
+// the open interval (HEF, hmF2), or at |GLATI| >= 89.9, both are 0. The
+// layer parameters of the point are restored after the horizontal probes.
+void CAL_TILT(float& h, float& tilt, float& azimuth);
+
+}  // namespace qor
