@@ -1,0 +1,11 @@
+// Screen set-up, once at start-up while the message window is active: the
+// message window as large as the framework allows, titled "QOR WINDOWS
+// VERSION"; XMAX, YMAX and NROWS of PLOTFRAME from the size read back;
+// message 501 once (RES_WARNED) when the screen is below 1024 x 768.
+#pragma once
+
+namespace qor {
+
+void GRAPHMODE();
+
+}  // namespace qor
