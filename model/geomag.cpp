@@ -161,10 +161,28 @@ void FIELDG(float lat, float lon, float alt_km, float& X, float& Y, float& Z, fl
   const float rdip = std::asin(clamp_unit(Z / F));
   const float horiz = std::sqrt(X * X + Y * Y);
   const float rdec = horiz > 0.0f ? std::asin(clamp_unit(Y / horiz)) : 0.0f;
-  const float rmodip = std::asin(clamp_unit(rdip / std::sqrt(rdip * rdip + st)));
   dip = rdip / dtr;
   dec = rdec / dtr;
-  modip = rmodip / dtr;
+  modip = modified_dip(dip, lat);
+}
+
+float modified_dip(float dip, float lat) {
+  // arcsin(I / sqrt(I^2 + cos(lat))), I in radians. The cosine of a latitude
+  // of +-90 deg comes out slightly negative in single precision: held at 0.
+  const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
+  const float rdip = dip * dtr;
+  const float c = std::fmax(std::cos(lat * dtr), 0.0f);
+  const float den = std::sqrt(rdip * rdip + c);
+  return den > 0.0f ? std::asin(clamp_unit(rdip / den)) / dtr : 0.0f;
+}
+
+float dip_latitude(float dip) {
+  // arctan(0.5 tan(I)), written as arctan2(0.5 sin I, |cos I|): the same for
+  // |I| <= 90 deg, and a dip of exactly 90 deg gives 90 (tan of the single-
+  // precision pi/2 is a large negative number).
+  const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
+  const float r = dip * dtr;
+  return std::atan2(0.5f * std::sin(r), std::fabs(std::cos(r))) / dtr;
 }
 
 void CAL_GEOMAG(int32_t JMAG, float& glat, float& glon, float& mlat, float& mlon) {
@@ -172,8 +190,7 @@ void CAL_GEOMAG(int32_t JMAG, float& glat, float& glon, float& mlat, float& mlon
   GGM(JMAG, glat, glon, mlat, mlon);
   C.ABS_GLAT = std::fabs(glat);
   FIELDG(glat, glon, 300.0f, C.XMA, C.YMA, C.ZMA, C.BET, C.DIP, C.DEC, C.MODIP);
-  const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
-  C.DIP_LAT = std::atan(0.5f * std::tan(C.DIP * dtr)) / dtr;
+  C.DIP_LAT = dip_latitude(C.DIP);
   C.ABS_MLAT = std::fabs(mlat);
   C.ABS_MODIP = std::fabs(C.MODIP);
   C.ABS_DIP_LAT = std::fabs(C.DIP_LAT);

@@ -19,6 +19,13 @@ void GGM(int32_t dir, float& glat, float& glon, float& mlat, float& mlon);
 void FIELDG(float lat, float lon, float alt_km, float& X, float& Y, float& Z, float& F, float& dip,
             float& dec, float& modip);
 
+// Modified dip latitude (deg) of dip I at latitude lat (deg):
+// arcsin(I / sqrt(I^2 + cos(lat))), I in radians.
+float modified_dip(float dip, float lat);
+
+// Dip latitude (deg) of dip I (deg): arctan(0.5 tan(I)).
+float dip_latitude(float dip);
+
 // Pipeline step: JMAG 0 the caller filled the geographic pair, 1 the
 // geomagnetic pair; fills the other pair and the field members of
 // GEOMAG_COORDS (field at 300 km). Longitudes non-negative on entry.
