@@ -1,0 +1,18 @@
+// Grid evaluation of one run: six nested loops (latitude outermost, then
+// longitude, UT, LT, sunspot number, altitude innermost), the model's
+// pipeline in its fixed order at each level, one result line a point in the
+// log (and in "TEMP.OUT" in batch mode), the value ranges, the progress
+// bar, the layer consistency checks, the trailer and the rewind of the log.
+#pragma once
+
+#include <cstdint>
+
+namespace qor {
+
+// 0 when every point was evaluated and the log is rewound for the read-back;
+// otherwise the run was abandoned at a failed check, and the result is the
+// message number it showed (130 to 134, 503, 504), or -1 for an index error
+// without a message.
+int32_t evaluate_grid(bool batch_mode);
+
+}  // namespace qor

@@ -1,0 +1,36 @@
+// The run log "QORLOG.DAT" (unit 125) and its batch copy "TEMP.OUT"
+// (unit 126): header, heading lines, one result line a grid point through
+// DATAFMT, trailer. The log is the hand-over to the output stage, which
+// reads it back.
+#pragma once
+
+#include <cstdint>
+
+namespace qor {
+
+inline constexpr int LOG_UNIT = 125;
+inline constexpr int BATCH_UNIT = 126;
+
+// Opens the log so that the run's lines start at its first line and writes
+// line 1.
+void open_log();
+// Header lines 2 to 11 (3 to 10 also to "TEMP.OUT" in batch mode), with the
+// plot-variable names as the dialogs left them.
+void write_log_header(bool batch_mode);
+// Lines 12 to 14: the integer ranges and steps.
+void write_log_ranges();
+// Line 15: the number of grid points.
+void write_log_total();
+// Lines 16 to 22: the variable blocks in run form and the three heading
+// lines (also to "TEMP.OUT" in batch mode).
+void write_log_variables(bool batch_mode);
+// One result line of POINTOUT through DATAFMT by MASK (and to "TEMP.OUT").
+void write_result_line(bool batch_mode);
+// Trailer: value ranges, the month's smoothed sunspot number, TEC total.
+void write_trailer();
+// Rewinds the log for reading.
+void rewind_log();
+// Closes the log (kept on disk).
+void close_log();
+
+}  // namespace qor
