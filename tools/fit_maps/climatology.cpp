@@ -1,0 +1,73 @@
+#include "tools/fit_maps/climatology.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qor::demo {
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kLagHours = 1.5;
+
+struct AnomalyShape {
+  double crest_modip;  // deg
+  double amplitude_scale;
+};
+constexpr AnomalyShape kCcirAnomaly{16.0, 1.0};
+constexpr AnomalyShape kUrsiAnomaly{19.0, 1.3};
+
+// Day of year of the 15th of each month (non-leap year).
+constexpr int kMidMonthDay[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
+
+double declination_deg(int month) {
+  return 23.44 * std::sin(2.0 * std::numbers::pi * (kMidMonthDay[month - 1] - 80) / 365.25);
+}
+
+double local_time(double ut, double lon) { return std::fmod(std::fmod(ut + lon / 15.0, 24.0) + 24.0, 24.0); }
+
+// Distance in hours between two local times on the 24-h circle.
+double lt_distance(double lt, double centre) {
+  double d = std::fabs(lt - centre);
+  return d > 12.0 ? 24.0 - d : d;
+}
+
+// Cosine of the lagged solar zenith angle.
+double cos_zenith_lagged(int month, double lat, double lt) {
+  const double dec = declination_deg(month) * kDeg;
+  const double h = 15.0 * (lt - 12.0 - kLagHours) * kDeg;
+  return std::sin(lat * kDeg) * std::sin(dec) + std::cos(lat * kDeg) * std::cos(dec) * std::cos(h);
+}
+
+double daylight(double c) { return 0.5 * (c + std::sqrt(c * c + 0.04)); }
+
+double gauss(double u, double width) { return std::exp(-(u / width) * (u / width)); }
+
+}  // namespace
+
+double foF2_climatology(Family family, int month, double modip, double lat, double lon, double ut,
+                        double x) {
+  const AnomalyShape& an = family == Family::CCIR ? kCcirAnomaly : kUrsiAnomaly;
+  const double lt = local_time(ut, lon);
+  const double c = cos_zenith_lagged(month, lat, lt);
+  const double d = std::pow(daylight(c), 0.8);
+  const double fN = 2.4 + 1.4 * x / 100.0;
+  const double fD = 6.0 + 4.5 * x / 100.0;
+  const double a = an.amplitude_scale * (1.2 + 2.0 * x / 100.0);
+  const double evening = gauss(lt_distance(lt, 15.5), 3.5);
+  const double crests = gauss(modip - an.crest_modip, 7.0) + gauss(modip + an.crest_modip, 7.0) -
+                        0.6 * gauss(modip, 7.0);
+  const double night = 0.5 * (1.0 - std::tanh((c + 0.1) / 0.1));
+  const double trough = 1.0 - 0.3 * gauss(std::fabs(modip) - 60.0, 6.0) * night;
+  return (fN + (fD - fN) * d + a * evening * crests) * trough;
+}
+
+double m3000_climatology(int month, double modip, double lat, double lon, double ut, double x) {
+  const double lt = local_time(ut, lon);
+  const double d = std::pow(daylight(cos_zenith_lagged(month, lat, lt)), 0.8);
+  const double mN = 2.75 - 0.10 * x / 100.0;
+  const double mD = 3.45 - 0.25 * x / 100.0;
+  return mN + (mD - mN) * d - 0.25 * gauss(modip, 15.0) * gauss(lt_distance(lt, 20.0), 2.5);
+}
+
+}  // namespace qor::demo

@@ -1,0 +1,44 @@
+// The demonstration climatology of foF2 and M(3000)F2 that the delivered
+// coefficient files are fitted to. A simple, smooth description of the F2
+// peak, not a measured one:
+//
+//   LT   = UT + lon/15                                   local time, h
+//   dec  = 23.44 sin(360 (doy - 80) / 365.25)           sun's declination on
+//                                                        the 15th of the month
+//   c    = sin(lat) sin(dec) + cos(lat) cos(dec) cos(15 (LT - 12 - LAG))
+//          cosine of the solar zenith angle with the peak lagging noon by
+//          LAG = 1.5 h
+//   D    = (c + sqrt(c^2 + 0.2^2)) / 2                   smooth daylight
+//                                                        measure, 0.01 .. 1
+//
+//   foF2 = [fN + (fD - fN) D^0.8 + A] T                  MHz
+//     fN = 2.4 + 1.4 x/100                               night-time floor
+//     fD = 6.0 + 4.5 x/100                               overhead-sun value
+//     A  = a E(LT) [g(mu - mc) + g(mu + mc) - 0.6 g(mu)] equatorial anomaly:
+//          crests at +-mc of modified dip mu, trough at the dip equator,
+//          g(u) = exp(-(u/7)^2), E(LT) = exp(-((LT - 15.5)/3.5)^2) (LT
+//          distance taken on the circle), a = 1.2 + 2.0 x/100
+//     T  = 1 - 0.3 exp(-((|mu| - 60)/6)^2) N             night-time
+//          mid-latitude trough, N = (1 - tanh((c + 0.1)/0.1)) / 2
+//   with x the activity index IG (levels 0 and 100).
+//
+//   M(3000)F2 = Mn + (Md - Mn) D^0.8 - 0.25 exp(-(mu/15)^2) exp(-((LT - 20)/2.5)^2)
+//     Mn = 2.75 - 0.10 x/100, Md = 3.45 - 0.25 x/100, x the sunspot number;
+//     the last term lowers M(3000)F2 (raises the peak) after sunset near the
+//     dip equator.
+//
+// The two foF2 families differ in the anomaly: CCIR crests at mc = 16 deg,
+// URSI at mc = 19 deg with 1.3 times the amplitude a.
+#pragma once
+
+namespace qor::demo {
+
+enum class Family { CCIR, URSI };
+
+// Angles in degrees (modified dip, geographic latitude, east longitude),
+// UT in hours, month 1..12, x the activity index.
+double foF2_climatology(Family family, int month, double modip, double lat, double lon, double ut,
+                        double x);
+double m3000_climatology(int month, double modip, double lat, double lon, double ut, double x);
+
+}  // namespace qor::demo
