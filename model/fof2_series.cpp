@@ -1,0 +1,106 @@
+#include "model/fof2_maps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/blocks.h"
+#include "model/stop.h"
+
+namespace qor {
+
+std::string coefficient_file_name(const std::string& family, int32_t month, const std::string& ext) {
+  char num[16];
+  std::snprintf(num, sizeof num, "%02d", static_cast<int>(month + 10));
+  return family + num + ext;
+}
+
+namespace {
+
+constexpr int kMaxHarmonics = 12;
+constexpr int kMaxFunctions = 128;
+constexpr int kMaxDegree = 31;
+
+}  // namespace
+
+float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef) {
+  // The dimensions come from fixed tables; a mismatch is a programming error.
+  int32_t needed = 0, max_degree = 0;
+  for (int32_t j = 0; j < k; ++j) {
+    needed += (j == 0 ? 1 : 2) * (degrees[j] + 1);
+    max_degree = std::max(max_degree, degrees[j]);
+  }
+  if (nharm < 1 || nharm > kMaxHarmonics || k < 1 || m > kMaxFunctions || needed > m ||
+      per_fn < 2 * nharm + 1 || total < m * per_fn || max_degree > kMaxDegree ||
+      *std::min_element(degrees, degrees + k) < 0)
+    stop_program("GAMMA1: inconsistent dimensions of the map series");
+
+  const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
+
+  // Diurnal harmonics of the hour angle h = 15 hour - 180 deg.
+  double sn[kMaxHarmonics + 1], cn[kMaxHarmonics + 1];
+  const double h = (15.0 * hour - 180.0) * dtr;
+  sn[1] = std::sin(h);
+  cn[1] = std::cos(h);
+  for (int32_t i = 2; i <= nharm; ++i) {
+    cn[i] = cn[1] * cn[i - 1] - sn[1] * sn[i - 1];
+    sn[i] = cn[1] * sn[i - 1] + sn[1] * cn[i - 1];
+  }
+
+  // C(i): the diurnal series of geographic function i.
+  double C[kMaxFunctions + 1];
+  for (int32_t i = 1; i <= m; ++i) {
+    const float* a = coef + (i - 1) * per_fn - 1;  // a[1] is the function's first coefficient
+    double v = a[1];
+    for (int32_t j = 1; j <= nharm; ++j) {
+      v += a[2 * j] * sn[j];
+      v += a[2 * j + 1] * cn[j];
+    }
+    C[i] = v;
+  }
+
+  // Powers x(l) = sin(modip)^(l-1).
+  double x[kMaxDegree + 3];
+  const double s = std::sin(static_cast<double>(modip) * dtr);
+  x[1] = 1.0;
+  for (int32_t l = 2; l <= max_degree + 2; ++l) x[l] = x[l - 1] * s;
+
+  double sum = C[1];
+  for (int32_t j = 1; j <= degrees[0]; ++j) sum += C[1 + j] * x[j + 1];
+
+  // Longitude harmonics j-1 = 1 .. k-1, each times cos(lat)^(j-1).
+  int32_t p = degrees[0] + 1;
+  const double q = std::cos(static_cast<double>(lat) * dtr);
+  double qj = 1.0;
+  for (int32_t j = 2; j <= k; ++j) {
+    qj *= q;
+    const double angle = (j - 1) * static_cast<double>(lon) * dtr;
+    const double cl = qj * std::cos(angle), sl = qj * std::sin(angle);
+    for (int32_t l = 1; l <= degrees[j - 1] + 1; ++l) {
+      sum += C[p + 1] * x[l] * cl + C[p + 2] * x[l] * sl;
+      p += 2;
+    }
+  }
+  return static_cast<float>(sum);
+}
+
+float FOUT(float modip, float lat, float lon, float ut, const float* ff0) {
+  return GAMMA1(modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
+                F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0);
+}
+
+float XMOUT(float modip, float lat, float lon, float ut, const float* xm0) {
+  return GAMMA1(modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
+                FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0);
+}
+
+float HMF2ED(float diplat, float R, float X, float M) {
+  const float f1 = 0.00232f * R + 0.222f;
+  const float f2 = 1.2f - 0.0116f * std::exp(0.0239f * R);
+  const float f3 = 0.096f * (R - 25.0f) / 150.0f;
+  const float delta = f1 * (1.0f - R / 150.0f * std::exp(-diplat * diplat / 1600.0f)) / (X - f2) + f3;
+  return 1490.0f / (M + delta) - 176.0f;
+}
+
+}  // namespace qor

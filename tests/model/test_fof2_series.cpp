@@ -1,0 +1,132 @@
+// The numerical-map series GAMMA1 (through FOUT and XMOUT) and HMF2ED.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/fof2_maps.h"
+#include "model/set_const.h"
+#include "model/stop.h"
+
+namespace qor {
+namespace {
+
+// One geographic function of the series: sin(modip)^power, times
+// cos(lat)^harmonic and cos or sin(harmonic lon) for harmonic > 0.
+struct Term {
+  int power, harmonic;
+  bool sine;
+};
+
+// The functions in series order: first the powers 0..degree(1) without
+// longitude dependence, then for each longitude harmonic n = 1..k-1 the
+// powers 0..degree(n+1), each as a (cos, sin) pair.
+std::vector<Term> terms_of(const int32_t* degrees, int k) {
+  std::vector<Term> t;
+  for (int p = 0; p <= degrees[0]; ++p) t.push_back({p, 0, false});
+  for (int n = 1; n < k; ++n)
+    for (int p = 0; p <= degrees[n]; ++p) {
+      t.push_back({p, n, false});
+      t.push_back({p, n, true});
+    }
+  return t;
+}
+
+double geo_value(const Term& t, double modip, double lat, double lon) {
+  const double r = M_PI / 180.0;
+  double v = std::pow(std::sin(modip * r), t.power);
+  if (t.harmonic > 0)
+    v *= std::pow(std::cos(lat * r), t.harmonic) *
+         (t.sine ? std::sin(t.harmonic * lon * r) : std::cos(t.harmonic * lon * r));
+  return v;
+}
+
+// Time factor of coefficient index c (0-based within a function): 0 the
+// constant, 2j-1 sin(j h), 2j cos(j h), h = 15 hour - 180 deg.
+double time_value(int c, double hour) {
+  if (c == 0) return 1.0;
+  const int j = (c + 1) / 2;
+  const double h = (15.0 * hour - 180.0) * M_PI / 180.0;
+  return c % 2 == 1 ? std::sin(j * h) : std::cos(j * h);
+}
+
+struct Series {
+  const char* name;
+  int per_fn, functions;
+  const int32_t* degrees;
+  int k;
+  float (*eval)(float, float, float, float, const float*);
+};
+
+class Fof2Series : public ::testing::Test {
+ protected:
+  void SetUp() override { SET_CONST(); }
+};
+
+TEST_F(Fof2Series, TermCountsMatchTheDegreeTables) {
+  EXPECT_EQ(terms_of(FOF2_DEGREES.data(), 9).size(), 76u);
+  EXPECT_EQ(terms_of(M3000_DEGREES.data(), 7).size(), 49u);
+}
+
+TEST_F(Fof2Series, EachCoefficientSelectsItsOwnTerm) {
+  const Series series[] = {
+      {"foF2", F2_PER_FUNCTION, F2_FUNCTIONS, FOF2_DEGREES.data(), 9, FOUT},
+      {"M3000", FM3_PER_FUNCTION, FM3_FUNCTIONS, M3000_DEGREES.data(), 7, XMOUT},
+  };
+  const struct { float modip, lat, lon, hour; } points[] = {
+      {55.5f, 42.6f, 288.5f, 17.0f}, {-20.0f, -35.0f, 40.0f, 3.25f}, {5.0f, 10.0f, 150.0f, 12.0f}};
+  for (const Series& s : series) {
+    const std::vector<Term> terms = terms_of(s.degrees, s.k);
+    std::vector<float> coef(s.per_fn * s.functions, 0.0f);
+    for (int f = 0; f < s.functions; ++f)
+      for (int c = 0; c < s.per_fn; ++c) {
+        coef[f * s.per_fn + c] = 2.5f;
+        for (const auto& p : points) {
+          const double expected =
+              2.5 * geo_value(terms[f], p.modip, p.lat, p.lon) * time_value(c, p.hour);
+          const float got = s.eval(p.modip, p.lat, p.lon, p.hour, coef.data());
+          ASSERT_NEAR(got, expected, 2e-6 + 1e-5 * std::fabs(expected))
+              << s.name << " function " << f + 1 << " coefficient " << c + 1 << " at modip " << p.modip;
+        }
+        coef[f * s.per_fn + c] = 0.0f;
+      }
+  }
+}
+
+TEST_F(Fof2Series, SeriesIsTheSumOfItsTerms) {
+  std::vector<float> coef(F2_MIXED);
+  for (int i = 0; i < F2_MIXED; ++i) coef[i] = 0.01f * static_cast<float>((i * 37) % 23 - 11);
+  const std::vector<Term> terms = terms_of(FOF2_DEGREES.data(), 9);
+  const float modip = 30.0f, lat = 20.0f, lon = 75.0f, hour = 9.5f;
+  double expected = 0.0;
+  for (int f = 0; f < F2_FUNCTIONS; ++f)
+    for (int c = 0; c < F2_PER_FUNCTION; ++c)
+      expected += coef[f * F2_PER_FUNCTION + c] * geo_value(terms[f], modip, lat, lon) * time_value(c, hour);
+  EXPECT_NEAR(FOUT(modip, lat, lon, hour, coef.data()), expected, 1e-4);
+}
+
+TEST_F(Fof2Series, InconsistentDimensionsStop) {
+  set_stop_handler([](const StopRequest&) {});
+  std::vector<float> coef(F2_MIXED, 0.0f);
+  EXPECT_THROW(GAMMA1(0, 0, 0, 0, 6, FOF2_DEGREES.data(), 9, 75, 13, 975, coef.data()), ProgramStop);
+  EXPECT_THROW(GAMMA1(0, 0, 0, 0, 7, FOF2_DEGREES.data(), 9, 76, 13, 988, coef.data()), ProgramStop);
+  set_stop_handler({});
+}
+
+TEST_F(Fof2Series, Hmf2FromM3000) {
+  // f1 = 0.454, f2 = 1.07340, f3 = 0.048, delta = 0.21132.
+  EXPECT_NEAR(HMF2ED(0.0f, 100.0f, 2.0f, 3.0f), 287.98f, 0.01f);
+  const double f1 = 0.00232 * 50 + 0.222, f2 = 1.2 - 0.0116 * std::exp(0.0239 * 50);
+  const double f3 = 0.096 * (50 - 25) / 150.0;
+  const double delta = f1 * (1 - (50 / 150.0) * std::exp(-40.0 * 40.0 / 1600.0)) / (3.0 - f2) + f3;
+  EXPECT_NEAR(HMF2ED(40.0f, 50.0f, 3.0f, 2.8f), 1490.0 / (2.8 + delta) - 176.0, 0.01);
+}
+
+TEST(CoefficientFileName, MonthPlusTen) {
+  EXPECT_EQ(coefficient_file_name("CCIR", 3, ".BIN"), "CCIR13.BIN");
+  EXPECT_EQ(coefficient_file_name("URSI", 1, ".ASC"), "URSI11.ASC");
+  EXPECT_EQ(coefficient_file_name("URSI", 12, ".ASC"), "URSI22.ASC");
+}
+
+}  // namespace
+}  // namespace qor
