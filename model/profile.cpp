@@ -1,0 +1,169 @@
+#include "model/profile.h"
+
+#include <cmath>
+
+#include "model/blocks.h"
+#include "model/transition.h"
+
+namespace qor {
+
+namespace {
+
+// -1 for negative t, +1 otherwise.
+float sign_of(float t) { return t < 0.0f ? -1.0f : 1.0f; }
+
+// The F1 stretch of formula 1: h' = hmF1 (1 - ((hmF1 - h) / hmF1)^(1 + D1F1)).
+float f1_stretch(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  return p.hmF1 * (1.0f - std::pow((p.hmF1 - h) / p.hmF1, 1.0f + p.D1F1));
+}
+
+}  // namespace
+
+float XE(const Array1<int32_t, 12>& opt, float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  if (h >= p.hmF2) return opt(10) == 3 ? XE0(h) : XE1(h);
+  if (h >= p.hmF1) return XE2(h);
+  // F1 formula 1 and any other value (formula 2), as CAL_HST_HZ_T chooses.
+  if (h >= F1_SHAPE.HZ) return opt(5) == 1 ? XE3_1(h) : XE3(h);
+  if (h >= p.HEF) return opt(5) == 1 ? XE4_1(h) : XE4(h);
+  if (h >= p.hmE) return XE5(h);
+  return XE6(h);
+}
+
+float XE0(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const float z = (h - p.hmF2) / p.HSCALE_F2;
+  return p.NMF2 * std::exp(0.5f * (1.0f - z - std::exp(-z)));
+}
+
+float XE1(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const TopsideParams& t = TOPSIDE_PARAMS;
+  const float s = (1000.0f - p.hmF2) / 700.0f;
+  const float x0 = 300.0f - t.DELTA;
+  const float xm = (h - p.hmF2) / s;
+  const float x = x0 + xm;
+  float y = t.BETA * t.ETA * (EPTR(x, t.BETA, 394.5f) - EPTR(x0, t.BETA, 394.5f)) +
+            t.ZETA * (100.0f * (EPTR(x, 100.0f, 300.0f) - EPTR(x0, 100.0f, 300.0f)) - xm);
+  y *= s;
+  const float lim = EXP_LIMIT.EXP_ARG_MAX;
+  if (std::fabs(y) > lim) y = y < 0.0f ? -lim : lim;
+  return p.NMF2 * std::exp(-y);
+}
+
+float XE2(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const float x = (p.hmF2 - h) / p.B0;
+  float z = std::pow(x, p.B1);
+  if (z > EXP_LIMIT.EXP_ARG_MAX) z = EXP_LIMIT.EXP_ARG_MAX;
+  return p.NMF2 * std::exp(-z) / std::cosh(x);
+}
+
+float XE3(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  return XE2(h) + p.C1 * p.NMF2 * std::sqrt(std::fabs(p.hmF1 - h) / p.B0);
+}
+
+float XE3_1(float h) { return XE2(PEAK_PARAMS.F1REG ? f1_stretch(h) : h); }
+
+float XE4(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const F1Shape& f = F1_SHAPE;
+  if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
+  const float xs = f.HZ + f.T / 2.0f - sign_of(f.T) * std::sqrt(f.T * (f.HZ - h + f.T / 4.0f));
+  return XE3(xs);
+}
+
+float XE4_1(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const F1Shape& f = F1_SHAPE;
+  if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
+  // xs maps HEF onto HST and HZ onto itself.
+  const float xs = p.HEF == f.HST
+                       ? h
+                       : f.HZ + 0.5f * f.T - sign_of(f.T) * std::sqrt(f.T * (0.25f * f.T + f.HZ - h));
+  // Without an F1 region D1F1 is 0 and the stretch is the identity.
+  return XE2(f1_stretch(xs));
+}
+
+float XE5(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const EValley& v = E_VALLEY;
+  const float t = h - p.hmE;
+  const float poly = t * t * (v.E(1) + t * (v.E(2) + t * (v.E(3) + t * v.E(4))));
+  return v.VALLEY_NIGHT ? p.NME * std::exp(poly) : p.NME * (1.0f + poly);
+}
+
+float XE6(float h) {
+  const PeakParams& p = PEAK_PARAMS;
+  const DRegion& d = D_REGION;
+  if (h > d.D_JOIN_H) return p.NME * std::exp(-d.D_FACTOR * std::pow(p.hmE - h, d.D_EXPONENT));
+  const float z = h - d.D_PEAK_H;
+  const float c = z > 0.0f ? d.D_CUBIC_ABOVE : d.D_CUBIC_BELOW;
+  return d.D_PEAK_NE * std::exp(z * (d.D_SLOPE + z * (d.D_CURVATURE + z * c)));
+}
+
+void CAL_HMF1(bool f1reg, float nmf2, float hmf2, float b0, float b1, float& nmf1, float& hmf1) {
+  if (!f1reg) {
+    nmf1 = nmf2;
+    hmf1 = hmf2;
+    return;
+  }
+  // Bisection on the depth x B0 below hmF2 where the XE2 shape (without the
+  // exponent limit) falls to NmF1. The interval halves each pass, so the
+  // depth change falls below 0.0001 km after about 25 passes; the cap only
+  // guards against a non-finite input.
+  float lower = 0.0f, upper = hmf2 / b0, previous = 0.0f, x = 0.0f;
+  for (int pass = 0; pass < 200; ++pass) {
+    x = (lower + upper) / 2.0f;
+    const float depth = x * b0;
+    const float n = nmf2 * std::exp(-std::pow(x, b1)) / std::cosh(x);
+    if (std::fabs(depth - previous) < 0.0001f || n == nmf1) break;
+    if (n > nmf1)
+      lower = x;
+    else
+      upper = x;
+    previous = depth;
+  }
+  hmf1 = hmf2 - x * b0;
+}
+
+void CAL_HST_HZ_T(int32_t f1_formula, bool f1reg, float hmf2, float /*nmf1*/, float hmf1, float nme,
+                  float hef, float& hst, float& hz, float& t) {
+  auto P = [f1_formula](float h) { return f1_formula == 1 ? XE3_1(h) : XE3(h); };
+  const float hf1 = f1reg ? hmf1 : (hef + hmf2) / 2.0f;
+
+  // The F1 formula already exceeds NmE at the valley top: a straight line.
+  if (P(hef) > nme) {
+    hz = (hf1 + hef) / 2.0f;
+    t = (P(hz) - nme) / (hz - hef);
+    hst = 0.0f;
+    return;
+  }
+
+  // Bisection on a 0.001-km grid for the height where P falls to NmE. Once
+  // the bounds are adjacent grid heights the midpoint repeats and the loop
+  // ends; the cap only guards against a non-finite input.
+  float lower = hef, upper = hf1, previous = hef;
+  for (int pass = 0; pass < 200; ++pass) {
+    hst = std::round((lower + upper) / 2.0f * 1000.0f) / 1000.0f;
+    if (hst == previous) break;
+    if (P(hst) > nme)
+      upper = hst;
+    else
+      lower = hst;
+    previous = hst;
+  }
+  if (P(hst) < nme) hst += 0.001f;
+
+  hz = (hf1 + hst) / 2.0f;
+  if (std::fabs(hst - hef) <= 0.001f) {
+    hst = hef;
+    t = 0.0f;
+  } else {
+    t = (hz - hst) * (hz - hst) / (hst - hef);
+  }
+}
+
+}  // namespace qor

@@ -1,0 +1,119 @@
+// Total electron content: numerical integral of the profile over whole km
+// and the profile nodes (trapezoid rule). Densities in m^-3, heights in km:
+// a 1-km step weighs (n1 + n2) * 500 m, the sums are divided by 1E16.
+#include <cmath>
+
+#include "model/blocks.h"
+#include "model/profile.h"
+#include "model/tec_tilt.h"
+
+namespace qor {
+
+void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float& running) {
+  if (he > 1500.0f) he = 1500.0f;
+  const PeakParams& p = PEAK_PARAMS;
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
+  const float hmF2 = p.hmF2;
+
+  float bot = 0.0f, tops = 0.0f, run = 0.0f;
+  float f = 500.0f;  // half a step, m
+  float h = hs, prev = 0.0f, n = 0.0f;
+
+  auto add = [&]() {
+    if (h <= hmF2) {
+      bot += (n + prev) * f;
+      run = bot;
+    } else {
+      tops += (n + prev) * f;
+      run = bot + tops;
+    }
+  };
+
+  int k = 0;            // current node
+  bool at_node = false;  // next is the node step of node k
+  if (hs == hmF2) {
+    prev = XE(opt, hs);
+    k = 3;
+    at_node = true;
+  }
+
+  bool done = false;
+  while (k < 4 && !done) {
+    if (!at_node) {
+      // Grid step, shortened to end at the node it would pass.
+      h = std::round(h + 1.0f);
+      if (h > node[k]) {
+        f = (node[k] - (h - 1.0f)) * 500.0f;
+        h = node[k];
+      }
+      n = XE(opt, h);
+      add();
+      if (h >= he) {
+        done = true;
+        break;
+      }
+      prev = n;
+      if (h < node[k]) continue;
+    }
+    // Node step: from the node to the next whole km.
+    h = std::trunc(node[k]) + 1.0f;
+    n = XE(opt, h);
+    f = (h - node[k]) * 500.0f;
+    add();
+    if (h >= he) {
+      done = true;
+      break;
+    }
+    prev = n;
+    f = 500.0f;
+    at_node = false;
+    ++k;
+    if (k == 1 && node[2] == node[1]) k = 2;
+  }
+  // Above all nodes: whole-km steps in the topside.
+  while (!done) {
+    h = std::round(h + 1.0f);
+    n = XE(opt, h);
+    tops += (n + prev) * f;
+    run = bot + tops;
+    prev = n;
+    done = h >= he;
+  }
+
+  bottom = bot / 1e16f;
+  top = tops / 1e16f;
+  total = (bot + tops) / 1e16f;
+  running = run / 1e16f;
+}
+
+void CAL_VORTEC(float& total, float& top, float& bottom) {
+  const PeakParams& p = PEAK_PARAMS;
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const int nodes = p.F1REG ? 4 : 3;
+  const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.hmF2, p.hmF2};
+
+  // Trapezoid over whole km from 50 km to hmF2, with every node that lies
+  // strictly inside the next kilometre inserted in order.
+  float bot = 0.0f, h_prev = 50.0f, grid = 50.0f, h = 50.0f, n_prev = 0.0f;
+  for (;;) {
+    const float n = XE(opt, h);
+    if (n_prev > 0.0f) bot += (h - h_prev) * (n_prev + n) / 2.0f;
+    n_prev = n;
+    int j = 0;
+    while (j < nodes && !(h < node[j] && node[j] < h + 1.0f)) ++j;
+    h_prev = h;
+    if (j < nodes) {
+      h = node[j];
+      continue;
+    }
+    grid += 1.0f;
+    h = grid;
+    if (!(h <= p.hmF2)) break;
+  }
+  bottom = bot * 1e-13f;  // km * m^-3 -> 1E16 m^-2
+  top = 2.821f * p.NMF2 * p.HSCALE_F2 * 1e-13f;
+  total = bottom + top;
+}
+
+}  // namespace qor

@@ -1,0 +1,165 @@
+// Tilt of the ionosphere at one height: the angle between the electron-
+// density gradient and the vertical, and the gradient's horizontal
+// direction, from five-point central differences
+//   D(n, step) = (n(-2) - 8 n(-1) + 8 n(1) - n(2)) / (12 step)
+// over 0.5 km vertically, 0.02 deg of latitude and 0.1 deg of longitude.
+// The horizontal probes re-run the layer chain at the displaced point.
+#include <algorithm>
+#include <cmath>
+
+#include "app/settings.h"
+#include "model/blocks.h"
+#include "model/calendar.h"
+#include "model/fof2_maps.h"
+#include "model/layer_params.h"
+#include "model/profile.h"
+#include "model/storm.h"
+#include "model/sun.h"
+#include "model/tec_tilt.h"
+#include "model/topside.h"
+
+namespace qor {
+
+namespace {
+
+constexpr float kEarthRadiusKm = 6371.2f;
+constexpr float kStepHeightKm = 0.5f, kStepLatDeg = 0.02f, kStepLonDeg = 0.1f;
+
+// Layer parameters of the current GLATI, GLONG and date and time, as the
+// grid evaluation computes them; the geomagnetic coordinates, the D region
+// and the topside parameters stay those of the grid point.
+void run_layer_chain() {
+  GeomagCoords& g = GEOMAG_COORDS;
+  SolarIndex& si = SOLAR_INDEX;
+  PeakParams& p = PEAK_PARAMS;
+  EValley& v = E_VALLEY;
+  F1Shape& f1 = F1_SHAPE;
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+
+  CAL_SEASON();
+  CAL_FACTORTTT();
+  CAL_ZENITH(g.GLATI, g.GLONG);
+  v.VALLEY_NIGHT = SUN_GEOMETRY.NIGHT_TIME;
+  si.RSSN = si.RZAR(3);
+  si.RSAT = si.ARIG(3);
+  si.COV = 63.75f + si.RSSN * (0.728f + 0.00089f * si.RSSN);
+  si.COVSAT = std::min(si.COV, 188.0f);
+  GET_FOE(p.foE);
+  p.NME = 1.24e10f * p.foE * p.foE;
+  GET_HME(p.hmE);
+  GET_FOF2(opt, p.foF2);
+  p.FOF2_QUIET = p.foF2;
+  STORM_MODEL(opt(11));
+  p.NMF2 = 1.24e10f * p.foF2 * p.foF2;
+  GET_HMF2(p.foE, p.FOF2_QUIET, p.hmF2);
+  GET_B0(opt(3), p.hmF2, p.B0, p.B0_THICK);
+  GET_B1(opt(4), p.B1);
+  GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
+  GET_F1_PROBABILITY(opt(12));
+  p.NMF1 = 1.24e10f * p.foF1 * p.foF1;
+  p.hmF1 = 0.0f;
+  GET_C1D1(p.F1REG, p.C1, p.D1F1);
+  GET_VALLEY(v.WIDTH, v.DEPTH, v.E);
+  p.HEF = p.hmE + v.WIDTH;
+  CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
+  CAL_HST_HZ_T(opt(5), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f1.HST, f1.HZ, f1.T);
+}
+
+bool inside_f_layer(float h) { return h > PEAK_PARAMS.HEF && h < PEAK_PARAMS.hmF2; }
+
+float five_point(const float n[5], float step) {
+  return (n[0] - 8.0f * n[1] + 8.0f * n[3] - n[4]) / (12.0f * step);
+}
+
+// The model state a probe changes: restored whole after the probes, so that
+// every altitude of a tilt profile works with the grid point's parameters.
+struct SavedState {
+  TimeSeason time = TIME_SEASON;
+  GeomagCoords geomag = GEOMAG_COORDS;
+  SunGeometry sun = SUN_GEOMETRY;
+  SolarIndex solar = SOLAR_INDEX;
+  PeakParams peak = PEAK_PARAMS;
+  EValley valley = E_VALLEY;
+  F1Shape f1 = F1_SHAPE;
+
+  void restore() const {
+    TIME_SEASON = time;
+    GEOMAG_COORDS = geomag;
+    SUN_GEOMETRY = sun;
+    SOLAR_INDEX = solar;
+    PEAK_PARAMS = peak;
+    E_VALLEY = valley;
+    F1_SHAPE = f1;
+  }
+};
+
+// Gradient components (m^-3 per km): vertical, north, east. False when a
+// probe leaves the open interval (HEF, hmF2).
+bool gradient(float h0, float& gv, float& glat, float& glon) {
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  GeomagCoords& g = GEOMAG_COORDS;
+  TimeSeason& t = TIME_SEASON;
+  const float rad = MODEL_CONSTANTS.DEG_TO_RAD;
+  const float lat0 = g.GLATI, lon0 = g.GLONG;
+  const float rlat = (h0 + kEarthRadiusKm) * rad;                 // km per degree of latitude
+  const float rlon = std::sin((90.0f - std::fabs(lat0)) * rad) * rlat;  // km per degree of longitude
+  float n[5];
+
+  n[2] = XE(opt, h0);
+  for (int i : {-2, -1, 1, 2}) {
+    const float hp = h0 + kStepHeightKm * static_cast<float>(i);
+    if (!inside_f_layer(hp)) return false;
+    n[i + 2] = XE(opt, hp);
+  }
+  gv = five_point(n, kStepHeightKm);
+
+  g.GLONG = lon0;
+  for (int i = -2; i <= 2; ++i) {
+    g.GLATI = lat0 + kStepLatDeg * static_cast<float>(i);
+    run_layer_chain();
+    if (!inside_f_layer(h0)) return false;
+    n[i + 2] = XE(opt, h0);
+  }
+  glat = five_point(n, kStepLatDeg * rlat);
+  g.GLATI = lat0;
+
+  for (int i : {-2, -1, 1, 2}) {
+    g.GLONG = lon0 + kStepLonDeg * static_cast<float>(i);
+    UT_LT_HOUR(g.GLONG, t.UT, t.LT);
+    UT_LT_DATE(g.GLONG, t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT, t.LYEAR, t.LMONTH,
+               t.LDAY_MON, t.LDAY_YEAR, t.LT);
+    run_layer_chain();
+    if (!inside_f_layer(h0)) return false;
+    n[i + 2] = XE(opt, h0);
+  }
+  glon = five_point(n, kStepLonDeg * rlon);
+  return true;
+}
+
+}  // namespace
+
+void CAL_TILT(float& h, float& tilt, float& azimuth) {
+  if (h == SETTINGS.fixedHEIGHT) h = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f;
+  tilt = 0.0f;
+  azimuth = 0.0f;
+  if (!inside_f_layer(h)) return;
+  if (std::fabs(GEOMAG_COORDS.GLATI) >= 89.9f) return;
+
+  const SavedState saved;
+  float gv = 0.0f, glat = 0.0f, glon = 0.0f;
+  const bool ok = gradient(h, gv, glat, glon);
+  saved.restore();
+  if (!ok) return;
+
+  const float to_deg = 1.0f / MODEL_CONSTANTS.DEG_TO_RAD;
+  auto arccos_deg = [to_deg](float c) { return std::acos(std::clamp(c, -1.0f, 1.0f)) * to_deg; };
+  const float s = std::sqrt(glon * glon + glat * glat + gv * gv);
+  if (s == 0.0f) return;  // no gradient: no tilt
+  tilt = arccos_deg(gv / s);
+  const float sh = std::sqrt(glon * glon + glat * glat);
+  if (sh == 0.0f) return;
+  const float a = arccos_deg(glat / sh);
+  azimuth = glon < 0.0f ? 360.0f - a : a;
+}
+
+}  // namespace qor
