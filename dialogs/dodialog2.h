@@ -1,0 +1,27 @@
+// The model-options dialog (resource 112): the sub-model or a typed value
+// for each layer parameter that the selected topic-1 item needs, the
+// temperature model (optionally tied to typed densities) and the
+// ion-composition model, with an fN-Ne conversion scale. It also writes the
+// PEAK_PARAMS marker slots that tell the grid evaluation which layer routines
+// to skip: 0.0 for a needed parameter, NOT_NEEDED for one whose list is
+// disabled.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gui/dialog.h"
+
+namespace qor {
+
+// result: 1 "OK" (every typed value accepted), 2 "GO BACK" (choices stored,
+// no message). Left as it was when the dialog cannot be created.
+void DODIALOG2_1(int32_t& result);
+
+// The change callback of dialog 112; the same work whatever the event kind.
+void UPDATEDIALOG2_1(dlg::Dialog& dialog, int control, int event);
+
+// Shows the notice of resource 118 ("PROGRAMING TO BE COMPLETED") and
+// returns its button; no routine of the program calls it.
+void DODIALOG2_2(int32_t& result);
+
+}  // namespace qor
