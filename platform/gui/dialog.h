@@ -2,9 +2,10 @@
 // the program thread, with change callbacks that run on the program thread.
 //
 // A resource gives the dialog's size and position in dialog units, its font,
-// caption and controls. Dialog units map to pixels by the font's average
-// character: x pixels = x units * 6 / 4, y pixels = y units * 13 / 8 (an
-// average character of 6 x 13 pixels for "MS Sans Serif" 8 to 10 points).
+// caption and controls. Dialog units map to pixels by the average character
+// of the dialogs' 10-point font, 7 x 16 pixels: x pixels = x units * 7 / 4,
+// y pixels = y units * 16 / 8; the font is drawn 11 pixels high so that the
+// texts fit the controls the resources give them.
 // Resources are registered by number (register_dialog_resource) by the file
 // that defines them, at static initialisation; see DialogResourceRegistrar.
 //

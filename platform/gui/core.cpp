@@ -1,0 +1,220 @@
+#include "platform/gui/core.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include <stdexcept>
+
+#include "platform/gui/frame.h"
+
+namespace qor::gui {
+
+namespace {
+std::atomic<Core*> g_core{nullptr};
+}
+
+Core::Core(const RunOptions& options, bool scripted) : options_(options), scripted_(scripted) {
+  screen_w_ = options.screen_width;
+  screen_h_ = options.screen_height;
+  if (screen_w_ <= 0 || screen_h_ <= 0) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    QSize size = s ? s->size() : QSize(1024, 768);
+    screen_w_ = size.width();
+    screen_h_ = size.height();
+  }
+  g_core.store(this);
+}
+
+Core::~Core() {
+  Core* self = this;
+  g_core.compare_exchange_strong(self, nullptr);
+}
+
+Core* Core::current() { return g_core.load(); }
+
+Core& Core::need() {
+  Core* c = current();
+  if (!c) throw std::logic_error("windowing framework not running");
+  return *c;
+}
+
+void Core::checkpoint() {
+  if (closed_.load()) throw FrameClosed();
+  if (paused_.load()) {
+    std::unique_lock<std::mutex> lock(pause_m_);
+    pause_cv_.wait(lock, [&] { return !paused_.load() || closed_.load(); });
+    if (closed_.load()) throw FrameClosed();
+  }
+}
+
+void Core::gui(const std::function<void()>& f) {
+  if (QThread::currentThread() == context_->thread()) {
+    f();
+    return;
+  }
+  // The GUI thread never waits on the program thread, so this blocking
+  // call always completes while the event loop runs.
+  QMetaObject::invokeMethod(context_, [&f] { f(); }, Qt::BlockingQueuedConnection);
+}
+
+std::shared_ptr<Window> Core::window(int unit) {
+  std::lock_guard<std::mutex> lock(table_m_);
+  auto it = units_.find(window_key(unit));
+  return it == units_.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<Window>> Core::windows() {
+  std::lock_guard<std::mutex> lock(table_m_);
+  std::vector<std::shared_ptr<Window>> r;
+  for (auto& [u, w] : units_) r.push_back(w);
+  return r;
+}
+
+std::shared_ptr<Window> Core::message_window() {
+  auto w = window(0);
+  if (w) return w;
+  return open(0, WindowKind::graphic, "");
+}
+
+std::shared_ptr<Window> Core::active_window() {
+  int u = active_unit();
+  auto w = window(u);
+  if (w) return w;
+  return message_window();
+}
+
+namespace {
+void init_window(Window& w, int width, int height) {
+  if (w.kind == WindowKind::graphic) {
+    w.picture = QImage(width, height, QImage::Format_RGB32);
+    w.picture.fill(to_qrgb(w.bk_color));
+  }
+  w.tfont = default_text_font();
+  w.gfont = w.tfont.font;
+}
+}  // namespace
+
+std::shared_ptr<Window> Core::open(int unit, WindowKind kind, std::string_view title) {
+  int key = window_key(unit);
+  if (key < 0) return nullptr;
+  if (key == 0) kind = WindowKind::graphic;
+  std::shared_ptr<Window> w = window(key);
+  bool fresh = !w;
+  if (fresh) {
+    w = std::make_shared<Window>();
+    w->unit = key;
+    w->kind = kind;
+    w->title = std::string(title);
+    if (kind == WindowKind::text) {
+      w->bk_color = 0xFFFFFF;
+      w->color = 0x000000;
+      w->text_color = 0x000000;
+    }
+    init_window(*w, screen_w_, screen_h_);
+    {
+      std::lock_guard<std::mutex> lock(table_m_);
+      units_[key] = w;
+    }
+  } else if (!title.empty()) {
+    std::lock_guard<std::mutex> lock(w->m);
+    w->title = std::string(title);
+  }
+  gui([&] { show_window_gui(w); });
+  if (fresh && key != 0) attach_unit_sink(key);  // the message window's units stay attached
+  return w;
+}
+
+void Core::show_window_gui(const std::shared_ptr<Window>& w) {
+  if (!frame_) return;
+  if (!w->sub) frame_->attach(w);
+  std::string title;
+  {
+    std::lock_guard<std::mutex> lock(w->m);
+    title = w->title;
+  }
+  if (w->sub) {
+    w->sub->setWindowTitle(QString::fromStdString(title));
+    if (!w->sub->isVisible()) w->sub->show();
+  }
+}
+
+bool Core::close(int unit) {
+  int key = window_key(unit);
+  std::shared_ptr<Window> w;
+  {
+    std::lock_guard<std::mutex> lock(table_m_);
+    auto it = units_.find(key);
+    if (it == units_.end()) return false;
+    w = it->second;
+    units_.erase(it);
+  }
+  if (key != 0) detach_unit_sink(key);
+  gui([&] {
+    if (w->sub) {
+      w->sub->close();
+      w->sub->deleteLater();
+    }
+  });
+  return true;
+}
+
+void Core::close_frame() {
+  closed_.store(true);
+  {
+    std::lock_guard<std::mutex> lock(pause_m_);
+  }
+  pause_cv_.notify_all();
+  std::vector<std::shared_ptr<Wait>> waits;
+  {
+    std::lock_guard<std::mutex> lock(waits_m_);
+    waits = waits_;
+  }
+  for (auto& w : waits) w->finish(-1);
+}
+
+void Core::set_paused(bool p) {
+  {
+    std::lock_guard<std::mutex> lock(pause_m_);
+    paused_.store(p);
+  }
+  pause_cv_.notify_all();
+}
+
+void Core::begin_wait(const std::shared_ptr<Wait>& w) {
+  std::lock_guard<std::mutex> lock(waits_m_);
+  waits_.push_back(w);
+  if (closed_.load()) w->finish(-1);
+}
+
+void Core::end_wait(const std::shared_ptr<Wait>& w) {
+  std::lock_guard<std::mutex> lock(waits_m_);
+  std::erase(waits_, w);
+}
+
+void Core::build_gui() {
+  context_ = new QObject();
+  frame_ = new Frame(*this, options_);
+  frame_->show();
+  // Units 0, 6 and the default unit write to the message window for the
+  // whole run; a write after the window was closed shows it again.
+  for (int u : {MESSAGE_UNIT, STDOUT_UNIT, DEFAULT_UNIT}) attach_unit_sink(u);
+  open(MESSAGE_UNIT, WindowKind::graphic, "");
+}
+
+void Core::destroy_gui() {
+  {
+    std::lock_guard<std::mutex> lock(table_m_);
+    for (auto& [u, w] : units_) detach_unit_sink(u);
+    units_.clear();
+  }
+  for (int u : {STDOUT_UNIT, DEFAULT_UNIT}) detach_unit_sink(u);
+  delete frame_;
+  frame_ = nullptr;
+  delete context_;
+  context_ = nullptr;
+}
+
+}  // namespace qor::gui

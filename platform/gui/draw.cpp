@@ -1,0 +1,171 @@
+// Drawing into the active graphic window's picture, on the program thread.
+#include "platform/gui/draw.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/gui/core.h"
+
+namespace qor::gui {
+
+namespace {
+
+// The active window, locked, when it is a graphic window.
+struct Target {
+  std::shared_ptr<Window> w;
+  std::unique_lock<std::mutex> lock;
+  explicit operator bool() const { return w && w->kind == WindowKind::graphic; }
+};
+
+Target target() {
+  Core& c = Core::need();
+  c.checkpoint();
+  Target t{c.active_window(), {}};
+  t.lock = std::unique_lock<std::mutex>(t.w->m);
+  return t;
+}
+
+// Painter with 1-pixel aliased pen of the drawing colour.
+void set_pen(QPainter& p, int32_t rgb) {
+  QPen pen(QColor(to_qrgb(rgb)));
+  pen.setWidth(1);
+  pen.setCapStyle(Qt::SquareCap);
+  p.setPen(pen);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
+Point16 moveto(int16_t x, int16_t y) {
+  Target t = target();
+  Point16 before = t.w->pen;
+  t.w->pen = {x, y};
+  return before;
+}
+
+Point16 current_position() { return target().w->pen; }
+
+int16_t lineto(int16_t x, int16_t y) {
+  Target t = target();
+  if (!t) return 0;
+  QPainter p(&t.w->picture);
+  set_pen(p, t.w->color);
+  const Point16 a = t.w->pen;
+  if (a.x == x && a.y == y) {
+    p.drawPoint(x, y);
+  } else {
+    p.drawLine(a.x, a.y, x, y);
+  }
+  t.w->pen = {x, y};
+  t.w->dirty = true;
+  return 1;
+}
+
+int16_t rectangle(Fill fill, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  Target t = target();
+  if (!t) return 0;
+  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();  // corners included
+  QPainter p(&t.w->picture);
+  if (fill == Fill::interior) {
+    p.fillRect(r, QColor(to_qrgb(t.w->color)));
+  } else {
+    set_pen(p, t.w->color);
+    // A 1-pixel outline of r covers r.left() .. r.right() + 1 in Qt, hence
+    // the rectangle one smaller.
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  t.w->dirty = true;
+  return 1;
+}
+
+void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rgb) {
+  Target t = target();
+  if (!t || n <= 0) return;
+  QImage& pic = t.w->picture;
+  const int width = pic.width(), height = pic.height();
+  auto* bits = reinterpret_cast<QRgb*>(pic.bits());
+  const qsizetype stride = pic.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  for (int i = 0; i < n; ++i) {
+    const int px = x[i], py = y[i];
+    if (px < 0 || py < 0 || px >= width || py >= height) continue;
+    bits[py * stride + px] = to_qrgb(rgb[i]);
+  }
+  t.w->dirty = true;
+}
+
+int32_t get_pixel_rgb(int16_t x, int16_t y) {
+  Target t = target();
+  if (!t || !t.w->picture.valid(x, y)) return -1;
+  return from_qrgb(t.w->picture.pixel(x, y));
+}
+
+int32_t set_color_rgb(int32_t rgb) { return std::exchange(target().w->color, rgb & 0xFFFFFF); }
+int32_t set_bk_color_rgb(int32_t rgb) { return std::exchange(target().w->bk_color, rgb & 0xFFFFFF); }
+int32_t set_text_color_rgb(int32_t rgb) {
+  Target t = target();
+  t.w->dirty = true;
+  return std::exchange(t.w->text_color, rgb & 0xFFFFFF);
+}
+int32_t get_color_rgb() { return target().w->color; }
+int32_t get_bk_color_rgb() { return target().w->bk_color; }
+int32_t get_text_color_rgb() { return target().w->text_color; }
+
+int16_t init_fonts() {
+  Core::need().checkpoint();
+  return FONT_LIST_SIZE;
+}
+
+// A graphic window takes the font for its graphic text; a text window for
+// its lines (cell: the font's pixel height and average width).
+int16_t set_font(std::string_view description) {
+  QFont f;
+  int index = parse_font(description, f);
+  Target t = target();
+  if (index < 0) return -1;
+  if (t.w->kind == WindowKind::graphic) {
+    t.w->gfont = f;
+    t.w->gfont_set = true;
+  } else {
+    QFontMetrics fm(f);
+    t.w->tfont.font = f;
+    t.w->tfont.cell_h = std::max(1, fm.height());
+    t.w->tfont.cell_w = std::max(1, fm.averageCharWidth());
+    t.w->dirty = true;
+  }
+  return static_cast<int16_t>(index);
+}
+
+int16_t set_text_direction(int16_t tenths) { return std::exchange(target().w->text_direction, tenths); }
+
+void out_gtext(std::string_view text) {
+  Target t = target();
+  if (!t || text.empty()) return;
+  Window& w = *t.w;
+  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetricsF fm(w.gfont);
+  const double advance = fm.horizontalAdvance(s);
+  const double angle = w.text_direction / 10.0;  // degrees, counter-clockwise
+  QPainter p(&w.picture);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setFont(w.gfont);
+  p.setPen(QColor(to_qrgb(w.color)));
+  p.translate(w.pen.x, w.pen.y);
+  p.rotate(-angle);  // Qt's y grows downwards: a negative angle turns upwards
+  p.drawText(QPointF(0, fm.ascent()), s);  // placed by the top-left corner
+  p.end();
+  const double rad = angle * std::numbers::pi / 180.0;
+  // The pen moves to the end of the text along its direction (truncated).
+  w.pen.x = static_cast<int16_t>(w.pen.x + static_cast<int>(advance * std::cos(rad)));
+  w.pen.y = static_cast<int16_t>(w.pen.y - static_cast<int>(advance * std::sin(rad)));
+  w.dirty = true;
+}
+
+int16_t get_gtext_extent(std::string_view text) {
+  Target t = target();
+  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return static_cast<int16_t>(std::lround(QFontMetricsF(t.w->gfont).horizontalAdvance(s)));
+}
+
+}  // namespace qor::gui

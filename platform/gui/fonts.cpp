@@ -1,0 +1,133 @@
+// Font descriptions ("t'Arial'h20w10") to QFonts of the pinned families.
+#include <QFontMetricsF>
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/gui/core.h"
+
+namespace qor::gui {
+
+namespace {
+
+struct FaceMap {
+  const char* face;     // face name as the program writes it, lower case
+  QStringList families; // pinned families, first found is used
+};
+
+const QStringList SANS{"Liberation Sans", "DejaVu Sans"};
+const QStringList SERIF{"Liberation Serif", "DejaVu Serif"};
+const QStringList MONO{"Liberation Mono", "DejaVu Sans Mono"};
+
+const std::array<FaceMap, 12> FACES{{
+    {"arial", SANS},
+    {"helv", SANS},
+    {"helvetica", SANS},
+    {"ms sans serif", SANS},
+    {"sans", SANS},
+    {"tms rmn", SERIF},
+    {"times new roman", SERIF},
+    {"times", SERIF},
+    {"roman", SERIF},
+    {"courier", MONO},
+    {"courier new", MONO},
+    {"modern", MONO},
+}};
+
+std::string lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+QFont pinned_font(const QStringList& families, int pixel_h) {
+  QFont f;
+  f.setFamilies(families);
+  f.setFamily(families.front());
+  f.setPixelSize(std::max(1, pixel_h));
+  f.setStyleStrategy(QFont::NoSubpixelAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+// Stretch so that the average character is w pixels wide.
+void fit_width(QFont& f, int w) {
+  if (w <= 0) return;
+  f.setStretch(QFont::Unstretched);
+  double avg = QFontMetricsF(f).averageCharWidth();
+  if (avg <= 0) return;
+  int stretch = static_cast<int>(std::lround(100.0 * w / avg));
+  f.setStretch(std::clamp(stretch, 1, 4000));
+}
+
+}  // namespace
+
+// Description: options in any order, each a letter and its value:
+// t'face' (face name in quotes), hN (pixel height), wN (average pixel
+// width), b (bold), i (italic), u (underline); blanks are ignored.
+int parse_font(std::string_view d, QFont& font) {
+  std::string face;
+  int h = 0, w = 0;
+  bool bold = false, italic = false, underline = false;
+  std::size_t i = 0;
+  auto number = [&](int& v) {
+    std::size_t j = i;
+    while (j < d.size() && std::isdigit(static_cast<unsigned char>(d[j]))) ++j;
+    if (j == i) return false;
+    v = std::stoi(std::string(d.substr(i, j - i)));
+    i = j;
+    return true;
+  };
+  while (i < d.size()) {
+    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(d[i++])));
+    switch (c) {
+      case ' ':
+        break;
+      case 't': {
+        if (i >= d.size() || d[i] != '\'') return -1;
+        std::size_t end = d.find('\'', i + 1);
+        if (end == std::string_view::npos) return -1;
+        face = std::string(d.substr(i + 1, end - i - 1));
+        i = end + 1;
+        break;
+      }
+      case 'h':
+        if (!number(h)) return -1;
+        break;
+      case 'w':
+        if (!number(w)) return -1;
+        break;
+      case 'b': bold = true; break;
+      case 'i': italic = true; break;
+      case 'u': underline = true; break;
+      case 'f': case 'v': case 'p': case 'e': break;  // fixed/variable pitch, printer, vector: no effect here
+      default:
+        return -1;
+    }
+  }
+  if (face.empty() || h > 2000 || w > 2000) return -1;
+  const QStringList* families = &SANS;  // an unknown face gets the sans family
+  std::string lf = lower(face);
+  for (const auto& m : FACES)
+    if (lf == m.face) families = &m.families;
+  int index = families == &SANS ? 0 : families == &SERIF ? 1 : 2;
+  font = pinned_font(*families, h > 0 ? h : 16);
+  fit_width(font, w);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return index;
+}
+
+TextFont default_text_font() {
+  TextFont t;
+  t.font = pinned_font(MONO, 16);
+  fit_width(t.font, 8);
+  t.cell_w = 8;
+  t.cell_h = 16;
+  return t;
+}
+
+}  // namespace qor::gui

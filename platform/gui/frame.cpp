@@ -1,0 +1,244 @@
+#include "platform/gui/frame.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace qor::gui {
+
+namespace {
+constexpr int REPAINT_MS = 15;   // latest picture shown within this time
+constexpr int TEXT_COLS = 120;   // width of a text view, in character cells
+}  // namespace
+
+Frame::Frame(Core& core, const RunOptions& options) : core_(core) {
+  setWindowTitle(QString::fromStdString(options.frame_title));
+  mdi_ = new QMdiArea(this);
+  mdi_->setBackground(QBrush(QColor(128, 128, 128)));
+  setCentralWidget(mdi_);
+  build_menus();
+  resize(options.frame_width, options.frame_height);
+  timer_ = new QTimer(this);
+  connect(timer_, &QTimer::timeout, this, [this] { repaint_dirty(); });
+  timer_->start(REPAINT_MS);
+}
+
+void Frame::build_menus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  file->addAction("&Print...", this, [this] {
+    auto w = menu_target();
+    if (!w) return;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+      // No printer on this machine: print into a PDF file.
+      QString path = QFileDialog::getSaveFileName(this, "Print to PDF file", "window.pdf", "PDF (*.pdf)");
+      if (!path.isEmpty()) print_window_pdf(w->unit, path.toStdString());
+      return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QImage image = render_window(*w);
+    QPainter p(&printer);
+    QRect page = p.viewport();
+    QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRect(page.topLeft(), size), image);
+  });
+  file->addAction("&Save...", this, [this] {
+    auto w = menu_target();
+    if (!w) return;
+    QString path = w->kind == WindowKind::graphic
+                       ? QFileDialog::getSaveFileName(this, "Save window", "window.png", "PNG (*.png);;BMP (*.bmp)")
+                       : QFileDialog::getSaveFileName(this, "Save window", "window.txt", "Text (*.txt)");
+    if (!path.isEmpty()) save_window(w->unit, path.toStdString());
+  });
+  QMenu* window = menuBar()->addMenu("&Window");
+  window->addAction("&Tile", this, [this] { mdi_->tileSubWindows(); });
+  QMenu* state = menuBar()->addMenu("&State");
+  state->addAction("&Pause", this, [this] { core_.set_paused(true); });
+  state->addAction("&Resume", this, [this] { core_.set_paused(false); });
+}
+
+void Frame::attach(const std::shared_ptr<Window>& w) {
+  QWidget* view = nullptr;
+  if (w->kind == WindowKind::graphic) {
+    view = new PictureView(core_, w);
+  } else {
+    view = new TextView(core_, w);
+  }
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(view);
+  scroll->setWidgetResizable(false);
+  scroll->setBackgroundRole(QPalette::Dark);
+  QMdiSubWindow* sub = mdi_->addSubWindow(scroll);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->resize(640, 480);
+  w->sub = sub;
+  w->view = view;
+}
+
+void Frame::refit(const std::shared_ptr<Window>& w) {
+  if (!w->view) return;
+  if (w->kind == WindowKind::graphic) {
+    QSize size;
+    {
+      std::lock_guard<std::mutex> lock(w->m);
+      size = w->picture.size();
+    }
+    w->view->setFixedSize(size);
+  } else {
+    static_cast<TextView*>(w->view.data())->refit();
+  }
+}
+
+std::shared_ptr<Window> Frame::menu_target() const {
+  QMdiSubWindow* sub = mdi_->activeSubWindow();
+  if (!sub) sub = mdi_->currentSubWindow();
+  for (auto& w : core_.windows())
+    if (w->sub == sub) return w;
+  return nullptr;
+}
+
+void Frame::repaint_dirty() {
+  for (auto& w : core_.windows()) {
+    if (!w->dirty.exchange(false) || !w->view) continue;
+    if (w->kind == WindowKind::text) static_cast<TextView*>(w->view.data())->refit();
+    w->view->update();
+  }
+}
+
+void Frame::closeEvent(QCloseEvent* event) {
+  // Never wait for the program thread here: wake it and let it end at its
+  // next call of the layer; the runner quits once it has ended.
+  core_.close_frame();
+  event->accept();
+}
+
+// --- views -----------------------------------------------------------------
+
+PictureView::PictureView(Core& core, std::shared_ptr<Window> w) : core_(core), w_(std::move(w)) {
+  std::lock_guard<std::mutex> lock(w_->m);
+  setFixedSize(w_->picture.size());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  std::lock_guard<std::mutex> lock(w_->m);
+  QRect r = event->rect();
+  p.drawImage(r, w_->picture, r);
+}
+
+int mouse_keystate(const QMouseEvent* event) {
+  int ks = 0;
+  if (event->buttons() & Qt::LeftButton) ks |= MOUSE_KS_LBUTTON;
+  if (event->buttons() & Qt::RightButton) ks |= MOUSE_KS_RBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) ks |= MOUSE_KS_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) ks |= MOUSE_KS_CONTROL;
+  return ks;
+}
+
+void PictureView::mouse(int kind, QMouseEvent* event) {
+  std::lock_guard<std::mutex> lock(core_.mouse_m);
+  auto& mw = core_.mouse;
+  if (!mw.wait || mw.unit != w_->unit) return;
+  // An event of the mask ends the wait; so does any button event outside it
+  // (the caller learns which event ended the wait). Moves outside the mask
+  // are ignored.
+  if (!(kind & mw.mask) && kind == MOUSE_MOVE) return;
+  QPoint pos = event->position().toPoint();
+  {
+    std::lock_guard<std::mutex> wl(mw.wait->m);
+    mw.wait->keystate = mouse_keystate(event);
+    mw.wait->x = pos.x();
+    mw.wait->y = pos.y();
+  }
+  mw.wait->finish(kind);
+  mw.wait.reset();
+}
+
+namespace {
+int button_kind(Qt::MouseButton b, int left, int right) {
+  if (b == Qt::LeftButton) return left;
+  if (b == Qt::RightButton) return right;
+  return 0;
+}
+}  // namespace
+
+void PictureView::mousePressEvent(QMouseEvent* e) {
+  if (int k = button_kind(e->button(), MOUSE_LBUTTONDOWN, MOUSE_RBUTTONDOWN)) mouse(k, e);
+}
+void PictureView::mouseReleaseEvent(QMouseEvent* e) {
+  if (int k = button_kind(e->button(), MOUSE_LBUTTONUP, MOUSE_RBUTTONUP)) mouse(k, e);
+}
+void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (int k = button_kind(e->button(), MOUSE_LBUTTONDBLCLK, MOUSE_RBUTTONDBLCLK)) mouse(k, e);
+}
+void PictureView::mouseMoveEvent(QMouseEvent* e) { mouse(MOUSE_MOVE, e); }
+
+TextView::TextView(Core& core, std::shared_ptr<Window> w) : core_(core), w_(std::move(w)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  refit();
+}
+
+void TextView::refit() {
+  int rows, cw, ch;
+  {
+    std::lock_guard<std::mutex> lock(w_->m);
+    rows = static_cast<int>(w_->lines.size());
+    cw = w_->tfont.cell_w;
+    ch = w_->tfont.cell_h;
+  }
+  QSize size(TEXT_COLS * cw, std::max(rows + 1, 30) * ch);
+  if (size != this->size()) setFixedSize(size);
+}
+
+void TextView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  std::lock_guard<std::mutex> lock(w_->m);
+  p.fillRect(event->rect(), QColor(to_qrgb(w_->bk_color)));
+  p.setFont(w_->tfont.font);
+  p.setPen(QColor(to_qrgb(w_->text_color)));
+  const int ch = w_->tfont.cell_h;
+  int first = std::max(0, event->rect().top() / ch);
+  int last = std::min(static_cast<int>(w_->lines.size()) - 1, event->rect().bottom() / ch);
+  QFontMetrics fm(w_->tfont.font);
+  for (int i = first; i <= last; ++i)
+    p.drawText(0, i * ch + fm.ascent(), QString::fromLatin1(w_->lines[i].data(), static_cast<qsizetype>(w_->lines[i].size())));
+}
+
+void TextView::mousePressEvent(QMouseEvent* e) {
+  // Text windows end a mouse wait like graphic windows do.
+  std::lock_guard<std::mutex> lock(core_.mouse_m);
+  auto& mw = core_.mouse;
+  if (!mw.wait || mw.unit != w_->unit) return;
+  int kind = button_kind(e->button(), MOUSE_LBUTTONDOWN, MOUSE_RBUTTONDOWN);
+  if (!kind) return;
+  mw.wait->finish(kind);
+  mw.wait.reset();
+}
+
+QImage render_window(Window& w) {
+  std::lock_guard<std::mutex> lock(w.m);
+  if (w.kind == WindowKind::graphic) return w.picture.copy();
+  int rows = std::max<int>(1, static_cast<int>(w.lines.size()));
+  QImage image(TEXT_COLS * w.tfont.cell_w, rows * w.tfont.cell_h, QImage::Format_RGB32);
+  image.fill(to_qrgb(w.bk_color));
+  QPainter p(&image);
+  p.setFont(w.tfont.font);
+  p.setPen(QColor(to_qrgb(w.text_color)));
+  QFontMetrics fm(w.tfont.font);
+  for (int i = 0; i < static_cast<int>(w.lines.size()); ++i)
+    p.drawText(0, i * w.tfont.cell_h + fm.ascent(), QString::fromLatin1(w.lines[i].data(), static_cast<qsizetype>(w.lines[i].size())));
+  return image;
+}
+
+}  // namespace qor::gui

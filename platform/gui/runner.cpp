@@ -1,0 +1,88 @@
+// The program thread beside the GUI thread's event loop.
+#include "platform/gui/runner.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/gui/core.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/run_core.h"
+
+namespace qor::gui {
+
+namespace {
+constexpr int CLOSE_GRACE_MS = 5000;  // after the frame closed, wait this long for the program thread
+}
+
+RunResult run_with_core(const std::function<void()>& routine, const RunOptions& options, bool scripted) {
+  RunResult result;
+  Core core(options, scripted);
+  core.build_gui();
+  QEventLoop loop;
+  std::atomic<bool> finished{false};
+  std::thread program([&] {
+    try {
+      routine();
+      result.end = RunEnd::returned;
+    } catch (const FrameClosed&) {
+      result.end = RunEnd::frame_closed;
+    } catch (const std::exception& e) {
+      result.end = RunEnd::stopped;
+      result.what = e.what();
+    } catch (...) {
+      result.end = RunEnd::stopped;
+      result.what = "unknown exception";
+    }
+    finished.store(true);
+    QMetaObject::invokeMethod(core.context(), [&loop] { loop.quit(); }, Qt::QueuedConnection);
+  });
+  // A program thread that never calls the layer again after the frame
+  // closed is not waited for without end.
+  QTimer watchdog;
+  auto closed_since = std::chrono::steady_clock::time_point{};
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (!core.closed() || finished.load()) return;
+    auto now = std::chrono::steady_clock::now();
+    if (closed_since == std::chrono::steady_clock::time_point{}) closed_since = now;
+    if (now - closed_since > std::chrono::milliseconds(CLOSE_GRACE_MS)) loop.quit();
+  });
+  watchdog.start(100);
+  loop.exec();
+  watchdog.stop();
+  if (!finished.load() && !scripted) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  program.join();
+  core.destroy_gui();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return result;
+}
+
+int run_program(int argc, char** argv, std::function<void()> routine, const RunOptions& options) {
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  RunResult r = run_with_core(routine, options, false);
+  if (r.end == RunEnd::stopped) {
+    std::fprintf(stderr, "%s\n", r.what.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+void pause_program(bool paused) {
+  if (Core* c = Core::current()) c->set_paused(paused);
+}
+
+bool program_paused() {
+  Core* c = Core::current();
+  return c && c->paused();
+}
+
+}  // namespace qor::gui

@@ -1,0 +1,24 @@
+// What the scripted user has queued, as the layer asks for it (internal).
+// Outside a scripted run every query returns nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/gui/scripted_user.h"
+
+namespace qor::gui::scripted {
+
+struct MouseAction {
+  int unit, kind, x, y, keystate;
+};
+
+std::optional<DialogScript> next_dialog_script(int resource);
+std::optional<MsgAnswer> next_message_box_answer();
+std::optional<MouseAction> next_mouse_action();
+
+void record_dialog(int resource, int result);
+void record_message_box(const MessageBoxRecord& record);
+void record_unanswered(const std::string& what);
+
+}  // namespace qor::gui::scripted
