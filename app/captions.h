@@ -1,0 +1,13 @@
+// The three caption lines of a run's output (HEADLINE(1..3) between the end
+// of the grid evaluation and the read-back of the log): the fixed location
+// and altitude, the UT and local date and time, and the solar indices. The
+// graph frames show them, and the first data-table page lists them.
+#pragma once
+
+namespace qor {
+
+// Builds HEADLINE(1..3) from SETTINGS, VARIABLE_RANGES and the values the
+// last grid point left in GEOMAG_COORDS and SOLAR_INDEX.
+void build_caption_lines();
+
+}  // namespace qor

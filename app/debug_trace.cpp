@@ -1,0 +1,169 @@
+#include "app/debug_trace.h"
+
+#include <string>
+
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "model/blocks.h"
+#include "model/stop.h"
+#include "platform/io/format.h"
+
+namespace qor {
+namespace {
+
+// A failed write on the trace ends the program, as any output error does.
+void checked(const IoStatus& st) {
+  if (st.error()) stop_program("OUTPUT ERROR ON UNIT=120 (QORDEBUG.DAT): " + st.message);
+}
+bool tracing() { return Idebug > 0; }
+void list(std::initializer_list<Out> items) { checked(write_list(DEBUG_UNIT, items)); }
+void fmt(std::string_view format, std::initializer_list<Out> items) {
+  checked(write_fmt(DEBUG_UNIT, format, items));
+}
+void empty_line() { checked(write_line(DEBUG_UNIT, "")); }
+
+}  // namespace
+
+void debug_inputs() {
+  if (!tracing()) return;
+  const Settings& s = SETTINGS;
+  list({"QORDEBUG.DAT"});
+  fmt("(' Idebug=',I3)", {Idebug});
+  empty_line();
+  list({"SPECIFIED VARIABLES:"});
+  list({"JMAG=", s.JMAG});
+  list({"XLAT=", s.XLAT});
+  list({"XLONG=", s.XLONG});
+  list({"UT:", s.UTDATE});
+  list({"          UTHOUR=", s.UTHOUR});
+  list({"LT:", s.LTDATE});
+  list({"          LTHOUR=", s.LTHOUR});
+  list({"fixedHEIGHT=", s.fixedHEIGHT});
+  list({"SOLAR ACTIVITY: SSNin=", s.SSNin});
+  list({"                 IGin=", s.IGin});
+}
+
+void debug_location() {
+  if (!tracing()) return;
+  const GeomagCoords& g = GEOMAG_COORDS;
+  empty_line();
+  list({" 1111111111111111111111"});
+  list({"       JMAG=", SETTINGS.JMAG});
+  list({"GLATI,GLONG=", g.GLATI, g.GLONG});
+  list({"MLATI,MLONG=", g.MLATI, g.MLONG});
+  list({"XMA.YMA,ZMA=", g.XMA, g.YMA, g.ZMA});
+  list({"BET,DIP,DEC=", g.BET, g.DIP, g.DEC});
+  list({"MODIP      =", g.MODIP});
+}
+
+void debug_time() {
+  if (!tracing()) return;
+  const TimeSeason& t = TIME_SEASON;
+  list({" 2222222222222222222222"});
+  fmt("(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
+  fmt("(A,4I5,F8.4)",
+      {" LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT=", t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT});
+  list({" SEASON=", t.SEASON, " SEASON_NORTH=", t.SEASON_NORTH});
+  list({" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
+}
+
+void debug_zenith() {
+  if (!tracing()) return;
+  const SunGeometry& g = SUN_GEOMETRY;
+  list({" 3333333333333333333333"});
+  list({" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
+  list({" SAX,SUX (LOCAL hr)   =", g.SAX, g.SUX});
+  list({"         NIGHT_TIME   =", g.NIGHT_TIME});
+}
+
+void debug_solar() {
+  if (!tracing()) return;
+  const SolarIndex& si = SOLAR_INDEX;
+  list({" 444444 SOLAR ACTIVITY:"});
+  fmt("(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
+  fmt("(A,3F8.3)", {"RZAR=", si.RZAR});
+  fmt("(A,3F8.3)", {"ARIG=", si.ARIG});
+  fmt("(A,F8.3)", {" COV=", si.COV});
+  fmt("(A,3F8.3)", {" RSSN,RSAT,COVSAT=", si.RSSN, si.RSAT, si.COVSAT});
+  fmt("(A,F8.3)", {" ttt=", TIME_SEASON.ttt});
+}
+
+void debug_layers() {
+  if (!tracing()) return;
+  const PeakParams& p = PEAK_PARAMS;
+  list({" 5555555555555555555555"});
+  list({" foE,hmE          =", p.foE, p.hmE});
+  list({" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
+  list({"         STORMCORR=", p.STORMCORR});
+  list({"             F1REG=", p.F1REG});
+  list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
+}
+
+void debug_valley() {
+  if (!tracing()) return;
+  const EValley& v = E_VALLEY;
+  list({" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
+  list({" E(1-4)=", v.E});
+}
+
+void debug_topside() {
+  if (!tracing()) return;
+  const TopsideParams& t = TOPSIDE_PARAMS;
+  list({" 6666666666666666666666"});
+  list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(10)});
+  list({" TOP: BETA,ETA,DELTA,ZETA=", t.BETA, t.ETA, t.DELTA, t.ZETA});
+  list({"   SCALE HEIGHT At F-PEAK=", PEAK_PARAMS.HSCALE_F2});
+  list({" 6666666666666666666666"});
+}
+
+void debug_layer_end() {
+  if (!tracing()) return;
+  const PeakParams& p = PEAK_PARAMS;
+  const F1Shape& f = F1_SHAPE;
+  list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
+  list({" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
+  list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
+  list({" HEF,HST,HZ,T     =", p.HEF, f.HST, f.HZ, f.T});
+  list({" foE,hmE          =", p.foE, p.hmE});
+  list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
+}
+
+void debug_temperature() {
+  if (!tracing()) return;
+  const TnParams& tn = TN_PARAMS;
+  const TeProfile& te = TE_PROFILE;
+  list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
+  list({" XSM1,TEXOS,TLBDH,SIGMA=", tn.XSM1, tn.TEXOS, tn.TLBDH, tn.SIGMA});
+  list({" AHH(1-7) =", te.AHH});
+  list({" ATE1     =", te.ATE1});
+  list({" STTE(1-6)=", te.STTE});
+  list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
+}
+
+void debug_composition() {
+  if (!tracing()) return;
+  list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
+  list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
+}
+
+void debug_negative_density(const int32_t counters[6]) {
+  if (!tracing()) return;
+  list({" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
+  list({" ERROR: NEGATIVE ELECTRON DENSITY"});
+  list({" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});
+  list({" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
+}
+
+}  // namespace qor
+
+#include "app/run.h"
+
+namespace qor {
+
+void open_debug_trace() {
+  if (Idebug <= 0) return;
+  IoStatus st = open_unit(DEBUG_UNIT, "QORDEBUG.DAT", {FileStatus::replace});
+  if (st.error()) stop_program("OPEN ERROR ON UNIT=120 (QORDEBUG.DAT): " + st.message);
+}
+
+}  // namespace qor

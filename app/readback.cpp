@@ -1,0 +1,83 @@
+#include "app/readback.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/captions.h"
+#include "app/run_log.h"
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "app/table_pages.h"
+#include "model/markers.h"
+#include "model/stop.h"
+#include "platform/io/format.h"
+
+namespace qor {
+
+GraphOutput GRAPH_OUTPUT;
+
+namespace {
+
+// A heading line that cannot be read ends the program (the log written by
+// the run always has them).
+Text<110> read_heading_line() {
+  std::string line;
+  IoStatus st = read_line(LOG_UNIT, line);
+  if (!st.ok()) stop_program("READ ERROR ON UNIT=125 (QORLOG.DAT): " + st.message);
+  return Text<110>(line);
+}
+
+}  // namespace
+
+void read_back_log() {
+  const Settings& s = SETTINGS;
+  Array1<float, 11>& r = POINTOUT.RESULTS;
+
+  // Skip the header lines ("**"); the first other line is heading line 1.
+  Text<110> buffer("**");
+  while (buffer.view().substr(0, 2) == "**") {
+    buffer = read_heading_line();
+    HEADLINE(1) = buffer;
+  }
+  HEADLINE(2) = read_heading_line();
+  HEADLINE(3) = read_heading_line();
+
+  if (s.TABULATED) open_first_data_page();
+  POINTOUT.XVAR2 = NOT_GIVEN;
+
+  const int32_t mask = MASK;
+  if (mask < 1 || mask > 7) stop_program("PROGRAMMING ERROR IN READING THE TEXT DATA FILE: UNIT=125");
+  std::vector<In> places;
+  places.emplace_back(POINTOUT.XVAR1);
+  if (s.PLOT_TYPE == 2) places.emplace_back(POINTOUT.XVAR2);
+  if (mask & 1) places.emplace_back(r(1));
+  if (mask & 2) places.emplace_back(TEMPREAD);
+  if (mask & 4) places.emplace_back(std::span<float>(&r(5), 7));
+
+  for (;;) {
+    if (!read_fmt(LOG_UNIT, DATAFMT.view(), places).ok()) break;  // the trailer or the end
+    if (s.TABULATED) {
+      std::vector<Out> items;
+      items.emplace_back(POINTOUT.XVAR1);
+      if (s.PLOT_TYPE == 2) items.emplace_back(POINTOUT.XVAR2);
+      if (mask & 1) items.emplace_back(r(1));
+      if (mask & 2) items.emplace_back(TEMPREAD);
+      if (mask & 4) items.emplace_back(std::span<const float>(&r(5), 7));
+      list_result_line(items);
+    }
+    for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(TEMPREAD(k));
+    if (s.PLOTTED && GRAPH_OUTPUT.plot_line) GRAPH_OUTPUT.plot_line();
+  }
+  close_log();
+}
+
+void output_stage() {
+  build_caption_lines();
+  if (SETTINGS.PLOTTED && GRAPH_OUTPUT.open_windows) GRAPH_OUTPUT.open_windows();
+  PAGE = 0;
+  if (SETTINGS.TABULATED) write_summary_page();
+  read_back_log();
+}
+
+}  // namespace qor

@@ -1,0 +1,28 @@
+// Output stage of a completed run: the caption lines, the graph windows,
+// data-table page 1, and the read-back of the log line by line into the
+// data-table pages and the graph windows; then the log is closed.
+#pragma once
+
+#include <functional>
+
+namespace qor {
+
+// The graph output's part of the stage. open_windows runs after the
+// caption lines are built (when PLOTTED is set); plot_line for every result
+// line read back, after it was listed in the tables, with XVAR1, XVAR2,
+// RESULTS(1..11) of POINTOUT holding the line. Both empty: no graphs drawn.
+struct GraphOutput {
+  std::function<void()> open_windows;
+  std::function<void()> plot_line;
+};
+extern GraphOutput GRAPH_OUTPUT;
+
+// Reads the header and the three heading lines back into HEADLINE, then
+// every result line with DATAFMT until the first line that does not read
+// (the trailer) or the end of the log.
+void read_back_log();
+
+// The whole stage: caption lines, graph windows, page 1, read-back, close.
+void output_stage();
+
+}  // namespace qor

@@ -1,0 +1,63 @@
+#include "app/run.h"
+
+#include "app/debug_trace.h"
+#include "app/grid_eval.h"
+#include "app/progress.h"
+#include "app/readback.h"
+#include "app/run_log.h"
+#include "app/run_setup.h"
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "dialogs/error_dialog.h"
+#include "model/markers.h"
+
+namespace qor {
+namespace {
+
+// Set-up of a run, between MOVE_VARIABLE and the grid loops.
+void set_up_run(bool batch_mode) {
+  debug_inputs();
+  POINTOUT.XVAR1 = NOT_GIVEN;
+  POINTOUT.XVAR2 = NOT_GIVEN;
+  for (float& v : POINTOUT.RESULTS) v = 0.0f;
+  for (int t = 1; t <= 3; ++t) {
+    VMIN(t) = 1.0E20f;
+    VMAX(t) = 0.0f;
+  }
+  open_log();
+  set_topic_titles();
+  write_log_header(batch_mode);
+  write_log_ranges();
+  const VaryingQuantities varying = find_varying();
+  NTOTAL = varying.total;
+  write_log_total();
+  assign_plot_variables(varying);
+  write_log_variables(batch_mode);
+  show_progress_display();
+  DATAFMT = make_datafmt(SETTINGS.PLOT_TYPE, topic_mask());
+  MASK = topic_mask();
+}
+
+// What an abandoned run leaves the next one: the log closed (the next run
+// rewrites it from its first line), blank heading lines, progress from 0.
+void abandon_run() {
+  close_log();
+  for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";
+  reset_progress();
+  NDONE = 0;
+}
+
+}  // namespace
+
+RunOutcome run_model(bool batch_mode) {
+  set_up_run(batch_mode);
+  if (int32_t failed = evaluate_grid(batch_mode)) {
+    if (failed > 0) DODIALOG3(failed);
+    abandon_run();
+    return RunOutcome::abandoned;
+  }
+  output_stage();
+  return RunOutcome::completed;
+}
+
+}  // namespace qor

@@ -1,0 +1,37 @@
+// Data-table pages: text windows on units 1 to 35 titled "DATA TABLE (PAGE
+// nn)". Page 1 summarises the run (topics and variables, the caption lines,
+// the model choices in force); the data pages from page 2 on repeat the
+// log's three heading lines and list the result lines that lie on the grid
+// of the typed tabulation steps, NROWS lines a page; page 35 takes the rest.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/io/io_items.h"
+#include "platform/io/fixed_text.h"
+
+namespace qor {
+
+inline constexpr int32_t LAST_PAGE = 35;
+
+// Opens page PAGE + 1 as a child window (font "t'Arial'h10w6" on page 1,
+// "t'Arial'h16w8" on the later pages).
+void open_page();
+
+// The first line of page 1: topics, then " ~ " and the variables.
+Text<110> topic_line();
+
+// Opens page 1 and writes the summary; HEADLINE holds the caption lines.
+void write_summary_page();
+
+// Opens the first data page with its headings; HEADLINE holds the log's
+// heading lines. Starts the tabulation grid.
+void open_first_data_page();
+
+// One result line read back: listed with DATAFMT and the same items when it
+// lies on the tabulation grid, which then advances; a full page opens the
+// next one (up to page 35).
+void list_result_line(std::span<const Out> items);
+
+}  // namespace qor
