@@ -1,0 +1,151 @@
+#include "platform/io/edit_in.h"
+
+#include <cctype>
+#include <charconv>
+#include <string>
+
+namespace qor::fmt {
+namespace {
+
+IoStatus bad(std::string_view field, const char* what) {
+  return IoStatus::fail(iostat::bad_value, std::string(what) + " in field \"" + std::string(field) + "\"");
+}
+
+std::string without_blanks(std::string_view f) {
+  std::string r;
+  for (char c : f)
+    if (c != ' ') r += c;
+  return r;
+}
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+IoStatus int_of(std::string_view field, const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i == s.size()) return s.empty() ? (v = 0, IoStatus{}) : bad(field, "sign without digits");
+  std::int64_t r = 0;
+  for (; i < s.size(); ++i) {
+    if (!digit(s[i])) return bad(field, "not an integer");
+    r = r * 10 + (s[i] - '0');
+    if (r > hi + 1) return bad(field, "integer out of range");  // hi + 1 lets -2^31 through
+  }
+  r = negative ? -r : r;
+  if (r < lo || r > hi) return bad(field, "integer out of range");
+  v = r;
+  return {};
+}
+
+// Parses the compact real text s into `digits` and a power of ten, then lets
+// from_chars round the decimal number once to T.
+template <typename T>
+IoStatus real_of(std::string_view field, const std::string& s, int d, int k, bool list, T& v) {
+  if (s.empty()) {
+    v = 0;
+    return {};
+  }
+  std::size_t i = 0;
+  bool negative = false;
+  if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+  std::string digits;
+  int after_point = 0;
+  bool point = false, any_digit = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (digit(c)) {
+      any_digit = true;
+      if (!(digits.empty() && c == '0')) digits += c;  // leading zeros dropped
+      if (point) ++after_point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return bad(field, "no digits");
+  long exponent = 0;
+  bool has_exponent = false;
+  if (i < s.size()) {
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    if (c == 'E' || c == 'D' || c == 'Q') {
+      ++i;
+    } else if (c != '+' && c != '-') {
+      return bad(field, "not a number");
+    }
+    bool eneg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) eneg = s[i++] == '-';
+    if (i == s.size()) return bad(field, "exponent without digits");
+    for (; i < s.size(); ++i) {
+      if (!digit(s[i])) return bad(field, "not a number");
+      if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+    }
+    if (eneg) exponent = -exponent;
+    has_exponent = true;
+  }
+  // digits were counted from the first non-zero one; the ones after the
+  // point (or the last d without a point) are decimals.
+  long scale = exponent - (point ? after_point : (list ? 0 : d));
+  if (!has_exponent) scale -= k;
+  if (digits.empty()) {
+    v = negative ? -T(0) : T(0);
+    return {};
+  }
+  if (scale > 100000) scale = 100000;
+  if (scale < -100000) scale = -100000;
+  std::string text = digits + "e" + std::to_string(scale);
+  T r{};
+  auto res = std::from_chars(text.data(), text.data() + text.size(), r);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Underflow reads as 0; overflow is an error.
+    if (static_cast<long>(digits.size()) + scale < 0) {
+      v = negative ? -T(0) : T(0);
+      return {};
+    }
+    return bad(field, "real out of range");
+  }
+  if (res.ec != std::errc()) return bad(field, "not a number");
+  v = negative ? -r : r;
+  return {};
+}
+
+}  // namespace
+
+IoStatus read_i(std::string_view field, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+  return int_of(field, without_blanks(field), lo, hi, v);
+}
+
+IoStatus read_real(std::string_view field, int d, int k, float& v) {
+  return real_of(field, without_blanks(field), d, k, false, v);
+}
+IoStatus read_real(std::string_view field, int d, int k, double& v) {
+  return real_of(field, without_blanks(field), d, k, false, v);
+}
+
+IoStatus read_list_int(std::string_view token, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+  if (token.empty()) return bad(token, "empty value");
+  return int_of(token, std::string(token), lo, hi, v);
+}
+IoStatus read_list_real(std::string_view token, float& v) {
+  if (token.empty()) return bad(token, "empty value");
+  return real_of(token, std::string(token), 0, 0, true, v);
+}
+IoStatus read_list_real(std::string_view token, double& v) {
+  if (token.empty()) return bad(token, "empty value");
+  return real_of(token, std::string(token), 0, 0, true, v);
+}
+
+IoStatus read_list_logical(std::string_view token, bool& v) {
+  std::size_t i = 0;
+  if (i < token.size() && token[i] == '.') ++i;
+  if (i < token.size()) {
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(token[i])));
+    if (c == 'T' || c == 'F') {
+      v = c == 'T';
+      return {};
+    }
+  }
+  return bad(token, "not a logical");
+}
+
+}  // namespace qor::fmt

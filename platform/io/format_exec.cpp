@@ -1,0 +1,345 @@
+#include "platform/io/format_exec.h"
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/io/edit_in.h"
+#include "platform/io/edit_out.h"
+
+namespace qor::fmt {
+namespace {
+
+// Walks the operations of a format: group repeats, then reversion.
+class Walker {
+ public:
+  explicit Walker(const Format& f) : f_(f) {}
+
+  // Next operation that is not a group mark; null at the end of the format.
+  // `steps` counts every operation passed, to stop formats that loop forever.
+  const Op* next(long& steps) {
+    while (pc_ < f_.ops.size()) {
+      if (++steps > kMaxSteps) return nullptr;
+      const Op& op = f_.ops[pc_];
+      if (op.kind == OpKind::GroupBegin) {
+        stack_.push_back({pc_, op.n});
+        ++pc_;
+      } else if (op.kind == OpKind::GroupEnd) {
+        Frame& fr = stack_.back();
+        if (--fr.left > 0) {
+          pc_ = fr.begin + 1;
+        } else {
+          stack_.pop_back();
+          ++pc_;
+        }
+      } else {
+        return &f_.ops[pc_++];
+      }
+    }
+    return nullptr;
+  }
+  void revert() {
+    pc_ = f_.reversion;
+    stack_.clear();
+  }
+
+ private:
+  struct Frame {
+    std::size_t begin;
+    int left;
+  };
+  const Format& f_;
+  std::size_t pc_ = 0;
+  std::vector<Frame> stack_;
+};
+
+const char* kind_name(ItemKind k) {
+  switch (k) {
+    case ItemKind::integer:
+    case ItemKind::int16: return "integer";
+    case ItemKind::real4:
+    case ItemKind::real8: return "real";
+    case ItemKind::logical: return "logical";
+    case ItemKind::text: return "text";
+  }
+  return "item";
+}
+
+char descriptor_letter(OpKind k) {
+  switch (k) {
+    case OpKind::I: return 'I';
+    case OpKind::F: return 'F';
+    case OpKind::E: return 'E';
+    default: return 'A';
+  }
+}
+
+IoStatus mismatch(ItemKind item, OpKind op) {
+  return IoStatus::fail(iostat::wrong_item,
+                        std::string(kind_name(item)) + " item under edit descriptor " + descriptor_letter(op));
+}
+
+IoStatus too_long() { return IoStatus::fail(iostat::record_overflow, "record too long"); }
+IoStatus loops() { return IoStatus::fail(iostat::bad_format, "bad format: it runs without end"); }
+IoStatus no_data() {
+  return IoStatus::fail(iostat::bad_format, "bad format: items remain but the format has no edit descriptor for them");
+}
+
+// Position in an item list whose arrays stand for their elements.
+template <typename Item>
+class Cursor {
+ public:
+  explicit Cursor(std::span<const Item> items) : items_(items) { skip_empty(); }
+  bool done() const { return i_ >= items_.size(); }
+  const Item& item() const { return items_[i_]; }
+  std::size_t element() const { return j_; }
+  void advance() {
+    ++j_;
+    if (j_ >= count(items_[i_])) {
+      ++i_;
+      j_ = 0;
+      skip_empty();
+    }
+  }
+
+ private:
+  static std::size_t count(const Out& o) { return o.array ? o.count : 1; }
+  static std::size_t count(const In& in) { return in.is_array ? in.len : 1; }
+  void skip_empty() {
+    while (i_ < items_.size() && count(items_[i_]) == 0) ++i_;
+  }
+  std::span<const Item> items_;
+  std::size_t i_ = 0, j_ = 0;
+};
+
+// The value of element j of an Out item.
+std::int64_t int_value(const Out& o, std::size_t j) {
+  return o.array ? static_cast<const std::int32_t*>(o.array)[j] : o.i;
+}
+double real_value(const Out& o, std::size_t j) {
+  if (!o.array) return o.d;
+  return o.kind == ItemKind::real4 ? static_cast<double>(static_cast<const float*>(o.array)[j])
+                                   : static_cast<const double*>(o.array)[j];
+}
+
+IoStatus edit_field(const Op& op, const Out& o, std::size_t j, int k, std::string& field) {
+  switch (op.kind) {
+    case OpKind::I:
+      if (o.kind != ItemKind::integer) return mismatch(o.kind, op.kind);
+      field = edit_i(int_value(o, j), op.w, op.m);
+      return {};
+    case OpKind::F:
+    case OpKind::E:
+      if (o.kind != ItemKind::real4 && o.kind != ItemKind::real8) return mismatch(o.kind, op.kind);
+      field = op.kind == OpKind::F ? edit_f(real_value(o, j), op.w, op.d, k)
+                                   : edit_e(real_value(o, j), op.w, op.d, op.e, k);
+      return {};
+    case OpKind::A:
+      if (o.kind != ItemKind::text) return mismatch(o.kind, op.kind);
+      field = edit_a(o.t, op.w);
+      return {};
+    default:
+      return {};
+  }
+}
+
+// One record being built: characters and the position of the next one.
+struct OutRecord {
+  std::string text;
+  std::size_t pos = 0;
+
+  bool put(std::string_view s) {
+    if (pos + s.size() > kMaxRecord) return false;
+    if (text.size() < pos) text.resize(pos, ' ');
+    text.replace(pos, std::min(s.size(), text.size() - pos), s);
+    pos += s.size();
+    return true;
+  }
+  bool skip(int n) {
+    pos += static_cast<std::size_t>(n);
+    return pos <= kMaxRecord;
+  }
+};
+
+IoStatus store(const Op& op, const In& in, std::size_t j, std::string_view field, int k) {
+  switch (op.kind) {
+    case OpKind::I: {
+      std::int64_t v = 0;
+      if (in.kind == ItemKind::integer) {
+        IoStatus st = read_i(field, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v);
+        if (st.ok()) static_cast<std::int32_t*>(in.p)[j] = static_cast<std::int32_t>(v);
+        return st;
+      }
+      if (in.kind == ItemKind::int16) {
+        IoStatus st = read_i(field, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), v);
+        if (st.ok()) *static_cast<std::int16_t*>(in.p) = static_cast<std::int16_t>(v);
+        return st;
+      }
+      return mismatch(in.kind, op.kind);
+    }
+    case OpKind::F:
+    case OpKind::E:
+      if (in.kind == ItemKind::real4) {
+        float v = 0;
+        IoStatus st = read_real(field, op.d, k, v);
+        if (st.ok()) static_cast<float*>(in.p)[j] = v;
+        return st;
+      }
+      if (in.kind == ItemKind::real8) {
+        double v = 0;
+        IoStatus st = read_real(field, op.d, k, v);
+        if (st.ok()) static_cast<double*>(in.p)[j] = v;
+        return st;
+      }
+      return mismatch(in.kind, op.kind);
+    case OpKind::A: {
+      if (in.kind != ItemKind::text) return mismatch(in.kind, op.kind);
+      // Field of w characters into a place of len: its last len characters
+      // when w >= len, else the field then blanks.
+      char* dst = static_cast<char*>(in.p);
+      if (field.size() >= in.len) {
+        std::memcpy(dst, field.data() + (field.size() - in.len), in.len);
+      } else {
+        std::memcpy(dst, field.data(), field.size());
+        std::memset(dst + field.size(), ' ', in.len - field.size());
+      }
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink) {
+  Cursor<Out> cur(items);
+  Walker walk(f);
+  OutRecord rec;
+  int k = 0;
+  long steps = 0;
+  auto finish = [&](IoStatus st) {
+    IoStatus s2 = sink(rec.text);  // the record so far, also after a failure
+    return st.ok() ? s2 : st;
+  };
+  for (;;) {
+    const Op* op = walk.next(steps);
+    if (!op) {
+      if (steps > kMaxSteps) return finish(loops());
+      if (cur.done()) break;
+      if (!f.reversion_has_data) return finish(no_data());
+      IoStatus st = sink(rec.text);
+      if (!st.ok()) return st;
+      rec = OutRecord{};
+      walk.revert();
+      continue;
+    }
+    switch (op->kind) {
+      case OpKind::I:
+      case OpKind::F:
+      case OpKind::E:
+      case OpKind::A: {
+        if (cur.done()) return finish({});
+        std::string field;
+        IoStatus st = edit_field(*op, cur.item(), cur.element(), k, field);
+        if (!st.ok()) return finish(st);
+        if (!rec.put(field)) return finish(too_long());
+        cur.advance();
+        break;
+      }
+      case OpKind::X:
+        if (!rec.skip(op->n)) return finish(too_long());
+        break;
+      case OpKind::Slash:
+        for (int s = 0; s < op->n; ++s) {
+          IoStatus st = sink(rec.text);
+          if (!st.ok()) return st;
+          rec = OutRecord{};
+        }
+        break;
+      case OpKind::Literal:
+        if (!rec.put(op->text)) return finish(too_long());
+        break;
+      case OpKind::Scale:
+        k = op->n;
+        break;
+      default:
+        break;
+    }
+  }
+  return finish({});
+}
+
+IoStatus read_records(const Format& f, std::span<const In> items, const RecordSource& source) {
+  Cursor<In> cur(items);
+  Walker walk(f);
+  std::string rec;
+  std::size_t pos = 0;
+  int k = 0;
+  long steps = 0;
+  IoStatus st = source(rec);
+  if (!st.ok()) return st;
+  auto next_record = [&]() {
+    pos = 0;
+    rec.clear();
+    return source(rec);
+  };
+  for (;;) {
+    const Op* op = walk.next(steps);
+    if (!op) {
+      if (steps > kMaxSteps) return loops();
+      if (cur.done()) return {};
+      if (!f.reversion_has_data) return no_data();
+      if (st = next_record(); !st.ok()) return st;
+      walk.revert();
+      continue;
+    }
+    switch (op->kind) {
+      case OpKind::I:
+      case OpKind::F:
+      case OpKind::E:
+      case OpKind::A: {
+        if (cur.done()) return {};
+        const In& in = cur.item();
+        std::size_t w = op->w > 0 ? static_cast<std::size_t>(op->w) : (in.is_array ? 0 : in.len);
+        if (op->kind == OpKind::A && op->w == 0 && in.kind != ItemKind::text) return mismatch(in.kind, op->kind);
+        std::string field = pos < rec.size() ? rec.substr(pos, w) : std::string();
+        field.resize(w, ' ');  // a short record reads as padded with blanks
+        pos += w;
+        if (st = store(*op, in, cur.element(), field, k); !st.ok()) return st;
+        cur.advance();
+        break;
+      }
+      case OpKind::X:
+        pos += static_cast<std::size_t>(op->n);
+        break;
+      case OpKind::Slash:
+        for (int s = 0; s < op->n; ++s)
+          if (st = next_record(); !st.ok()) return st;
+        break;
+      case OpKind::Literal:
+        return IoStatus::fail(iostat::bad_format, "bad format: literal text in a format used for input");
+      case OpKind::Scale:
+        k = op->n;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+IoStatus write_records(std::string_view format, std::span<const Out> items, const RecordSink& sink) {
+  IoStatus st;
+  auto f = cached_format(format, st);
+  if (!f) return st;
+  return write_records(*f, items, sink);
+}
+
+IoStatus read_records(std::string_view format, std::span<const In> items, const RecordSource& source) {
+  IoStatus st;
+  auto f = cached_format(format, st);
+  if (!f) return st;
+  return read_records(*f, items, source);
+}
+
+}  // namespace qor::fmt

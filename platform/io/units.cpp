@@ -1,0 +1,379 @@
+#include "platform/io/units.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "platform/io/fixed_text.h"
+#include "platform/io/unit_table.h"
+
+namespace qor {
+namespace {
+
+struct FileUnit {
+  std::FILE* fp = nullptr;
+  std::string name;
+  OpenSpec spec;
+  bool writable = true;
+  bool writing = false;  // the last transfer was a write
+
+  ~FileUnit() {
+    if (fp) std::fclose(fp);
+  }
+};
+
+// Units 0, 6 and the default output unit when no window serves them.
+class StdoutBackend : public UnitBackend {
+ public:
+  IoStatus write_line(std::string_view line) override {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return {};
+  }
+};
+
+struct Table {
+  std::mutex lock;
+  std::map<int, std::unique_ptr<FileUnit>> files;
+  std::map<int, std::shared_ptr<UnitBackend>> backends;
+  std::shared_ptr<UnitBackend> standard = std::make_shared<StdoutBackend>();
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+
+IoStatus not_connected(int unit) {
+  return IoStatus::fail(iostat::not_connected, "unit " + std::to_string(unit) + " is not connected");
+}
+IoStatus wrong_access(int unit, const char* what) {
+  return IoStatus::fail(iostat::wrong_access, std::string(what) + " on unit " + std::to_string(unit));
+}
+IoStatus system_error(const FileUnit& f, const char* what) {
+  return IoStatus::fail(iostat::system_error, std::string(what) + " \"" + f.name + "\": " + std::strerror(errno));
+}
+
+FileUnit* file_of(Table& t, int unit) {
+  auto it = t.files.find(unit);
+  return it == t.files.end() ? nullptr : it->second.get();
+}
+
+// The backend of a unit without a file: registered, or standard output.
+std::shared_ptr<UnitBackend> backend_of(Table& t, int unit) {
+  auto it = t.backends.find(unit);
+  if (it != t.backends.end()) return it->second;
+  if (unit == 0 || unit == 6 || unit == kDefaultOutput) return t.standard;
+  return nullptr;
+}
+
+// A write after a read or a rewind ends the file at the current position.
+IoStatus begin_write(FileUnit& f) {
+  if (!f.writable) return IoStatus::fail(iostat::system_error, "file \"" + f.name + "\" is open for reading only");
+  if (!f.writing) {
+    if (std::fseek(f.fp, 0, SEEK_CUR) != 0) return system_error(f, "cannot position");
+    if (f.spec.access == Access::sequential) {
+      long here = std::ftell(f.fp);
+      if (here < 0 || std::fflush(f.fp) != 0 || ::ftruncate(::fileno(f.fp), here) != 0)
+        return system_error(f, "cannot shorten");
+    }
+    f.writing = true;
+  }
+  return {};
+}
+
+IoStatus begin_read(FileUnit& f) {
+  if (f.spec.action == Action::write) return IoStatus::fail(iostat::system_error, "file \"" + f.name + "\" is open for writing only");
+  if (f.writing) {
+    if (std::fseek(f.fp, 0, SEEK_CUR) != 0) return system_error(f, "cannot position");
+    f.writing = false;
+  }
+  return {};
+}
+
+IoStatus file_read_line(FileUnit& f, std::string& line) {
+  if (IoStatus st = begin_read(f); !st.ok()) return st;
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::getc(f.fp)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+  }
+  if (std::ferror(f.fp)) return system_error(f, "cannot read");
+  if (!any) return IoStatus::eof("end of file \"" + f.name + "\"");
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return {};
+}
+
+IoStatus file_write_line(FileUnit& f, std::string_view line) {
+  if (IoStatus st = begin_write(f); !st.ok()) return st;
+  if (std::fwrite(line.data(), 1, line.size(), f.fp) != line.size() || std::fputc('\n', f.fp) == EOF)
+    return system_error(f, "cannot write");
+  return {};
+}
+
+// Mode of fopen for the status and action, given whether the file exists.
+IoStatus open_mode(const OpenSpec& spec, bool exists, const std::string& name, const char*& mode) {
+  switch (spec.status) {
+    case FileStatus::old_file:
+      if (!exists) return IoStatus::fail(iostat::open_failed, "file \"" + name + "\" not found");
+      mode = spec.action == Action::read ? "rb" : "r+b";
+      return {};
+    case FileStatus::new_file:
+      if (exists) return IoStatus::fail(iostat::open_failed, "file \"" + name + "\" already exists");
+      mode = "w+xb";
+      return {};
+    case FileStatus::replace:
+      mode = "w+b";
+      return {};
+    case FileStatus::unknown:
+      mode = exists ? (spec.action == Action::read ? "rb" : "r+b") : "w+b";
+      return {};
+  }
+  return IoStatus::fail(iostat::open_failed, "bad open status");
+}
+
+}  // namespace
+
+IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
+  std::string name(trim(file));
+  if (name.empty()) return IoStatus::fail(iostat::open_failed, "no file name for unit " + std::to_string(unit));
+  if (spec.access == Access::direct && spec.record_length < 1)
+    return IoStatus::fail(iostat::open_failed, "direct access needs a record length");
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  t.files.erase(unit);  // a unit already open is closed first, its file kept
+  std::error_code ec;
+  auto st = std::filesystem::status(name, ec);
+  bool exists = std::filesystem::exists(st);
+  if (exists && std::filesystem::is_directory(st))
+    return IoStatus::fail(iostat::open_failed, "\"" + name + "\" is a directory");
+  const char* mode = nullptr;
+  if (IoStatus s = open_mode(spec, exists, name, mode); !s.ok()) return s;
+  auto f = std::make_unique<FileUnit>();
+  f->name = name;
+  f->spec = spec;
+  f->fp = std::fopen(name.c_str(), mode);
+  f->writable = spec.action != Action::read;
+  if (!f->fp && std::strcmp(mode, "r+b") == 0 && spec.action == Action::readwrite) {
+    f->fp = std::fopen(name.c_str(), "rb");  // a read-only file still opens for reading
+    f->writable = false;
+  }
+  if (!f->fp)
+    return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
+  t.files[unit] = std::move(f);
+  return {};
+}
+
+IoStatus close_unit(int unit, CloseStatus status) {
+  Table& t = table();
+  std::unique_lock<std::mutex> g(t.lock);
+  auto it = t.files.find(unit);
+  if (it != t.files.end()) {
+    std::string name = it->second->name;
+    bool failed = std::fclose(it->second->fp) != 0;
+    it->second->fp = nullptr;
+    t.files.erase(it);
+    if (status == CloseStatus::remove && std::remove(name.c_str()) != 0)
+      return IoStatus::fail(iostat::system_error, "cannot delete \"" + name + "\"");
+    if (failed) return IoStatus::fail(iostat::system_error, "cannot close \"" + name + "\"");
+    return {};
+  }
+  auto b = t.backends.find(unit);
+  if (b == t.backends.end()) return {};
+  std::shared_ptr<UnitBackend> backend = b->second;
+  g.unlock();
+  backend->close(status);
+  return {};
+}
+
+IoStatus rewind_unit(int unit) {
+  Table& t = table();
+  std::unique_lock<std::mutex> g(t.lock);
+  if (FileUnit* f = file_of(t, unit)) {
+    if (f->spec.access == Access::direct) return wrong_access(unit, "rewind of a direct-access file");
+    if (std::fflush(f->fp) != 0 || std::fseek(f->fp, 0, SEEK_SET) != 0) return system_error(*f, "cannot rewind");
+    std::clearerr(f->fp);
+    f->writing = false;
+    return {};
+  }
+  std::shared_ptr<UnitBackend> backend = backend_of(t, unit);
+  g.unlock();
+  if (backend) backend->rewind();
+  return {};
+}
+
+bool unit_connected(int unit) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  return t.files.count(unit) > 0 || t.backends.count(unit) > 0;
+}
+
+IoStatus read_line(int unit, std::string& line) {
+  return detail::read_from_unit(unit, [&](const fmt::RecordSource& source) { return source(line); });
+}
+
+IoStatus write_line(int unit, std::string_view line) {
+  return detail::deliver_records(unit, {std::string(line)});
+}
+
+IoStatus read_bytes(int unit, void* dst, std::size_t n, std::size_t* got) {
+  if (got) *got = 0;
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  FileUnit* f = file_of(t, unit);
+  if (!f) return not_connected(unit);
+  if (f->spec.access != Access::stream) return wrong_access(unit, "byte read of a file not opened as a stream");
+  if (IoStatus st = begin_read(*f); !st.ok()) return st;
+  std::size_t r = n == 0 ? 0 : std::fread(dst, 1, n, f->fp);
+  if (got) *got = r;
+  if (r < n) {
+    if (std::ferror(f->fp)) return system_error(*f, "cannot read");
+    return IoStatus::eof("end of file \"" + f->name + "\" after " + std::to_string(r) + " of " + std::to_string(n) + " bytes");
+  }
+  return {};
+}
+
+IoStatus write_bytes(int unit, const void* src, std::size_t n) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  FileUnit* f = file_of(t, unit);
+  if (!f) return not_connected(unit);
+  if (f->spec.access != Access::stream) return wrong_access(unit, "byte write to a file not opened as a stream");
+  if (IoStatus st = begin_write(*f); !st.ok()) return st;
+  if (n > 0 && std::fwrite(src, 1, n, f->fp) != n) return system_error(*f, "cannot write");
+  return {};
+}
+
+void close_all_units() {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  t.files.clear();
+}
+
+void register_unit_backend(int unit, std::shared_ptr<UnitBackend> backend) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  if (backend)
+    t.backends[unit] = std::move(backend);
+  else
+    t.backends.erase(unit);
+}
+
+void unregister_unit_backend(int unit) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  t.backends.erase(unit);
+}
+
+namespace detail {
+
+IoStatus deliver_records(int unit, const std::vector<std::string>& records) {
+  Table& t = table();
+  std::unique_lock<std::mutex> g(t.lock);
+  if (FileUnit* f = file_of(t, unit)) {
+    if (f->spec.access != Access::sequential) return wrong_access(unit, "sequential write to a file not opened sequential");
+    for (const std::string& r : records)
+      if (IoStatus st = file_write_line(*f, r); !st.ok()) return st;
+    return {};
+  }
+  std::shared_ptr<UnitBackend> backend = backend_of(t, unit);
+  g.unlock();
+  if (!backend) return not_connected(unit);
+  for (const std::string& r : records)
+    if (IoStatus st = backend->write_line(r); !st.ok()) return st;
+  return {};
+}
+
+IoStatus read_from_unit(int unit, const std::function<IoStatus(const fmt::RecordSource&)>& read) {
+  Table& t = table();
+  std::unique_lock<std::mutex> g(t.lock);
+  if (FileUnit* f = file_of(t, unit)) {
+    if (f->spec.access != Access::sequential) return wrong_access(unit, "sequential read of a file not opened sequential");
+    return read([f](std::string& rec) { return file_read_line(*f, rec); });
+  }
+  auto it = t.backends.find(unit);
+  if (it == t.backends.end()) return not_connected(unit);
+  std::shared_ptr<UnitBackend> backend = it->second;
+  g.unlock();
+  return read([&backend](std::string& rec) { return backend->read_line(rec); });
+}
+
+namespace {
+
+FileUnit* direct_file(Table& t, int unit, int record, IoStatus& st) {
+  FileUnit* f = file_of(t, unit);
+  if (!f) {
+    st = not_connected(unit);
+    return nullptr;
+  }
+  if (f->spec.access != Access::direct) {
+    st = wrong_access(unit, "direct-access statement on a file not opened for direct access");
+    return nullptr;
+  }
+  if (record < 1) {
+    st = IoStatus::fail(iostat::bad_record, "record number " + std::to_string(record) + " below 1");
+    return nullptr;
+  }
+  return f;
+}
+
+bool seek_record(FileUnit& f, long record) {
+  return std::fseek(f.fp, (record - 1) * static_cast<long>(f.spec.record_length), SEEK_SET) == 0;
+}
+
+}  // namespace
+
+IoStatus deliver_direct(int unit, int record, const std::vector<std::string>& records) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  IoStatus st;
+  FileUnit* f = direct_file(t, unit, record, st);
+  if (!f) return st;
+  if (st = begin_write(*f); !st.ok()) return st;
+  std::size_t len = static_cast<std::size_t>(f->spec.record_length);
+  long n = record;
+  for (const std::string& r : records) {
+    if (r.size() > len)
+      return IoStatus::fail(iostat::record_overflow, "record longer than the record length " + std::to_string(len));
+    std::string rec = r;
+    if (rec.size() < len) {  // blanks, and a line end in the last byte
+      rec.resize(len - 1, ' ');
+      rec += '\n';
+    }
+    if (!seek_record(*f, n++) || std::fwrite(rec.data(), 1, len, f->fp) != len) return system_error(*f, "cannot write");
+  }
+  return {};
+}
+
+IoStatus read_direct_records(int unit, int record, const std::function<IoStatus(const fmt::RecordSource&)>& read) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  IoStatus st;
+  FileUnit* f = direct_file(t, unit, record, st);
+  if (!f) return st;
+  if (st = begin_read(*f); !st.ok()) return st;
+  long n = record;
+  return read([f, &n](std::string& rec) {
+    std::size_t len = static_cast<std::size_t>(f->spec.record_length);
+    rec.assign(len, ' ');
+    std::size_t r = seek_record(*f, n) ? std::fread(rec.data(), 1, len, f->fp) : 0;
+    if (std::ferror(f->fp)) return system_error(*f, "cannot read");
+    if (r == 0) return IoStatus::fail(iostat::bad_record, "record " + std::to_string(n) + " past the end of \"" + f->name + "\"");
+    rec.resize(r);  // a last record without its line end is read as it stands
+    while (!rec.empty() && (rec.back() == '\n' || rec.back() == '\r')) rec.pop_back();
+    ++n;
+    return IoStatus{};
+  });
+}
+
+}  // namespace detail
+}  // namespace qor
