@@ -158,7 +158,11 @@ void CAL_HST_HZ_T(int32_t f1_formula, bool f1reg, float hmf2, float /*nmf1*/, fl
   if (P(hst) < nme) hst += 0.001f;
 
   hz = (hf1 + hst) / 2.0f;
-  if (std::fabs(hst - hef) <= 0.001f) {
+  // Within one 0.001-km grid step of HEF. In single precision a height
+  // such as 130.001 km differs from 130 km by 0.0010071, so the step is
+  // allowed two units in the last place of HST more.
+  const float ulp = std::nextafter(hst, 2.0f * hst + 1.0f) - hst;
+  if (std::fabs(hst - hef) <= 0.001f + 2.0f * ulp) {
     hst = hef;
     t = 0.0f;
   } else {

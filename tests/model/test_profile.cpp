@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/blocks.h"
+#include "model/profile.h"
+#include "model/set_const.h"
+#include "tests/model/layer_point.h"
+
+namespace qor {
+namespace {
+
+// F2 layer of the worked example: foF2 7 MHz at 300 km, B0 100 km, B1 2.6.
+void set_f2_example() {
+  SET_CONST();
+  PeakParams& p = PEAK_PARAMS;
+  p.hmF2 = 300.0f;
+  p.NMF2 = 6.076e11f;
+  p.B0 = 100.0f;
+  p.B1 = 2.6f;
+}
+
+TEST(Profile, BottomsideAndChapmanTopsideValues) {
+  set_f2_example();
+  const PeakParams& p = PEAK_PARAMS;
+  EXPECT_NEAR(XE2(200.0f) / p.NMF2, 0.238406f, 2e-6f);
+  EXPECT_NEAR(XE2(250.0f) / p.NMF2, 0.751974f, 2e-6f);
+  EXPECT_FLOAT_EQ(XE2(300.0f), p.NMF2);
+
+  PEAK_PARAMS.HSCALE_F2 = 50.0f;
+  EXPECT_NEAR(XE0(350.0f) / p.NMF2, 0.831986f, 2e-6f);
+  EXPECT_NEAR(XE0(400.0f) / p.NMF2, 0.566846f, 2e-6f);
+}
+
+TEST(Profile, BothTopsidesGiveTheF2PeakDensity) {
+  test::build_point(test::kDayPoint);
+  const PeakParams& p = PEAK_PARAMS;
+  PEAK_PARAMS.HSCALE_F2 = 47.0f;
+  EXPECT_FLOAT_EQ(XE0(p.hmF2), p.NMF2);
+  EXPECT_FLOAT_EQ(XE1(p.hmF2), p.NMF2);
+  // Above the peak both fall off.
+  EXPECT_LT(XE1(p.hmF2 + 200.0f), 0.5f * p.NMF2);
+  EXPECT_LT(XE0(p.hmF2 + 200.0f), 0.5f * p.NMF2);
+}
+
+TEST(Profile, F1PeakHeightByBisection) {
+  set_f2_example();
+  float nmf1 = 3.1e11f, hmf1 = 0.0f;
+  CAL_HMF1(true, 6.076e11f, 300.0f, 100.0f, 2.6f, nmf1, hmf1);
+  EXPECT_NEAR(hmf1, 227.64f, 0.01f);
+  EXPECT_FLOAT_EQ(nmf1, 3.1e11f);
+
+  // Without an F1 region the F2 peak stands in for it.
+  nmf1 = 1.0f;
+  hmf1 = 1.0f;
+  CAL_HMF1(false, 6.076e11f, 300.0f, 100.0f, 2.6f, nmf1, hmf1);
+  EXPECT_FLOAT_EQ(nmf1, 6.076e11f);
+  EXPECT_FLOAT_EQ(hmf1, 300.0f);
+}
+
+TEST(Profile, IntermediateRegionShapes) {
+  // No F1 region: hmF1 = hmF2 and the F1 formula is the F2 bottomside.
+  set_f2_example();
+  PeakParams& p = PEAK_PARAMS;
+  p.F1REG = false;
+  p.hmF1 = p.hmF2;
+  p.C1 = p.D1F1 = 0.0f;
+  p.HEF = 130.0f;
+  float hst, hz, t;
+
+  // P(HEF) above NmE: straight line from NmE at HEF to P(HZ) at HZ.
+  const float nme_low = 0.5f * XE2(130.0f);
+  CAL_HST_HZ_T(1, false, 300.0f, 0.0f, 300.0f, nme_low, 130.0f, hst, hz, t);
+  EXPECT_EQ(hst, 0.0f);
+  EXPECT_FLOAT_EQ(hz, (215.0f + 130.0f) / 2.0f);
+  EXPECT_NEAR(t, (XE2(hz) - nme_low) / (hz - 130.0f), 1e-3f * std::fabs(t));
+
+  // P(HEF) below NmE: HST is where P reaches NmE, on a 0.001-km grid.
+  const float nme_high = XE2(150.0f);
+  CAL_HST_HZ_T(1, false, 300.0f, 0.0f, 300.0f, nme_high, 130.0f, hst, hz, t);
+  EXPECT_NEAR(hst, 150.0f, 0.0015f);
+  EXPECT_GE(XE2(hst), nme_high * (1.0f - 1e-6f));
+  EXPECT_FLOAT_EQ(hz, (215.0f + hst) / 2.0f);
+  EXPECT_NEAR(t, (hz - hst) * (hz - hst) / (hst - 130.0f), 1e-3f);
+
+  // P reaches NmE within 0.001 km of HEF: HST = HEF, T = 0, and XE4_1
+  // applies the F1 shape at h itself.
+  const float nme_at_hef = XE2(130.0f);
+  CAL_HST_HZ_T(1, false, 300.0f, 0.0f, 300.0f, nme_at_hef, 130.0f, hst, hz, t);
+  EXPECT_EQ(hst, 130.0f);
+  EXPECT_EQ(t, 0.0f);
+  F1_SHAPE.HST = hst;
+  F1_SHAPE.HZ = hz;
+  F1_SHAPE.T = t;
+  p.NME = nme_at_hef;
+  EXPECT_NEAR(XE4_1(140.0f) / XE2(140.0f), 1.0f, 2e-6f);
+}
+
+TEST(Profile, EPeakByDayAndAtNight) {
+  SET_CONST();
+  PeakParams& p = PEAK_PARAMS;
+  p.hmE = 110.0f;
+  p.NME = 1.5e11f;
+  E_VALLEY.E = {{-1e-3f, 2e-5f, 1e-7f, -1e-9f}};
+  E_VALLEY.VALLEY_NIGHT = false;
+  EXPECT_EQ(XE5(110.0f), p.NME);
+  const float t = 10.0f;
+  const float poly = t * t * (-1e-3f + t * (2e-5f + t * (1e-7f + t * -1e-9f)));
+  EXPECT_FLOAT_EQ(XE5(120.0f), p.NME * (1.0f + poly));
+  E_VALLEY.VALLEY_NIGHT = true;
+  EXPECT_FLOAT_EQ(XE5(120.0f), p.NME * std::exp(poly));
+}
+
+TEST(Profile, SegmentChoiceFollowsTheOptions) {
+  test::build_point(test::kDayPoint);
+  const PeakParams& p = PEAK_PARAMS;
+  ASSERT_TRUE(p.F1REG);
+  Array1<int32_t, 12> opt = MODEL_OPTIONS.LAYER_OPT;
+  const float h_top = p.hmF2 + 100.0f, h_f1 = (F1_SHAPE.HZ + p.hmF1) / 2.0f;
+  opt(10) = 3;
+  EXPECT_EQ(XE(opt, h_top), XE0(h_top));
+  opt(10) = 2;
+  EXPECT_EQ(XE(opt, h_top), XE1(h_top));
+  opt(5) = 2;
+  EXPECT_EQ(XE(opt, h_f1), XE3(h_f1));
+  opt(5) = 1;
+  EXPECT_EQ(XE(opt, h_f1), XE3_1(h_f1));
+  EXPECT_EQ(XE(opt, (p.hmF1 + p.hmF2) / 2.0f), XE2((p.hmF1 + p.hmF2) / 2.0f));
+  EXPECT_EQ(XE(opt, 90.0f), XE6(90.0f));
+}
+
+// The profile is continuous at every segment boundary (and at the D-region
+// junction): the density just below a boundary matches the density at it.
+TEST(Profile, ContinuousAtEverySegmentBoundary) {
+  for (const test::PointSpec* spec : {&test::kDayPoint, &test::kDayPointFormula2, &test::kDayPointChapman,
+                                      &test::kMorningPoint, &test::kNightPoint}) {
+    test::build_point(*spec);
+    const PeakParams& p = PEAK_PARAMS;
+    PEAK_PARAMS.HSCALE_F2 = 45.0f;
+    const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+    ASSERT_GT(E_VALLEY.WIDTH, 0.0f) << spec->name;
+    ASSERT_LT(p.hmE, p.HEF) << spec->name;
+    std::vector<std::pair<const char*, float>> bounds = {
+        {"D peak", D_REGION.D_PEAK_H}, {"D join", D_REGION.D_JOIN_H}, {"hmE", p.hmE},
+        {"HEF", p.HEF}, {"hmF2", p.hmF2}};
+    if (p.F1REG) {
+      bounds.push_back({"HZ", F1_SHAPE.HZ});
+      bounds.push_back({"hmF1", p.hmF1});
+    }
+    for (const auto& [what, h] : bounds) {
+      const float at = XE(opt, h);
+      const float below = XE(opt, h - 0.001f);
+      ASSERT_GT(at, 0.0f) << spec->name << " " << what;
+      // A jump of a wrong formula is several per cent; XE3 meets XE2 at hmF1
+      // with a square-root cusp, 0.15 % over 0.001 km.
+      EXPECT_NEAR(below / at, 1.0f, 3e-3f) << spec->name << " at " << what << " = " << h;
+    }
+  }
+}
+
+TEST(Profile, DayPointHasTheExpectedLayers) {
+  test::build_point(test::kDayPoint);
+  const PeakParams& p = PEAK_PARAMS;
+  EXPECT_TRUE(p.F1REG);
+  EXPECT_LT(p.hmE, p.HEF);
+  EXPECT_LE(p.HEF, F1_SHAPE.HZ);
+  EXPECT_LE(F1_SHAPE.HZ, p.hmF1);
+  EXPECT_LT(p.hmF1, p.hmF2);
+  test::build_point(test::kNightPoint);
+  EXPECT_FALSE(PEAK_PARAMS.F1REG);
+  EXPECT_EQ(PEAK_PARAMS.hmF1, PEAK_PARAMS.hmF2);  // the XE2 segment is empty
+}
+
+}  // namespace
+}  // namespace qor
