@@ -1,0 +1,173 @@
+#include "app/main_qor_win.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "app/run.h"
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "app/title_screen.h"
+#include "dialogs/dodialog1.h"
+#include "dialogs/dodialog2.h"
+#include "dialogs/error_dialog.h"
+#include "display/graphmode.h"
+#include "display/plotframe.h"
+#include "model/move_variable.h"
+#include "model/set_const.h"
+#include "model/stop.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/window.h"
+#include "platform/io/units.h"
+
+namespace qor {
+
+namespace {
+
+MainState& M = MAIN_STATE;
+
+constexpr int ARCHIVE_UNIT = 99;    // "TEMP.QTF"
+constexpr int BATCH_OUT_UNIT = 126; // "TEMP.OUT"
+constexpr int GRAPH_UNITS[] = {121, 122, 123};
+
+constexpr int32_t RED = 0x0000FF;   // RGB (255, 0, 0) as 0x00BBGGRR
+
+constexpr const char* INSTRUCTION_TEXT =
+    "The MODEL has been created. Using FILE item in the MENU at the screen top, you can PRINT/SAVE the "
+    "figures/data table. Pushing down the RIGHT button of your mouse in the MESSAGE WINDOW, you can "
+    "restart the Program. DO YOU WANT TO SHOW THIS WINDOW NEXT TIME?";
+
+// Closes every file unit however the routine ends: the files are flushed.
+struct CloseUnitsAtEnd {
+  ~CloseUnitsAtEnd() { close_all_units(); }
+};
+
+// A stop of the model: the numbered message in the error dialog, or the stop
+// text in a box of its own; then the stop unwinds to the runner, which ends
+// the program with a non-zero status.
+void show_stop(const StopRequest& stop) {
+  try {
+    if (stop.message > 0) {
+      DODIALOG3(stop.message);
+    } else if (!stop.text.empty()) {
+      std::fprintf(stderr, "%s\n", stop.text.c_str());
+      gui::write_window_line(gui::MESSAGE_UNIT, " " + stop.text);
+      gui::message_box("ERROR", stop.text, gui::MsgIcon::stop);
+    }
+  } catch (const gui::FrameClosed&) {
+    // the frame is gone: the stop still ends the program
+  }
+}
+
+void start_up() {
+  PLOTFRAME.STAMP = "QOR_2001_WINDOWS";
+  Idebug = 1;
+  if (Idebug > 0) open_debug_trace();
+  M.SHOWMSG = true;
+  SET_CONST();
+  PLOTFRAME.RES_WARNED = 0;
+  DEFAULT_SETTINGS();
+  gui::set_active_unit(gui::MESSAGE_UNIT);
+  GRAPHMODE();
+  gui::maximize_frame();
+  M.frame = gui::get_frame_place();
+  M.QTFMODE = open_unit(ARCHIVE_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok();
+  if (M.QTFMODE) open_unit(BATCH_OUT_UNIT, "TEMP.OUT", {FileStatus::replace, Access::sequential, 0, Action::write});
+}
+
+// The batch import of one archive record. The archive reader is not part of
+// the program yet: no record can be read, so the archive ends at once, as an
+// archive without a usable record does.
+void input_from_archive(bool& more, bool& usable) {
+  more = false;
+  usable = false;
+}
+
+// Completion texts, the instruction box and the wait; true for a restart.
+bool end_of_run() {
+  gui::tile_windows();
+  gui::set_active_unit(gui::MESSAGE_UNIT);
+  gui::set_color_rgb(RED);
+  int y = 360;
+  gui::moveto(100, int16_t(y));
+  gui::out_gtext("COMPLETED: Figures are plotted in PLOT WINDOWS");
+  if (SETTINGS.TABULATED) {
+    y = 380;
+    gui::moveto(100, int16_t(y));
+    gui::out_gtext("       & data table is listed in DATA WINDOWS.");
+  }
+  y += 30;
+  const char* instruction[] = {"INSTRUCTION: Pushing down the RIGHT button of ",
+                               "             your mouse in the MESSAGE WINDOW,",
+                               "             you can restart the Program."};
+  for (const char* line : instruction) {
+    gui::moveto(100, int16_t(y));
+    gui::out_gtext(line);
+    y += 20;
+  }
+  gui::set_active_unit(gui::FRAME_UNIT);
+  if (M.SHOWMSG &&
+      gui::message_box("INSTRUCTION", INSTRUCTION_TEXT, gui::MsgIcon::exclamation) == gui::MsgAnswer::no)
+    M.SHOWMSG = false;
+  int keystate = 0, x = 0, my = 0;
+  return gui::wait_on_mouse_event(gui::MOUSE_RBUTTONDOWN, keystate, x, my) == gui::MOUSE_RBUTTONDOWN;
+}
+
+// Closing of the output windows and the plot-variable exchange before the
+// next pass.
+void restart() {
+  gui::close_window(gui::MESSAGE_UNIT, false);
+  for (int unit : GRAPH_UNITS) gui::close_window(unit, false);
+  for (int page = 1; page <= PAGE; ++page) close_unit(page, CloseStatus::remove);
+  for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";
+  Settings& s = SETTINGS;
+  if (s.VAR2NAME == "ALTITUDE (km)" && s.PLOT_TYPE == 2) {
+    std::swap(s.VAR1NAME, s.VAR2NAME);
+    std::swap(s.V1_START, s.V2_START);
+    std::swap(s.V1_END, s.V2_END);
+    std::swap(s.V1_STEP, s.V2_STEP);
+  }
+}
+
+}  // namespace
+
+void MAIN_QOR_WIN() {
+  const CloseUnitsAtEnd close_units;
+  const StopHandler previous = set_stop_handler(show_stop);
+  struct RestoreHandler {
+    StopHandler h;
+    ~RestoreHandler() { set_stop_handler(h); }
+  } restore{previous};
+
+  start_up();
+  for (;;) {  // the restart point
+    // 1. batch import
+    while (M.QTFMODE) {
+      input_from_archive(M.QTFMODE, M.record_usable);
+      if (!M.QTFMODE) {
+        close_unit(BATCH_OUT_UNIT);
+        return;
+      }
+      if (M.record_usable) break;
+    }
+    // 2. title screen
+    draw_title_screen(M.frame);
+    // 3, 4. the two dialogs; "GO BACK" returns to the main dialog
+    for (;;) {
+      DODIALOG1(M.result);
+      if (M.result == 2) return;
+      DODIALOG2_1(M.result);
+      if (M.result != 2) break;
+    }
+    // 5, 6, 7. the run and its output
+    MOVE_VARIABLE();
+    if (run_model(M.QTFMODE) == RunOutcome::abandoned) continue;
+    // 8. end of run; any mouse result but the right button ends the program
+    if (!end_of_run()) return;
+    // 9. restart
+    restart();
+  }
+}
+
+}  // namespace qor
