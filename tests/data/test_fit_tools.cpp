@@ -1,5 +1,5 @@
-// The pieces of the coefficient fitter: least squares, the ASC field, the
-// map basis and the fit itself.
+// The pieces of the coefficient fitter: least squares, the map basis and
+// the fit itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 #include "model/fof2_maps.h"
 #include "model/set_const.h"
-#include "tools/fit_maps/asc_format.h"
 #include "tools/fit_maps/least_squares.h"
 #include "tools/fit_maps/map_basis.h"
 #include "tools/fit_maps/map_fit.h"
@@ -44,28 +43,6 @@ TEST(LeastSquares, RejectsARankDeficientDesign) {
   for (int r = 0; r < 4; ++r) A(r, 0) = 1.0, A(r, 1) = 2.0;  // two equal columns
   EXPECT_THROW(weighted_least_squares(A, B, {1, 1, 1, 1}), std::runtime_error);
   EXPECT_THROW(weighted_least_squares(Matrix(1, 2), Matrix(1, 1), {1}), std::invalid_argument);
-}
-
-TEST(AscFormat, E15Point8Fields) {
-  const struct {
-    float v;
-    const char* text;
-  } cases[] = {
-      {3.5936573f, " 0.35936573E+01"}, {-0.0001220703125f, "-0.12207031E-03"}, {0.0f, " 0.00000000E+00"},
-      {1.0f, " 0.10000000E+01"},       {-250.5f, "-0.25050000E+03"},    {0.1f, " 0.10000000E+00"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(e15_8(c.v), c.text) << c.v;
-}
-
-TEST(AscFormat, FourValuesALineAndTheFileLineCounts) {
-  auto count_lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
-  const std::vector<float> f2(F2_RAW, 1.0f), m3(FM3_RAW, -1.0f);
-  const std::string a = asc_lines(f2), b = asc_lines(m3);
-  EXPECT_EQ(count_lines(a), 494);
-  EXPECT_EQ(count_lines(b), 221);
-  EXPECT_EQ(a.substr(0, 61), std::string(" 0.10000000E+01") + " 0.10000000E+01" + " 0.10000000E+01" +
-                                 " 0.10000000E+01\n");
-  EXPECT_EQ(b.substr(b.size() - 31), "-0.10000000E+01-0.10000000E+01\n");  // last line: 2 values
 }
 
 TEST(MapBasis, FunctionCountsAndOrder) {

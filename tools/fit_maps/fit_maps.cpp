@@ -5,13 +5,14 @@
 //
 // Usage: fit_maps [output-directory]   (default: the current directory)
 #include <cstdio>
-#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "model/fof2_maps.h"
 #include "model/set_const.h"
-#include "tools/fit_maps/asc_format.h"
+#include "platform/io/format.h"
+#include "platform/io/units.h"
 #include "tools/fit_maps/climatology.h"
 #include "tools/fit_maps/map_fit.h"
 
@@ -40,17 +41,18 @@ std::vector<float> fit_levels(const MapShape& shape, const char* what, int month
   return out;
 }
 
-// "CCIR" or "URSI", month + 10, ".ASC".
-std::string file_name(bool ccir, int month) {
-  return (ccir ? "CCIR" : "URSI") + std::to_string(month + 10) + ".ASC";
-}
+constexpr int kUnit = 11;
 
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-  f.close();
-  if (!f) std::fprintf(stderr, "fit_maps: cannot write %s\n", path.c_str());
-  return static_cast<bool>(f);
+// The ".ASC" layout: each array four values a line in E15.8 fields, the
+// M(3000)F2 array (CCIR files only) starting on a new line.
+bool write_file(const std::string& path, std::span<const float> f2, std::span<const float> m3) {
+  IoStatus st = open_unit(kUnit, path, {FileStatus::replace, Access::sequential, 0, Action::write});
+  if (st) st = write_fmt(kUnit, "(4E15.8)", {f2});
+  if (st && !m3.empty()) st = write_fmt(kUnit, "(4E15.8)", {m3});
+  IoStatus closed = close_unit(kUnit);
+  if (st) st = closed;
+  if (!st) std::fprintf(stderr, "fit_maps: cannot write %s: %s\n", path.c_str(), st.message.c_str());
+  return st.ok();
 }
 
 }  // namespace
@@ -66,15 +68,14 @@ int main(int argc, char** argv) {
                                          [&](double mu, double lat, double lon, double ut, double x) {
                                            return foF2_climatology(fam, month, mu, lat, lon, ut, x);
                                          });
-      std::string text = asc_lines(f2);
+      std::vector<float> m3;
       if (ccir) {
-        const std::vector<float> m3 = fit_levels(kM3000, "M(3000)F2", month,
+        m3 = fit_levels(kM3000, "M(3000)F2", month,
                                                  [&](double mu, double lat, double lon, double ut, double x) {
                                                    return m3000_climatology(month, mu, lat, lon, ut, x);
                                                  });
-        text += asc_lines(m3);
       }
-      if (!write_file(dir + file_name(ccir, month), text)) return 1;
+      if (!write_file(dir + coefficient_file_name(ccir ? "CCIR" : "URSI", month, ".ASC"), f2, m3)) return 1;
     }
   }
   return 0;
