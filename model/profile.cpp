@@ -33,6 +33,9 @@ float XE(const Array1<int32_t, 12>& opt, float h) {
 
 float XE0(float h) {
   const PeakParams& p = PEAK_PARAMS;
+  // At the peak z = 0 whatever the scale height: GET_SHFPEAK evaluates the
+  // peak before HSCALE_F2 exists (0 at the first point, 0/0).
+  if (h == p.hmF2) return p.NMF2;
   const float z = (h - p.hmF2) / p.HSCALE_F2;
   return p.NMF2 * std::exp(0.5f * (1.0f - z - std::exp(-z)));
 }
