@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 namespace qor::fmt {
 namespace {
@@ -51,19 +52,82 @@ std::string edit_i(std::int64_t v, int w, int m) {
   return right_aligned((negative ? "-" : "") + digits, w);
 }
 
+namespace {
+
+// |x| as exact decimal digits: value = 0.digits x 10^point, digits without
+// leading zeros (empty for 0). A double is M 2^(e-53) with an integer M, so
+// max(0, 53 - e) places after the point print it exactly.
+struct Decimal {
+  std::string digits;
+  int point = 0;
+};
+
+Decimal exact_decimal(double ax) {
+  Decimal r;
+  if (ax == 0.0) return r;
+  int e = 0;
+  std::frexp(ax, &e);
+  int places = std::max(0, 53 - e);
+  std::string buf(static_cast<std::size_t>(places) + 400, '\0');
+  int n = std::snprintf(buf.data(), buf.size(), "%.*f", places, ax);
+  buf.resize(static_cast<std::size_t>(std::max(n, 0)));
+  std::size_t dot = buf.find('.');
+  std::string all = dot == std::string::npos ? buf : buf.substr(0, dot) + buf.substr(dot + 1);
+  int int_digits = static_cast<int>(dot == std::string::npos ? buf.size() : dot);
+  std::size_t first = all.find_first_not_of('0');
+  std::size_t last = all.find_last_not_of('0');
+  r.digits = all.substr(first, last - first + 1);
+  r.point = int_digits - static_cast<int>(first);
+  return r;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero.
+void round_to(Decimal& v, int keep) {
+  if (keep < 0 || v.digits.empty()) {
+    v.digits.clear();
+    return;
+  }
+  if (static_cast<std::size_t>(keep) >= v.digits.size()) return;
+  bool up = v.digits[static_cast<std::size_t>(keep)] >= '5';
+  v.digits.resize(static_cast<std::size_t>(keep));
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && v.digits[static_cast<std::size_t>(i)] == '9') v.digits[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++v.digits[static_cast<std::size_t>(i)];
+    } else {
+      v.digits.insert(0, 1, '1');
+      ++v.point;
+    }
+  }
+  std::size_t last = v.digits.find_last_not_of('0');
+  v.digits.resize(last == std::string::npos ? 0 : last + 1);
+  if (v.digits.empty()) v.point = 0;
+}
+
+// Digit i (0-based) of v, 0 past its end.
+char digit_at(const Decimal& v, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.digits.size() ? v.digits[static_cast<std::size_t>(i)] : '0';
+}
+
+}  // namespace
+
 std::string edit_f(double v, int w, int d, int k) {
   if (!std::isfinite(v)) return special(v, w);
-  double x = k == 0 ? v : v * std::pow(10.0, k);
-  if (!std::isfinite(x)) return stars(w);
-  bool negative = std::signbit(x);
-  // Exact decimal expansion of |x| rounded to d places (at most ~330 digits
-  // before the point for a double).
-  char buf[512];
-  int n = std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(x));
-  if (n < 0 || n >= static_cast<int>(sizeof buf)) return stars(w);
-  std::string digits(buf, static_cast<std::size_t>(n));
-  if (d == 0) digits += '.';
-  return place_number(negative, digits, w);
+  bool negative = std::signbit(v);
+  Decimal x = exact_decimal(std::fabs(v));
+  if (!x.digits.empty()) x.point += k;  // scale factor: times 10^k
+  round_to(x, x.point + d);
+  std::string s;
+  if (x.point <= 0) {
+    s = "0";
+  } else {
+    if (x.point > w) return stars(w);
+    for (int i = 0; i < x.point; ++i) s += digit_at(x, i);
+  }
+  s += '.';
+  for (int i = 0; i < d; ++i) s += digit_at(x, x.point + i);
+  return place_number(negative, s, w);
 }
 
 std::string edit_e(double v, int w, int d, int e, int k) {
@@ -71,30 +135,20 @@ std::string edit_e(double v, int w, int d, int e, int k) {
   // Significant digits shown: d+k for k <= 0, d+1 for k > 0.
   if (k <= -d || k >= d + 2) return stars(w);
   int sig = k <= 0 ? d + k : d + 1;
-  bool negative = std::signbit(v);
-  std::string mant;  // the sig digits
-  int exp10 = 0;     // value = 0.mant x 10^exp10
-  if (v == 0.0) {
-    mant.assign(static_cast<std::size_t>(sig), '0');
-  } else {
-    char buf[512];
-    int n = std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
-    if (n < 0 || n >= static_cast<int>(sizeof buf)) return stars(w);
-    std::string s(buf, static_cast<std::size_t>(n));
-    std::size_t epos = s.find('e');
-    for (std::size_t j = 0; j < epos; ++j)
-      if (s[j] != '.') mant += s[j];
-    exp10 = std::atoi(s.c_str() + epos + 1) + 1;
-  }
+  bool negative = std::signbit(v) && v != 0.0;
+  Decimal x = exact_decimal(std::fabs(v));
+  round_to(x, sig);
+  std::string mant;  // value = 0.mant x 10^point
+  for (int i = 0; i < sig; ++i) mant += digit_at(x, i);
   std::string body;
   if (k <= 0) {
     body = "0." + std::string(static_cast<std::size_t>(-k), '0') + mant;
   } else {
     body = mant.substr(0, static_cast<std::size_t>(k)) + "." + mant.substr(static_cast<std::size_t>(k));
   }
-  int x = v == 0.0 ? 0 : exp10 - k;
-  int ax = std::abs(x);
-  std::string exps = x < 0 ? "-" : "+";
+  int ex = x.digits.empty() ? 0 : x.point - k;
+  int ax = std::abs(ex);
+  std::string exps = ex < 0 ? "-" : "+";
   if (e > 0) {
     std::string digits = std::to_string(ax);
     if (static_cast<int>(digits.size()) > e) return stars(w);
@@ -106,7 +160,6 @@ std::string edit_e(double v, int w, int d, int e, int k) {
   } else {
     return stars(w);
   }
-  if (v == 0.0) negative = false;
   std::string s = (negative ? "-" : "") + body + exps;
   if (static_cast<int>(s.size()) > w && k <= 0) s = (negative ? "-" : "") + body.substr(1) + exps;
   return right_aligned(s, w);

@@ -1,6 +1,8 @@
 // Output edit descriptors: one value written into one field. Each routine
 // returns the field's characters (w of them, or the text's own length for
-// A without a width); a value that does not fit gives w asterisks.
+// A without a width); a value that does not fit gives w asterisks. Numbers
+// are rounded from their exact binary value, half away from zero; a value
+// that rounds to zero is written without a minus sign.
 #pragma once
 
 #include <cstdint>

@@ -103,7 +103,7 @@ class Cursor {
   }
 
  private:
-  static std::size_t count(const Out& o) { return o.array ? o.count : 1; }
+  static std::size_t count(const Out& o) { return o.is_array ? o.count : 1; }
   static std::size_t count(const In& in) { return in.is_array ? in.len : 1; }
   void skip_empty() {
     while (i_ < items_.size() && count(items_[i_]) == 0) ++i_;
@@ -114,10 +114,10 @@ class Cursor {
 
 // The value of element j of an Out item.
 std::int64_t int_value(const Out& o, std::size_t j) {
-  return o.array ? static_cast<const std::int32_t*>(o.array)[j] : o.i;
+  return o.is_array ? static_cast<const std::int32_t*>(o.array)[j] : o.i;
 }
 double real_value(const Out& o, std::size_t j) {
-  if (!o.array) return o.d;
+  if (!o.is_array) return o.d;
   return o.kind == ItemKind::real4 ? static_cast<double>(static_cast<const float*>(o.array)[j])
                                    : static_cast<const double*>(o.array)[j];
 }

@@ -23,8 +23,9 @@ enum class ItemKind { integer, int16, real4, real8, logical, text };
 // outlive them (it never does when written in braces in the statement).
 struct Out {
   ItemKind kind;
-  std::size_t count = 1;  // elements; > 1 (or 0) only for arrays
-  const void* array = nullptr;  // first element of an array item, else null
+  std::size_t count = 1;        // elements (an array may have 0)
+  bool is_array = false;
+  const void* array = nullptr;  // first element of an array item
   std::int64_t i = 0;
   double d = 0.0;  // real4 values are kept exactly (float widened)
   bool b = false;
@@ -42,9 +43,9 @@ struct Out {
   template <std::size_t N>
   Out(const Text<N>& v) : kind(ItemKind::text), t(v.view()) {}  // NOLINT
 
-  Out(std::span<const std::int32_t> a) : kind(ItemKind::integer), count(a.size()), array(a.data()) {}  // NOLINT
-  Out(std::span<const float> a) : kind(ItemKind::real4), count(a.size()), array(a.data()) {}           // NOLINT
-  Out(std::span<const double> a) : kind(ItemKind::real8), count(a.size()), array(a.data()) {}          // NOLINT
+  Out(std::span<const std::int32_t> a) : kind(ItemKind::integer), count(a.size()), is_array(true), array(a.data()) {}  // NOLINT
+  Out(std::span<const float> a) : kind(ItemKind::real4), count(a.size()), is_array(true), array(a.data()) {}           // NOLINT
+  Out(std::span<const double> a) : kind(ItemKind::real8), count(a.size()), is_array(true), array(a.data()) {}          // NOLINT
   template <typename T, int N>
     requires(std::same_as<T, std::int32_t> || std::same_as<T, float> || std::same_as<T, double>)
   Out(const Array1<T, N>& a) : Out(std::span<const T>(a.data(), N)) {}  // NOLINT

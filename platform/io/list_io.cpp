@@ -13,13 +13,13 @@ void append_value(std::string& r, const Out& o, std::size_t j) {
   switch (o.kind) {
     case ItemKind::integer:
     case ItemKind::int16:
-      r += std::to_string(o.array ? static_cast<const std::int32_t*>(o.array)[j] : o.i);
+      r += std::to_string(o.is_array ? static_cast<const std::int32_t*>(o.array)[j] : o.i);
       break;
     case ItemKind::real4:
-      r += shortest_real(o.array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
+      r += shortest_real(o.is_array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
       break;
     case ItemKind::real8:
-      r += shortest_real(o.array ? static_cast<const double*>(o.array)[j] : o.d);
+      r += shortest_real(o.is_array ? static_cast<const double*>(o.array)[j] : o.d);
       break;
     case ItemKind::logical:
       r += o.b ? 'T' : 'F';
@@ -194,7 +194,7 @@ class ListReader {
 std::string list_write_record(std::span<const Out> items) {
   std::string r;
   for (const Out& o : items) {
-    std::size_t n = o.array ? o.count : 1;
+    std::size_t n = o.is_array ? o.count : 1;
     for (std::size_t j = 0; j < n; ++j) {
       r += ' ';
       append_value(r, o, j);
