@@ -1,0 +1,71 @@
+#include "model/coefficient_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "model/fof2_maps.h"
+#include "model/stop.h"
+#include "platform/io/format.h"
+#include "platform/io/units.h"
+
+namespace qor {
+
+namespace {
+
+// Raw little-endian IEEE single-precision values, whatever the host order.
+void decode_le_floats(const unsigned char* bytes, int n, float* out) {
+  for (int i = 0; i < n; ++i) {
+    const unsigned char* b = bytes + 4 * i;
+    const uint32_t u = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    std::memcpy(out + i, &u, sizeof u);
+  }
+}
+
+// The ".BIN" file: true when it opened and held every value needed.
+// *opened tells whether it could be opened at all.
+bool read_bin(const std::string& name, bool ccir, float* f2, float* fm3, bool* opened) {
+  *opened = open_unit(COEFF_UNIT, name, {FileStatus::old_file, Access::stream, 0, Action::read}).ok();
+  if (!*opened) return false;
+  const int n = ccir ? F2_RAW + FM3_RAW : F2_RAW;
+  static unsigned char bytes[4 * (F2_RAW + FM3_RAW)];
+  const IoStatus st = read_bytes(COEFF_UNIT, bytes, 4 * static_cast<std::size_t>(n));
+  close_unit(COEFF_UNIT);
+  if (!st.ok()) return false;
+  decode_le_floats(bytes, F2_RAW, f2);
+  if (ccir) decode_le_floats(bytes + 4 * F2_RAW, FM3_RAW, fm3);
+  return true;
+}
+
+// The ".ASC" file: four E15.8 values a line, the M(3000)F2 array of a CCIR
+// file starting on a new line.
+bool read_asc(const std::string& name, bool ccir, float* f2, float* fm3) {
+  if (!open_unit(COEFF_UNIT, name, {FileStatus::old_file, Access::sequential, 0, Action::read}).ok())
+    return false;
+  IoStatus st = read_fmt(COEFF_UNIT, "(4E15.8)", {In(std::span<float>(f2, F2_RAW))});
+  if (st.ok() && ccir) st = read_fmt(COEFF_UNIT, "(4E15.8)", {In(std::span<float>(fm3, FM3_RAW))});
+  close_unit(COEFF_UNIT);
+  return st.ok();
+}
+
+}  // namespace
+
+void read_coefficient_file(CoeffFamily family, int32_t month, float* f2, float* fm3) {
+  const bool ccir = family == CoeffFamily::CCIR;
+  const std::string prefix = ccir ? "CCIR" : "URSI";
+  const int message = ccir ? 152 : 151;
+
+  static float t2[F2_RAW], t3[FM3_RAW];
+  bool opened = false;
+  bool ok = read_bin(coefficient_file_name(prefix, month, ".BIN"), ccir, t2, t3, &opened);
+  // A CCIR ".BIN" that opens must be complete; a URSI one falls back to ".ASC".
+  if (!ok && opened && ccir) stop_program(message);
+  if (!ok) ok = read_asc(coefficient_file_name(prefix, month, ".ASC"), ccir, t2, t3);
+  if (!ok) stop_program(message);
+
+  std::copy_n(t2, F2_RAW, f2);
+  if (ccir && fm3) std::copy_n(t3, FM3_RAW, fm3);
+}
+
+}  // namespace qor

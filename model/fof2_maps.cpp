@@ -1,0 +1,150 @@
+#include "model/fof2_maps.h"
+
+#include "model/blocks.h"
+#include "model/coefficient_files.h"
+#include "model/markers.h"
+
+namespace qor {
+
+namespace {
+
+// Mixed set c = (1 - x/100) a(level 1) + (x/100) a(level 2), n values a level.
+void mix_levels(const float* raw, int n, float x, float* mixed) {
+  const float w = x / 100.0f;
+  for (int i = 0; i < n; ++i) mixed[i] = (1.0f - w) * raw[i] + w * raw[n + i];
+}
+
+// The month whose middle (the 15th, the 14th of February) lies on the other
+// side of the date: the previous month before the middle, else the next.
+bool before_middle() {
+  const TimeSeason& T = TIME_SEASON;
+  return T.IDAY_MON < (T.MONTH == 2 ? 14 : 15);
+}
+
+int32_t neighbour_month() {
+  const int32_t m = TIME_SEASON.MONTH;
+  if (before_middle()) return m == 1 ? 12 : m - 1;
+  return m == 12 ? 1 : m + 1;
+}
+
+// Day value from the month's value va and the neighbour's vb (weight ttt).
+float mix_days(float va, float vb) {
+  const float ttt = TIME_SEASON.ttt;
+  return before_middle() ? (va - vb) * ttt + vb : (vb - va) * ttt + va;
+}
+
+// GET_FOF2's private cache: raw arrays of slot A (the month of the date) and
+// B (the neighbouring month), their tags (map choice, month), the two mixed
+// foF2 sets and the IG values they were mixed with.
+struct Fof2Cache {
+  struct Slot {
+    int32_t choice = 0, month = 0;
+    float f2[F2_RAW];
+    float fm3[FM3_RAW];  // read with the CCIR files, not used
+  } slot[2];
+  float mixed[2][F2_MIXED];
+  float ig[2] = {-9999.0f, -9999.0f};
+  bool mixed_ok = false;  // the mixed sets belong to the raw arrays held
+};
+
+// GET_HMF2's own cache of the CCIR files: tags are months only.
+struct Hmf2Cache {
+  struct Slot {
+    int32_t month = 0;
+    float f2[F2_RAW];
+    float fm3[FM3_RAW];
+  } slot[2];
+  float mixed[2][FM3_MIXED];
+  float rz[2] = {-9999.0f, -9999.0f};
+  bool mixed_ok = false;
+};
+
+Fof2Cache& fof2_cache() {
+  static Fof2Cache c{};
+  return c;
+}
+
+Hmf2Cache& hmf2_cache() {
+  static Hmf2Cache c{};
+  return c;
+}
+
+}  // namespace
+
+void clear_map_caches() {
+  fof2_cache() = Fof2Cache{};
+  hmf2_cache() = Hmf2Cache{};
+}
+
+void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2) {
+  if (MODEL_OPTIONS.FOF2_USER != NOT_GIVEN) {
+    foF2 = MODEL_OPTIONS.FOF2_USER;
+    return;
+  }
+  // Tags hold the family (2 CCIR, 1 URSI), so that any other list value
+  // than 2 reads the URSI files once, as the value 1 does.
+  const int32_t choice = LAYER_OPT(1) == 2 ? 2 : 1;
+  const CoeffFamily family = choice == 2 ? CoeffFamily::CCIR : CoeffFamily::URSI;
+  const int32_t months[2] = {TIME_SEASON.MONTH, neighbour_month()};
+  const float ig[2] = {SOLAR_INDEX.ARIG(1), SOLAR_INDEX.ARIG(2)};
+
+  Fof2Cache& c = fof2_cache();
+  bool remix = !c.mixed_ok;
+  for (int s = 0; s < 2; ++s) {
+    Fof2Cache::Slot& slot = c.slot[s];
+    if (slot.choice != choice || slot.month != months[s]) {
+      c.mixed_ok = false;  // a stop while reading leaves the sets to be remixed
+      read_coefficient_file(family, months[s], slot.f2, family == CoeffFamily::CCIR ? slot.fm3 : nullptr);
+      slot.choice = choice;
+      slot.month = months[s];
+      remix = true;
+    }
+    if (c.ig[s] != ig[s]) remix = true;
+  }
+  if (remix) {
+    for (int s = 0; s < 2; ++s) {
+      c.ig[s] = ig[s];
+      mix_levels(c.slot[s].f2, F2_MIXED, ig[s], c.mixed[s]);
+    }
+    c.mixed_ok = true;
+  }
+  const GeomagCoords& G = GEOMAG_COORDS;
+  const float fa = FOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0]);
+  const float fb = FOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1]);
+  foF2 = mix_days(fa, fb);
+}
+
+void GET_HMF2(float foE, float foF2, float& hmF2) {
+  if (MODEL_OPTIONS.HMF2_USER < NOT_GIVEN) {
+    hmF2 = MODEL_OPTIONS.HMF2_USER;
+    return;
+  }
+  const int32_t months[2] = {TIME_SEASON.MONTH, neighbour_month()};
+  const float rz[2] = {SOLAR_INDEX.RZAR(1), SOLAR_INDEX.RZAR(2)};
+
+  Hmf2Cache& c = hmf2_cache();
+  bool remix = !c.mixed_ok;
+  for (int s = 0; s < 2; ++s) {
+    Hmf2Cache::Slot& slot = c.slot[s];
+    if (slot.month != months[s]) {
+      c.mixed_ok = false;
+      read_coefficient_file(CoeffFamily::CCIR, months[s], slot.f2, slot.fm3);
+      slot.month = months[s];
+      remix = true;
+    }
+    if (c.rz[s] != rz[s]) remix = true;
+  }
+  if (remix) {
+    for (int s = 0; s < 2; ++s) {
+      c.rz[s] = rz[s];
+      mix_levels(c.slot[s].fm3, FM3_MIXED, rz[s], c.mixed[s]);
+    }
+    c.mixed_ok = true;
+  }
+  const GeomagCoords& G = GEOMAG_COORDS;
+  const float ma = XMOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0]);
+  const float mb = XMOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1]);
+  hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(ma, mb));
+}
+
+}  // namespace qor

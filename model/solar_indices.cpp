@@ -1,0 +1,328 @@
+#include "model/solar_indices.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/blocks.h"
+#include "model/stop.h"
+#include "platform/io/fixed_text.h"
+#include "platform/io/format.h"
+#include "platform/io/units.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int kRecordLength = 90;  // only the first 90 characters of a line count
+constexpr int kMessageUnit = 0;    // the message window
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An integer field of a record (an all-blank field reads as 0).
+bool read_int(const std::string& rec, int first_col, int width, int32_t& v) {
+  const std::string fmt = "(I" + std::to_string(width) + ")";
+  return read_text(std::string_view(rec).substr(first_col - 1, width), fmt, {In(v)}).ok();
+}
+
+[[noreturn]] void file_fault(const std::string& text) {
+  close_unit(INDEX_UNIT);
+  stop_program(text);
+}
+
+}  // namespace
+
+void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_START,
+             int32_t& first_year, int32_t& nyears, IndexTable& table, int32_t& ierr) {
+  ncycles = 0;
+  first_year = 0;
+  nyears = 0;
+  ierr = 0;
+  if (kind == 1) {
+    if (!open_unit(INDEX_UNIT, INDEX_FILE, {FileStatus::old_file, Access::sequential, 0, Action::read}).ok()) {
+      ierr = 1;
+      return;
+    }
+    rewind_unit(INDEX_UNIT);
+  }
+
+  bool in_data = false;
+  int32_t previous_year = 0;
+  std::string line;
+  while (read_line(INDEX_UNIT, line).ok()) {
+    const std::string rec = pad_to(line, kRecordLength);
+    if (!is_digit(rec[0])) {
+      if (in_data) break;  // the first line after the data ends the section
+      continue;            // a header
+    }
+    // Cycle number (columns 80-83), then year (1-4) and cycle-start month (6-7).
+    int32_t cycle = 0;
+    if (!read_int(rec, 80, 4, cycle))
+      file_fault("File \"IG_SSN.ASC\" constructed wrong. Cycle number unreadable in the line: " +
+                 std::string(trim_right(line.substr(0, 83))));
+    int32_t year = 0, start_month = 0;
+    if (!read_int(rec, 1, 4, year) || !read_int(rec, 6, 2, start_month)) break;
+    if (!in_data) {
+      in_data = true;
+      first_year = year;
+    } else if (year != previous_year + 1) {
+      write_fmt(kMessageUnit, "(A,2I5)", {" iyearpre,iyear=", previous_year, year});
+      file_fault("File \"SUNSPT.ASC\" constructed wrong. Data missing.");
+    }
+    previous_year = year;
+    if (ncycles == 0 && cycle != 0) ncycles = cycle - 1;
+
+    // Month m in columns 6m+2 .. 6m+7, one implied decimal; six blanks end
+    // the year's months.
+    const int32_t row = nyears + 1;
+    int32_t months_read = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const std::string_view field = std::string_view(rec).substr(6 * m + 1, 6);
+      if (trim(field).empty()) break;
+      float v = 0.0f;
+      if (!read_text(field, "(F6.1)", {In(v)}).ok())
+        file_fault("File \"IG_SSN.ASC\" constructed wrong. Month " + std::to_string(m) +
+                   " unreadable in the line of year " + std::to_string(year) + ".");
+      if (row <= INDEX_YEARS) table(m, row) = v;  // years beyond the table stay missing
+      ++months_read;
+    }
+    const bool year_complete = months_read == 12;
+    if (year_complete || start_month != 0 || months_read > 0) ++nyears;
+
+    if (start_month != 0) {
+      ++ncycles;
+      if (cycle != ncycles) {
+        write_fmt(kMessageUnit, "(A,2I5)", {" icycle,ncycles=", cycle, ncycles});
+        file_fault("File \"SUNSPT.ASC\" constructed wrong. Cycles do not match.");
+      }
+      if (ncycles > MAX_CYCLES)
+        file_fault("File \"IG_SSN.ASC\" constructed wrong. More than " + std::to_string(MAX_CYCLES) +
+                   " solar cycles.");
+      CYCLE_START(ncycles) = (year - first_year) * 12 + start_month;
+    }
+    // A year with a blank month ends the section unless it starts a cycle.
+    if (!year_complete && start_month == 0) break;
+  }
+  if (kind == 2) close_unit(INDEX_UNIT);
+}
+
+void PRED_INDEX(const float* x, const float* y, int32_t skip, int32_t n, Array1<float, 5>& results) {
+  const int32_t ns = skip == 0 ? 7 : skip - 1;
+  const float m = static_cast<float>(n - ns);
+  float sx = 0.0f, sy = 0.0f, sxy = 0.0f, sxx = 0.0f, syy = 0.0f;
+  for (int32_t i = ns + 1; i <= n; ++i) {
+    const float xi = x[i - 1], yi = y[i - 1];
+    sx += xi;
+    sy += yi;
+    sxy += xi * yi;
+    sxx += xi * xi;
+    syy += yi * yi;
+  }
+  const float x0 = results(3);
+  const float xmean = sx / m;
+  results(1) = sy / m;
+  const float b = (sxy * m - sy * sx) / (sxx * m - sx * sx);
+  results(2) = b;
+  results(3) = (x0 - xmean) * b + results(1);
+  const float vx = (sxx * m - sx * sx) / ((m - 1.0f) * m);
+  const float vy = (syy * m - sy * sy) / ((m - 1.0f) * m);
+  const float s = std::sqrt(std::fabs((m - 1.0f) * (vy - b * b * vx) / (m - 2.0f)));
+  const float q = std::fabs((x0 - xmean) * (x0 - xmean) / ((m - 1.0f) * vx) + 1.0f / m + 1.0f);
+  // 1.812: Student's t, one-sided 95 %, 10 degrees of freedom.
+  results(4) = 1.812f * s * std::sqrt(q);
+  results(5) = 1.812f * s / std::sqrt((m - 1.0f) * std::fabs(vx));
+}
+
+namespace {
+
+// CAL_IG_SSN's private data, kept between calls.
+struct IndexData {
+  IndexTable INDEX_TABLE;
+  IndexTable PRED_ERR_TABLE;
+  Array1<int32_t, MAX_CYCLES> CYCLE_START;
+  int32_t ncycles = 0, first_year = 0, nyears = 0;
+
+  // Month number t = (year - first year) * 12 + month, counted through the table.
+  static bool in_table(int32_t t) { return t >= 1 && t <= 12 * INDEX_YEARS; }
+  float value(int32_t t) const {
+    return in_table(t) ? INDEX_TABLE((t - 1) % 12 + 1, (t - 1) / 12 + 1) : MISSING_INDEX;
+  }
+  float error(int32_t t) const {
+    return in_table(t) ? PRED_ERR_TABLE((t - 1) % 12 + 1, (t - 1) / 12 + 1) : 0.0f;
+  }
+  int32_t month_number(int32_t year, int32_t month) const { return (year - first_year) * 12 + month; }
+};
+
+IndexData& index_data() {
+  static IndexData d{};
+  return d;
+}
+
+bool observed(float v) { return v > MISSING_INDEX; }
+
+// Predicts the missing months of the last cycle, walking from its first
+// month to December of its twelfth year (from December of the year before
+// when the cycle began in December): each missing month from the last
+// observed value by regression over the same phase of cycles 8 onward.
+void predict_last_cycle(IndexData& d) {
+  const int32_t n = d.ncycles;
+  // The regression needs cycles 8 .. n-1 and at least three of them.
+  if (n < 1 || n - 1 - 7 < 3) return;
+  const int32_t s = d.CYCLE_START(n);
+  const int32_t ys = d.first_year + s / 12;
+  const int32_t last_t = d.month_number(ys + 11, 12);
+  float x[MAX_CYCLES], y[MAX_CYCLES];
+  bool have_last = false;
+  float last = 0.0f;
+  int32_t last_offset = 0;
+  for (int32_t t = s; t <= last_t; ++t) {
+    if (!IndexData::in_table(t)) continue;
+    const float v = d.value(t);
+    if (observed(v)) {
+      last = v;
+      last_offset = t - s;
+      have_last = true;
+      continue;
+    }
+    if (!have_last) continue;  // nothing to predict from yet: stays missing
+    bool usable = true;
+    for (int32_t k = 1; k <= n - 1; ++k) {
+      x[k - 1] = d.value(d.CYCLE_START(k) + last_offset);
+      y[k - 1] = d.value(d.CYCLE_START(k) + (t - s));
+      if (k >= 8 && (!observed(x[k - 1]) || !observed(y[k - 1]))) usable = false;
+    }
+    if (!usable) continue;
+    Array1<float, 5> r{};
+    r(3) = last;
+    PRED_INDEX(x, y, 0, n - 1, r);
+    if (!std::isfinite(r(3)) || !std::isfinite(r(4))) continue;
+    const int32_t month = (t - 1) % 12 + 1, year = (t - 1) / 12 + 1;
+    d.INDEX_TABLE(month, year) = r(3);
+    d.PRED_ERR_TABLE(month, year) = r(4);
+  }
+}
+
+}  // namespace
+
+void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
+                Array1<float, 3>& values, float& half_width, int32_t& ierr) {
+  IndexData& d = index_data();
+  d.INDEX_TABLE.fill(MISSING_INDEX);
+  d.PRED_ERR_TABLE.fill(0.0f);
+  values = {{MISSING_INDEX, MISSING_INDEX, MISSING_INDEX}};
+  const int32_t mid = month == 2 ? 14 : 15;
+
+  READSSN(kind, d.ncycles, d.CYCLE_START, d.first_year, d.nyears, d.INDEX_TABLE, ierr);
+  if (ierr == 1) return;
+  if (d.nyears == 0 || year < d.first_year) return;  // no data, or before the section
+  const int32_t t = d.month_number(year, month);
+  if (year == d.first_year && !observed(d.value(t))) return;
+
+  // The neighbouring month: the previous one before the middle, else the next.
+  const int32_t tn = day < mid ? t - 1 : t + 1;
+  auto read_pair = [&](float& wm, float& wn) {
+    wm = d.value(t);
+    wn = tn >= 1 ? d.value(tn) : MISSING_INDEX;
+    if (!observed(wn) && year == d.first_year) wn = wm;
+  };
+  float wm = 0.0f, wn = 0.0f;
+  read_pair(wm, wn);
+  half_width = 0.0f;
+  if (!observed(wm) || !observed(wn)) {
+    predict_last_cycle(d);
+    read_pair(wm, wn);
+    half_width = d.error(t);
+  }
+
+  // Only one month with a value (at the end of the prediction walk): that
+  // value stands for both, as at the start of the table.
+  if (observed(wm) && !observed(wn)) wn = wm;
+  if (!observed(wm) && observed(wn)) {
+    wm = wn;
+    half_width = d.error(tn);
+  }
+  float wd = MISSING_INDEX;
+  if (observed(wm)) wd = day < mid ? (wm - wn) * ttt + wn : (wn - wm) * ttt + wm;
+  values = {{wm, wn, wd}};
+}
+
+namespace {
+
+// GET_SOLAR_ACTIVITY's remembered date and complete result.
+struct ActivityMemo {
+  float year = 0.0f, day = 0.0f;
+  Array1<float, 3> RZAR{}, ARIG{};
+  float SSN_PRED_ERR = 0.0f, IG_PRED_ERR = 0.0f;
+  Text<10> SSN_STATUS, IG_STATUS;
+  int32_t ierr = 0;
+};
+
+ActivityMemo& activity_memo() {
+  static ActivityMemo m;
+  return m;
+}
+
+Text<10> status_of(float day_value, float pred_err) {
+  if (day_value == MISSING_INDEX) return Text<10>(INDEX_STATUS.FAILED);
+  return Text<10>(pred_err == 0.0f ? INDEX_STATUS.OBSERVED : INDEX_STATUS.PREDICTED);
+}
+
+}  // namespace
+
+void GET_SOLAR_ACTIVITY(int32_t& ierr) {
+  SolarIndex& S = SOLAR_INDEX;
+  const TimeSeason& T = TIME_SEASON;
+  ActivityMemo& memo = activity_memo();
+  const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
+
+  if (!S.SSN_STATUS.blank() && year == memo.year && day == memo.day) {
+    S.RZAR = memo.RZAR;
+    S.ARIG = memo.ARIG;
+    S.SSN_PRED_ERR = memo.SSN_PRED_ERR;
+    S.IG_PRED_ERR = memo.IG_PRED_ERR;
+    S.SSN_STATUS = memo.SSN_STATUS;
+    S.IG_STATUS = memo.IG_STATUS;
+    ierr = memo.ierr;
+    return;
+  }
+  memo.year = year;
+  memo.day = day;
+
+  ierr = 0;
+  CAL_IG_SSN(1, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.ARIG, S.IG_PRED_ERR, ierr);
+  if (ierr == 0) {
+    S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);
+    int32_t ierr2 = 0;
+    CAL_IG_SSN(2, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.RZAR, S.SSN_PRED_ERR, ierr2);
+    S.SSN_STATUS = status_of(S.RZAR(3), S.SSN_PRED_ERR);
+    const bool ig_failed = S.IG_STATUS == INDEX_STATUS.FAILED;
+    const bool ssn_failed = S.SSN_STATUS == INDEX_STATUS.FAILED;
+    if (ig_failed && ssn_failed) {
+      ierr = 2;
+    } else if (ig_failed) {
+      // IG(R) of Part 1.102 without the cap on R.
+      for (int i = 1; i <= 3; ++i) {
+        const float r = S.RZAR(i);
+        S.ARIG(i) = observed(r) ? -12.349154f + (1.4683266f - 0.0026769089f * r) * r : MISSING_INDEX;
+      }
+      S.IG_STATUS = S.SSN_STATUS;
+    } else if (ssn_failed) {
+      for (int i = 1; i <= 3; ++i) {
+        const float g = S.ARIG(i);
+        float r = 33.52f * std::sqrt(std::fabs(g) + 85.12f) - 408.99f;
+        if (r < 0.0f) r = 0.0f;
+        S.RZAR(i) = observed(g) ? r : MISSING_INDEX;
+      }
+      S.SSN_STATUS = S.IG_STATUS;
+    }
+  }
+
+  memo.RZAR = S.RZAR;
+  memo.ARIG = S.ARIG;
+  memo.SSN_PRED_ERR = S.SSN_PRED_ERR;
+  memo.IG_PRED_ERR = S.IG_PRED_ERR;
+  memo.SSN_STATUS = S.SSN_STATUS;
+  memo.IG_STATUS = S.IG_STATUS;
+  memo.ierr = ierr;
+}
+
+}  // namespace qor

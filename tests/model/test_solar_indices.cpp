@@ -1,0 +1,390 @@
+// Solar indices from the index file: reading, prediction and the pipeline step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/blocks.h"
+#include "model/solar_indices.h"
+#include "model/stop.h"
+#include "platform/io/units.h"
+#include "scratch_dir.h"
+
+namespace qor {
+namespace {
+
+using testing_support::ScratchDir;
+
+constexpr float kBlank = -1.0e30f;  // a month field of six blanks
+
+// One data line: year 1-4, cycle-start month 6-7, months 8-79 (F6.1),
+// cycle number 80-83.
+std::string data_line(int year, int start_month, const std::vector<float>& months, int cycle) {
+  char buf[128];
+  std::string s;
+  std::snprintf(buf, sizeof buf, "%4d ", year);
+  s += buf;
+  if (start_month > 0) {
+    std::snprintf(buf, sizeof buf, "%2d", start_month);
+    s += buf;
+  } else {
+    s += "  ";
+  }
+  for (int m = 0; m < 12; ++m) {
+    const float v = m < static_cast<int>(months.size()) ? months[m] : kBlank;
+    if (v == kBlank) {
+      s += "      ";
+    } else {
+      std::snprintf(buf, sizeof buf, "%6.1f", static_cast<double>(v));
+      s += buf;
+    }
+  }
+  std::snprintf(buf, sizeof buf, "%4d", cycle);
+  return s + buf + "\n";
+}
+
+// A synthetic section: cycles of 11 years starting in start_month; the
+// value of cycle k at month offset p from its start is value(k, p), rounded
+// to one decimal as the file holds it. Data run from first_year to the
+// month (last_year, last_month).
+struct Section {
+  int first_year = 1750, first_cycle_year = 1750, start_month = 1, cycles = 12;
+  int last_year = 1873, last_month = 6;
+  float scale = 1.0f, offset = 0.0f;
+
+  double raw(int k, int p) const {
+    const double amp = 50.0 + 7.0 * k + (k * 13) % 5;
+    return offset + scale * (10.0 + amp * std::sin(M_PI * p / 132.0) + 6.0 * ((k * 7 + p) % 3));
+  }
+  // The value as the file holds it.
+  double value(int k, int p) const { return std::round(raw(k, p) * 10.0) / 10.0; }
+  // Cycle (1-based) and offset of a calendar month; cycle 0 before the first.
+  void locate(int year, int month, int& k, int& p) const {
+    const int t = (year - first_cycle_year) * 12 + (month - start_month);
+    k = t < 0 ? 0 : t / 132 + 1;
+    p = t < 0 ? 0 : t % 132;
+  }
+  std::string text(const char* title) const {
+    std::string s = std::string(title) + "\nColumns: year, cycle start, twelve months, cycle\n";
+    for (int year = first_year; year <= last_year; ++year) {
+      std::vector<float> months;
+      int k = 0, p = 0;
+      for (int m = 1; m <= 12 && (year < last_year || m <= last_month); ++m) {
+        locate(year, m, k, p);
+        months.push_back(static_cast<float>(value(k, p)));
+      }
+      int start = 0, kc = 0, pc = 0;
+      locate(year, start_month, kc, pc);
+      if (year >= first_cycle_year && (year - first_cycle_year) % 11 == 0 && kc <= cycles) start = start_month;
+      locate(year, 1, k, p);
+      s += data_line(year, start, months, start ? kc : std::max(k, 1));
+    }
+    return s;
+  }
+};
+
+// Captures what the routines write to the message window (unit 0).
+struct MessageWindow : UnitBackend {
+  std::vector<std::string> lines;
+  IoStatus write_line(std::string_view line) override {
+    lines.emplace_back(line);
+    return IoStatus::done();
+  }
+};
+
+class SolarIndices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_shared<MessageWindow>();
+    register_unit_backend(0, window);
+    set_stop_handler([this](const StopRequest& r) { stop_texts.push_back(r.text); });
+    SOLAR_INDEX.SSN_STATUS = "";
+  }
+  void TearDown() override {
+    set_stop_handler({});
+    unregister_unit_backend(0);
+    close_unit(INDEX_UNIT);
+  }
+  static void write_file(const Section& ig, const Section& ssn) {
+    ScratchDir::write(INDEX_FILE, ig.text("IG index") + ssn.text("Sunspot number"));
+  }
+  static void set_date(int year, int month, int day, int doy, float ttt) {
+    TIME_SEASON.IYEAR = year;
+    TIME_SEASON.MONTH = month;
+    TIME_SEASON.IDAY_MON = day;
+    TIME_SEASON.IDAY_YEAR = doy;
+    TIME_SEASON.ttt = ttt;
+  }
+  static int32_t activity() {
+    SOLAR_INDEX.SSN_STATUS = "";  // force a new computation
+    int32_t ierr = -1;
+    GET_SOLAR_ACTIVITY(ierr);
+    return ierr;
+  }
+
+  ScratchDir dir;
+  std::shared_ptr<MessageWindow> window;
+  std::vector<std::string> stop_texts;
+};
+
+// Least squares of y on x (double precision, textbook form) and the
+// one-sided 95 % prediction half-width at x0 with t = 1.812.
+struct Regression {
+  double prediction, half_width, slope, slope_error;
+};
+Regression regress(const std::vector<double>& x, const std::vector<double>& y, double x0) {
+  const double m = static_cast<double>(x.size());
+  double xm = 0, ym = 0;
+  for (size_t i = 0; i < x.size(); ++i) xm += x[i] / m, ym += y[i] / m;
+  double sxx = 0, sxy = 0;
+  for (size_t i = 0; i < x.size(); ++i) sxx += (x[i] - xm) * (x[i] - xm), sxy += (x[i] - xm) * (y[i] - ym);
+  const double b = sxy / sxx;
+  double ssr = 0;
+  for (size_t i = 0; i < x.size(); ++i) ssr += std::pow(y[i] - ym - b * (x[i] - xm), 2);
+  const double s = std::sqrt(ssr / (m - 2));
+  return {ym + b * (x0 - xm), 1.812 * s * std::sqrt(1 + 1 / m + (x0 - xm) * (x0 - xm) / sxx), b,
+          1.812 * s / std::sqrt(sxx)};
+}
+
+TEST_F(SolarIndices, PredIndexRegression) {
+  const float x[] = {0, 0, 0, 0, 0, 0, 0, 10.0f, 20.0f, 35.0f, 50.0f, 41.0f};
+  const float y[] = {0, 0, 0, 0, 0, 0, 0, 13.0f, 24.5f, 39.0f, 57.0f, 44.0f};
+  Array1<float, 5> r{};
+  r(3) = 30.0f;
+  PRED_INDEX(x, y, 0, 12, r);  // points 8 .. 12
+  const Regression e = regress({10, 20, 35, 50, 41}, {13, 24.5, 39, 57, 44}, 30.0);
+  EXPECT_NEAR(r(1), (13 + 24.5 + 39 + 57 + 44) / 5.0, 1e-4);
+  EXPECT_NEAR(r(2), e.slope, 1e-4);
+  EXPECT_NEAR(r(3), e.prediction, 1e-3);
+  EXPECT_NEAR(r(4), e.half_width, 1e-3);
+  EXPECT_NEAR(r(5), e.slope_error, 1e-4);
+  // skip s uses the points s .. n.
+  Array1<float, 5> r2{};
+  r2(3) = 30.0f;
+  PRED_INDEX(x + 7, y + 7, 1, 5, r2);
+  EXPECT_NEAR(r2(3), e.prediction, 1e-3);
+}
+
+TEST_F(SolarIndices, ReadssnReadsTheSections) {
+  Section ig, ssn;
+  ssn.scale = 1.5f;
+  write_file(ig, ssn);
+  int32_t n = 0, first = 0, years = 0, ierr = -1;
+  Array1<int32_t, MAX_CYCLES> starts{};
+  static IndexTable table;
+  table.fill(MISSING_INDEX);
+  READSSN(1, n, starts, first, years, table, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(n, 12);
+  EXPECT_EQ(first, 1750);
+  EXPECT_EQ(years, 1873 - 1750 + 1);
+  EXPECT_EQ(starts(1), 1);
+  EXPECT_EQ(starts(12), (1871 - 1750) * 12 + 1);
+  EXPECT_FLOAT_EQ(table(3, 1), static_cast<float>(ig.value(1, 2)));
+  EXPECT_FLOAT_EQ(table(6, 124), static_cast<float>(ig.value(12, 29)));
+  EXPECT_EQ(table(7, 124), MISSING_INDEX);  // after the last value
+  table.fill(MISSING_INDEX);
+  READSSN(2, n, starts, first, years, table, ierr);
+  EXPECT_EQ(n, 12);
+  EXPECT_FLOAT_EQ(table(3, 1), static_cast<float>(ssn.value(1, 2)));
+  EXPECT_FALSE(unit_connected(INDEX_UNIT));  // kind 2 closes the file
+}
+
+TEST_F(SolarIndices, ObservedMonthsGiveObservedStatus) {
+  Section ig, ssn;
+  ssn.scale = 1.5f;
+  write_file(ig, ssn);
+  // 15 March 1800: from the middle on, neighbour April; ttt 0 gives the month's value.
+  set_date(1800, 3, 15, 74, 0.0f);
+  EXPECT_EQ(activity(), 0);
+  int k, p;
+  ig.locate(1800, 3, k, p);
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), static_cast<float>(ig.value(k, p)));
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(2), static_cast<float>(ig.value(k, p + 1)));
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(3), SOLAR_INDEX.ARIG(1));
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.RZAR(1), static_cast<float>(ssn.value(k, p)));
+  EXPECT_EQ(SOLAR_INDEX.IG_PRED_ERR, 0.0f);
+  EXPECT_EQ(SOLAR_INDEX.SSN_PRED_ERR, 0.0f);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  // Before the middle: neighbour February, ttt the weight of March.
+  set_date(1800, 3, 5, 64, 0.75f);
+  EXPECT_EQ(activity(), 0);
+  const float march = static_cast<float>(ig.value(k, p)), feb = static_cast<float>(ig.value(k, p - 1));
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(2), feb);
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(3), (march - feb) * 0.75f + feb);
+}
+
+TEST_F(SolarIndices, MonthsAfterTheLastValueArePredicted) {
+  Section ig, ssn;
+  ssn.scale = 1.5f;
+  write_file(ig, ssn);
+  set_date(1873, 9, 20, 263, 0.2f);
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.PREDICTED);
+  // Last observed: June 1873, offset 29 in cycle 12; September is offset 32,
+  // October 33. Regression over cycles 8 .. 11 of the same offsets.
+  for (const Section* s : {&ig, &ssn}) {
+    const Array1<float, 3>& v = s == &ig ? SOLAR_INDEX.ARIG : SOLAR_INDEX.RZAR;
+    const float err = s == &ig ? SOLAR_INDEX.IG_PRED_ERR : SOLAR_INDEX.SSN_PRED_ERR;
+    std::vector<double> x, y_sep, y_oct;
+    for (int k = 8; k <= 11; ++k) {
+      x.push_back(s->value(k, 29));
+      y_sep.push_back(s->value(k, 32));
+      y_oct.push_back(s->value(k, 33));
+    }
+    const Regression sep = regress(x, y_sep, s->value(12, 29));
+    const Regression oct = regress(x, y_oct, s->value(12, 29));
+    EXPECT_NEAR(v(1), sep.prediction, 2e-3 * std::fabs(sep.prediction));
+    EXPECT_NEAR(v(2), oct.prediction, 2e-3 * std::fabs(oct.prediction));
+    EXPECT_NEAR(v(3), v(1) + (v(2) - v(1)) * 0.2f, 1e-3);
+    // Single-precision sums lose a little of the residual spread.
+    EXPECT_NEAR(err, sep.half_width, 1e-2 * sep.half_width);
+    EXPECT_GT(err, 0.0f);
+  }
+}
+
+TEST_F(SolarIndices, CycleStartingInDecemberIsWalkedFromThatDecember) {
+  Section ig;
+  ig.start_month = 12;
+  ig.first_cycle_year = 1750;
+  ig.last_year = 1871;
+  ig.last_month = 12;  // cycle 12 begins December 1871; only that month observed
+  write_file(ig, ig);
+  set_date(1872, 2, 20, 51, 0.0f);
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  std::vector<double> x, y;
+  for (int k = 8; k <= 11; ++k) {
+    x.push_back(ig.value(k, 0));
+    y.push_back(ig.value(k, 2));
+  }
+  const Regression e = regress(x, y, ig.value(12, 0));
+  EXPECT_NEAR(SOLAR_INDEX.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction));
+  // The walk ends with December of the twelfth year after the start.
+  set_date(1883, 12, 20, 354, 0.0f);
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  // Its neighbour, January 1884, lies past the walk: the month's value
+  // stands for both, never the missing marker.
+  EXPECT_EQ(SOLAR_INDEX.ARIG(2), SOLAR_INDEX.ARIG(1));
+  EXPECT_EQ(SOLAR_INDEX.ARIG(3), SOLAR_INDEX.ARIG(1));
+  set_date(1884, 2, 20, 51, 0.0f);
+  EXPECT_EQ(activity(), 2);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.FAILED);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.FAILED);
+}
+
+TEST_F(SolarIndices, OneFailedIndexIsDerivedFromTheOther) {
+  // IG from 1761 (cycle 2 on), sunspot numbers from 1750.
+  Section ig, ssn;
+  ig.first_year = 1761;
+  ssn.scale = 1.5f;
+  write_file(ig, ssn);
+  set_date(1755, 6, 15, 166, 0.0f);
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);  // taken from the sunspot status
+  for (int i = 1; i <= 3; ++i) {
+    const float r = SOLAR_INDEX.RZAR(i);
+    EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(i), -12.349154f + (1.4683266f - 0.0026769089f * r) * r);
+  }
+}
+
+TEST_F(SolarIndices, SunspotNumberFromIgWhenItsSectionIsEmpty) {
+  // The file ends after the IG section, whose values are all -12.3.
+  Section ig;
+  ig.offset = -12.3f;
+  ig.scale = 0.0f;
+  ScratchDir::write(INDEX_FILE, ig.text("IG index"));
+  set_date(1800, 3, 15, 74, 0.0f);
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), -12.3f);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(SOLAR_INDEX.RZAR(i), 0.0f);  // negative formula value -> 0
+}
+
+TEST_F(SolarIndices, MissingFileGivesCodeOneEveryTime) {
+  set_date(1999, 10, 15, 288, 0.0f);
+  EXPECT_EQ(activity(), 1);
+  SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";  // remembered with the date
+  int32_t ierr = -1;
+  GET_SOLAR_ACTIVITY(ierr);
+  EXPECT_EQ(ierr, 1);
+}
+
+TEST_F(SolarIndices, SameDateRestoresTheRememberedResult) {
+  Section ig, ssn;
+  write_file(ig, ssn);
+  set_date(1800, 3, 15, 74, 0.0f);
+  ASSERT_EQ(activity(), 0);
+  const float r3 = SOLAR_INDEX.RZAR(3);
+  // Typed-in values of a run in between do not survive a lookup of the same date.
+  SOLAR_INDEX.RZAR = {{120.0f, 120.0f, 120.0f}};
+  SOLAR_INDEX.SSN_STATUS = "USER-INPUT";
+  ScratchDir::remove(INDEX_FILE);  // no file needed
+  int32_t ierr = -1;
+  GET_SOLAR_ACTIVITY(ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(SOLAR_INDEX.RZAR(3), r3);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
+}
+
+TEST_F(SolarIndices, StructuralFaultsStopWithTheirTexts) {
+  const std::string head = "IG index\n";
+  std::vector<float> full(12, 50.0f);
+  struct Case {
+    std::string file, window, stop;
+  };
+  std::string bad_month = data_line(1990, 1, full, 22);
+  bad_month.replace(7 + 6 * 2, 6, "  4x.1");
+  const Case cases[] = {
+      {head + data_line(1990, 0, full, 22) + data_line(1992, 0, full, 22), " iyearpre,iyear= 1990 1992",
+       "File \"SUNSPT.ASC\" constructed wrong. Data missing."},
+      {head + data_line(1990, 1, full, 21) + data_line(1991, 0, full, 21) + data_line(1992, 5, full, 23),
+       " icycle,ncycles=   23   22", "File \"SUNSPT.ASC\" constructed wrong. Cycles do not match."},
+      {head + bad_month, "", "File \"IG_SSN.ASC\" constructed wrong. Month 3 unreadable in the line of year 1990."},
+  };
+  for (const Case& c : cases) {
+    window->lines.clear();
+    stop_texts.clear();
+    ScratchDir::write(INDEX_FILE, c.file);
+    set_date(1991, 3, 15, 74, 0.0f);
+    EXPECT_THROW(activity(), ProgramStop) << c.stop;
+    ASSERT_EQ(stop_texts.size(), 1u);
+    EXPECT_EQ(stop_texts[0], c.stop);
+    if (c.window.empty())
+      EXPECT_TRUE(window->lines.empty());
+    else
+      EXPECT_EQ(window->lines, std::vector<std::string>{c.window});
+    EXPECT_FALSE(unit_connected(INDEX_UNIT));
+  }
+}
+
+TEST_F(SolarIndices, MoreThanThirtyCyclesStop) {
+  std::string file = "IG index\n";
+  std::vector<float> full(12, 50.0f);
+  for (int c = 1; c <= 31; ++c) file += data_line(1750 + c - 1, 1, full, c);
+  ScratchDir::write(INDEX_FILE, file);
+  set_date(1760, 3, 15, 74, 0.0f);
+  EXPECT_THROW(activity(), ProgramStop);
+  ASSERT_EQ(stop_texts.size(), 1u);
+  EXPECT_NE(stop_texts[0].find("IG_SSN.ASC"), std::string::npos);
+}
+
+TEST_F(SolarIndices, TooFewCyclesForARegressionLeaveTheMonthMissing) {
+  Section ig;
+  ig.cycles = 10;  // cycles 8 and 9 only before the last: no regression
+  ig.last_year = 1750 + 9 * 11 + 2;
+  write_file(ig, ig);
+  set_date(ig.last_year, 9, 20, 263, 0.0f);
+  EXPECT_EQ(activity(), 2);
+  EXPECT_EQ(SOLAR_INDEX.ARIG(3), MISSING_INDEX);
+}
+
+}  // namespace
+}  // namespace qor
