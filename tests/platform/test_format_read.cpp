@@ -1,0 +1,216 @@
+// Formatted read: field rules, implied decimals, blanks, exponents, kP,
+// reversion over records, A fields, and the error statuses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/io/format.h"
+#include "platform/io/format_exec.h"
+
+namespace qor {
+namespace {
+
+TEST(FormatRead, RealFields) {
+  const struct {
+    const char* format;
+    const char* record;
+    float expected;
+  } cases[] = {
+      {"(F5.1)", "  1.5", 1.5f},
+      {"(F5.1)", "   15", 1.5f},       // no point: the last d digits are decimals
+      {"(F5.2)", "12345", 123.45f},
+      {"(F5.2)", "  12.", 12.0f},      // a point overrides d
+      {"(F5.1)", "     ", 0.0f},       // all blank
+      {"(F5.1)", "", 0.0f},            // short record: blank-padded
+      {"(F5.1)", " 1 5 ", 1.5f},       // blanks inside are ignored
+      {"(F5.1)", "-  15", -1.5f},
+      {"(F8.3)", "1.5E2   ", 150.0f},
+      {"(F8.3)", "15E2", 1.5f},        // implied decimals, then the exponent: 0.015E2
+      {"(E8.3)", " 1.5D-02", 0.015f},
+      {"(E8.3)", "  1.5-02", 0.015f},  // sign alone starts the exponent
+      {"(E8.3)", "  1.5+2 ", 150.0f},
+      {"(E8.3E1)", "0.100E+6", 1.0e5f},
+      {"(E15.8)", " 0.12345678E+01", 1.2345678f},
+      {"(F4.1)", "1.234567", 1.23f},  // a field takes only its w characters
+      {"(1PF6.2)", "  1500", 1.5f},   // scale without exponent: divided by 10^k
+      {"(1PE10.3)", " 1.500E+03", 1500.0f},  // with an exponent: no effect
+      {"(-1PF5.1)", "  150", 150.0f},
+      {"(f5.1)", "  2.5", 2.5f},
+      {"(F6.1)", "1.0e39", INFINITY},  // overflow: checked below as an error
+  };
+  for (const auto& c : cases) {
+    float v = -99.0f;
+    IoStatus st = read_text(c.record, c.format, {v});
+    if (std::isinf(c.expected)) {
+      EXPECT_EQ(st.code, iostat::bad_value) << c.format << " '" << c.record << "'";
+      continue;
+    }
+    EXPECT_TRUE(st.ok()) << c.format << " '" << c.record << "': " << st.message;
+    EXPECT_EQ(v, c.expected) << c.format << " '" << c.record << "'";
+  }
+}
+
+TEST(FormatRead, DoubleFieldsRoundOnceToDouble) {
+  double v = 0;
+  ASSERT_TRUE(read_text("0.1234567890123456789E+00", "(E25.19)", {v}).ok());
+  EXPECT_EQ(v, 0.1234567890123456789);
+  float f = 0;
+  ASSERT_TRUE(read_text("0.1", "(F3.1)", {f}).ok());
+  EXPECT_EQ(f, 0.1f);
+  ASSERT_TRUE(read_text("1E-60", "(E5.0)", {f}).ok());  // underflow reads as 0
+  EXPECT_EQ(f, 0.0f);
+}
+
+TEST(FormatRead, IntegerFields) {
+  const struct {
+    const char* format;
+    const char* record;
+    int32_t expected;
+  } cases[] = {
+      {"(I4)", "  42", 42},   {"(I4)", " -42", -42}, {"(I4)", "    ", 0},   {"(I4)", "4 2 ", 42},
+      {"(I3)", "12345", 123}, {"(I2)", "+7", 7},     {"(I11)", "-2147483648", INT32_MIN},
+      {"(I4)", "", 0},
+  };
+  for (const auto& c : cases) {
+    int32_t v = -99;
+    IoStatus st = read_text(c.record, c.format, {v});
+    EXPECT_TRUE(st.ok()) << c.format << " '" << c.record << "': " << st.message;
+    EXPECT_EQ(v, c.expected) << c.format << " '" << c.record << "'";
+  }
+  int16_t s = 0;
+  EXPECT_TRUE(read_text(" -300", "(I5)", {s}).ok());
+  EXPECT_EQ(s, -300);
+  EXPECT_EQ(read_text("40000", "(I5)", {s}).code, iostat::bad_value);
+}
+
+TEST(FormatRead, BadFieldsAreErrorsAndLeaveTheItem) {
+  const struct {
+    const char* format;
+    const char* record;
+  } cases[] = {
+      {"(I4)", "12a4"}, {"(I4)", "1.5"},  {"(I4)", "  - "}, {"(I12)", "99999999999"},
+      {"(F5.1)", "1.2.3"}, {"(F5.1)", "abc"}, {"(F5.1)", "1.5E"}, {"(F5.1)", "E5"},
+      {"(F5.1)", "  .  "}, {"(F5.1)", "1.5x"}, {"(E8.3)", "1.5E+2.0"}, {"(F5.1)", "*****"},
+  };
+  for (const auto& c : cases) {
+    int32_t i = 7;
+    float f = 7.0f;
+    bool integer = c.format[1] == 'I';
+    IoStatus st = integer ? read_text(c.record, c.format, {i}) : read_text(c.record, c.format, {f});
+    EXPECT_EQ(st.code, iostat::bad_value) << c.format << " '" << c.record << "'";
+    EXPECT_NE(st.message.find(c.record), std::string::npos) << st.message;
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(f, 7.0f);
+  }
+}
+
+TEST(FormatRead, TextFields) {
+  Text<4> t;
+  ASSERT_TRUE(read_text("abcdef", "(A)", {t}).ok());  // A: the place's length
+  EXPECT_TRUE(t.equals_exactly("abcd"));
+  ASSERT_TRUE(read_text("abcdef", "(A6)", {t}).ok());  // wider field: its last characters
+  EXPECT_TRUE(t.equals_exactly("cdef"));
+  ASSERT_TRUE(read_text("ab", "(A2)", {t}).ok());      // narrower: padded with blanks
+  EXPECT_TRUE(t.equals_exactly("ab"));
+  ASSERT_TRUE(read_text("x", "(A)", {t}).ok());        // short record
+  EXPECT_TRUE(t.equals_exactly("x"));
+  char part[3] = {'?', '?', '?'};
+  ASSERT_TRUE(read_text("  xyz", "(2X,A3)", {In::text(part, 3)}).ok());
+  EXPECT_EQ(std::string_view(part, 3), "xyz");
+}
+
+TEST(FormatRead, ApRecordOfThirtyNineBytes) {
+  int32_t y = 0, m = 0, d = 0;
+  Array1<int32_t, 8> ap{};
+  float daily = 0;
+  std::string rec = " 60  1  1  3  7 15 27 12  9  4  2 10.0\n";
+  ASSERT_EQ(rec.size(), 39u);
+  ASSERT_TRUE(read_text(rec, "(3I3,8I3,F5.1)", {y, m, d, ap, daily}).ok());
+  EXPECT_EQ(y, 60);
+  EXPECT_EQ(d, 1);
+  EXPECT_EQ(ap(1), 3);
+  EXPECT_EQ(ap(8), 2);
+  EXPECT_EQ(daily, 10.0f);
+}
+
+// Records of a small in-memory unit.
+struct Lines {
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  IoStatus operator()(std::string& rec) {
+    if (next >= lines.size()) return IoStatus::eof();
+    rec = lines[next++];
+    return {};
+  }
+};
+
+IoStatus read_lines(Lines& src, std::string_view format, std::vector<In> items) {
+  return fmt::read_records(format, items, std::ref(src));
+}
+
+TEST(FormatRead, ReversionAndSlashTakeFurtherRecords) {
+  Lines src{{"  1  2  3", "  4  5  6", "  7"}};
+  std::vector<int32_t> v(7, 0);
+  ASSERT_TRUE(read_lines(src, "(3I3)", {std::span<int32_t>(v)}).ok());
+  EXPECT_EQ(v, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(src.next, 3u);
+
+  Lines two{{"head 9", "  5"}};
+  int32_t a = 0, b = 0;
+  ASSERT_TRUE(read_lines(two, "(5X,I1,/,I3)", {a, b}).ok());
+  EXPECT_EQ(a, 9);
+  EXPECT_EQ(b, 5);
+
+  Lines groups{{"T 1 2", " 3 4", " 5"}};
+  Text<1> tag;
+  int32_t g[5] = {};
+  ASSERT_TRUE(read_lines(groups, "(A1,2(I2))", {tag, std::span<int32_t>(g)}).ok());
+  EXPECT_EQ(g[4], 5);
+
+  Lines skip{{"1", "2", "3"}};
+  ASSERT_TRUE(read_lines(skip, "(I1)", {}).ok());  // a read without items takes one record
+  EXPECT_EQ(skip.next, 1u);
+}
+
+TEST(FormatRead, EndOfFileAndErrors) {
+  Lines empty{{}};
+  int32_t a = 5, b = 6;
+  EXPECT_EQ(read_lines(empty, "(I3)", {a}).code, iostat::end_of_file);
+
+  Lines one{{"  1"}};  // the second value needs a record that is not there
+  EXPECT_EQ(read_lines(one, "(I3)", {a, b}).code, iostat::end_of_file);
+  EXPECT_EQ(a, 1);
+
+  EXPECT_EQ(read_text("1 2", "(I1,/,I1)", {a, b}).code, iostat::end_of_file);  // internal: one record
+  float f = 0;
+  EXPECT_EQ(read_text("1.0", "(I3)", {f}).code, iostat::wrong_item);
+  EXPECT_EQ(read_text("1", "(F3.0)", {a}).code, iostat::wrong_item);
+  EXPECT_EQ(read_text("x", "('x')", {}).code, iostat::bad_format);  // literal in an input format
+  EXPECT_EQ(read_text("x", "(I", {a}).code, iostat::bad_format);
+  EXPECT_EQ(read_text("1", "('a')", {a}).code, iostat::bad_format);
+}
+
+TEST(FormatRead, ResultLineReadBackWithTheBlankedFormat) {
+  Text<80> fmt("(1X,F7.2,4X,F7.2,4X,F13.3,5X,3(I4,2X),2X,7(F5.1,1X))");
+  for (int c = 13; c <= 20; ++c) fmt[static_cast<std::size_t>(c - 1)] = ' ';
+  float x1 = 0, ne = 0;
+  Array1<int32_t, 3> temps{};
+  Array1<float, 7> ions{};
+  std::vector<Out> out{12.5f, 123456.0f, 1500, 1200, -1};
+  for (int i = 0; i < 7; ++i) out.push_back(float(i) * 1.5f);
+  IoStatus st;
+  std::string line = format_records(fmt.view(), OutList(out), &st);
+  ASSERT_TRUE(st.ok()) << st.message;
+  ASSERT_TRUE(read_text(line, fmt.view(), {x1, ne, temps, ions}).ok());
+  EXPECT_EQ(x1, 12.5f);
+  EXPECT_EQ(ne, 123456.0f);
+  EXPECT_EQ(temps(3), -1);
+  EXPECT_EQ(ions(7), 9.0f);
+  // The trailer line of the log does not read with the format.
+  EXPECT_EQ(read_text("*** END OF RUN ***", fmt.view(), {x1, ne, temps, ions}).code, iostat::bad_value);
+}
+
+}  // namespace
+}  // namespace qor
