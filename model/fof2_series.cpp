@@ -69,14 +69,19 @@ float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const
   double sum = C[1];
   for (int32_t j = 1; j <= degrees[0]; ++j) sum += C[1 + j] * x[j + 1];
 
-  // Longitude harmonics j-1 = 1 .. k-1, each times cos(lat)^(j-1).
+  // Longitude harmonics n = j-1 = 1 .. k-1, each times cos(lat)^n; cos(n lon)
+  // and sin(n lon) by the angle-addition recurrence (double precision).
   int32_t p = degrees[0] + 1;
   const double q = std::cos(static_cast<double>(lat) * dtr);
-  double qj = 1.0;
+  const double rlon = static_cast<double>(lon) * dtr;
+  const double c1 = std::cos(rlon), s1 = std::sin(rlon);
+  double qj = 1.0, cj = 1.0, sj = 0.0;
   for (int32_t j = 2; j <= k; ++j) {
     qj *= q;
-    const double angle = (j - 1) * static_cast<double>(lon) * dtr;
-    const double cl = qj * std::cos(angle), sl = qj * std::sin(angle);
+    const double c = cj * c1 - sj * s1;
+    sj = sj * c1 + cj * s1;
+    cj = c;
+    const double cl = qj * cj, sl = qj * sj;
     for (int32_t l = 1; l <= degrees[j - 1] + 1; ++l) {
       sum += C[p + 1] * x[l] * cl + C[p + 2] * x[l] * sl;
       p += 2;
