@@ -111,6 +111,13 @@ inline IoStatus read_text(std::string_view text, std::string_view format, std::i
 
 // List-directed internal write / read of one text.
 IoStatus write_text_list(std::span<char> text, OutList items);
+inline IoStatus write_text_list(std::span<char> text, std::initializer_list<Out> items) {
+  return write_text_list(text, OutList(items.begin(), items.size()));
+}
+template <std::size_t N>
+IoStatus write_text_list(Text<N>& text, std::initializer_list<Out> items) {
+  return write_text_list(std::span<char>(text.c), OutList(items.begin(), items.size()));
+}
 IoStatus read_text_list(std::string_view text, InList items);
 inline IoStatus read_text_list(std::string_view text, std::initializer_list<In> items) {
   return read_text_list(text, InList(items.begin(), items.size()));
