@@ -227,9 +227,13 @@ void maximize_frame() {
   c.gui([&] {
     Frame* f = c.frame();
     if (!f) return;
-    // The frame takes the screen's size (the offered screen of a test run).
-    f->resize(c.screen_w(), c.screen_h());
-    f->showMaximized();
+    if (c.options().screen_width > 0 && c.options().screen_height > 0) {
+      // A screen size given by the caller (a test run): the frame takes it.
+      f->showNormal();
+      f->setGeometry(0, 0, c.screen_w(), c.screen_h());
+    } else {
+      f->showMaximized();
+    }
     if (f->layout()) f->layout()->activate();
   });
 }

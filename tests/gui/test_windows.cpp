@@ -1,0 +1,280 @@
+// Unit windows through the real layer, headless: pictures, text lines from
+// formatted writes, configuration, activation, saving and printing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/gui/draw.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/gui/window.h"
+#include "platform/io/format.h"
+#include "platform/io/units.h"
+
+namespace {
+
+using namespace qor::gui;
+using qor::gui::scripted::ProgramEnd;
+using qor::gui::scripted::run_as_program;
+
+std::string temp_path(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("qor_gui_" + name)).string();
+}
+
+// Colour of pixel (x, y) of a saved picture, 0x00BBGGRR.
+int32_t png_pixel(const QImage& image, int x, int y) {
+  QRgb c = image.pixel(x, y);
+  return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
+}
+
+// Bounding box of the pixels that differ from `background` inside `area`.
+QRect ink_box(const QImage& image, QRect area, int32_t background) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (png_pixel(image, x, y) != background) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(GuiWindows, GraphPictureWithLinesRectangleFontsAndRotatedText) {
+  const std::string png = temp_path("picture.png");
+  Point16 after_text{};
+  int16_t extent = 0;
+  ASSERT_EQ(run_as_program([&] {
+              ASSERT_TRUE(open_graphic_window(121, "Ne/cm-3"));
+              set_bk_color_rgb(0xFFFFFF);
+              clear_window();
+              set_color_rgb(0x000000);
+              ASSERT_GT(init_fonts(), 0);
+              moveto(180, 150);
+              EXPECT_EQ(lineto(780, 150), 1);  // horizontal line, both ends drawn
+              lineto(780, 550);                // vertical line from the pen
+              set_color_rgb(0x0000FF);         // red
+              rectangle(Fill::interior, 200, 200, 299, 249);
+              set_color_rgb(0xFF0000);         // blue outline
+              rectangle(Fill::border, 400, 200, 499, 249);
+              set_color_rgb(0x000000);
+              ASSERT_GE(set_font("t'Arial'h20w10"), 0);
+              moveto(200, 300);
+              extent = get_gtext_extent("foF2 (MHz)");
+              out_gtext("foF2 (MHz)");
+              after_text = current_position();
+              ASSERT_GE(set_font("t'Tms Rmn'h16w08"), 0);
+              moveto(200, 350);
+              out_gtext("Parameter panel");
+              set_font("t'Arial'h25w12");
+              set_text_direction(900);  // upwards
+              moveto(100, 500);
+              out_gtext("ALTITUDE (km)");
+              EXPECT_TRUE(save_window(121, png));
+            }),
+            ProgramEnd::returned);
+  EXPECT_EQ(after_text.y, 300);
+  EXPECT_EQ(after_text.x, 200 + extent);  // the pen continues the line
+  EXPECT_GT(extent, 60);
+
+  QImage image(QString::fromStdString(png));
+  ASSERT_FALSE(image.isNull());
+  const int32_t white = 0xFFFFFF;
+  EXPECT_EQ(png_pixel(image, 180, 150), 0x000000);
+  EXPECT_EQ(png_pixel(image, 780, 150), 0x000000);
+  EXPECT_EQ(png_pixel(image, 780, 550), 0x000000);
+  EXPECT_EQ(png_pixel(image, 179, 150), white);
+  EXPECT_EQ(png_pixel(image, 781, 400), white);
+  // Filled rectangle: corners included, nothing beyond.
+  EXPECT_EQ(png_pixel(image, 200, 200), 0x0000FF);
+  EXPECT_EQ(png_pixel(image, 299, 249), 0x0000FF);
+  EXPECT_EQ(png_pixel(image, 300, 249), white);
+  EXPECT_EQ(png_pixel(image, 299, 250), white);
+  // Outline: its four edges on the corners, the inside untouched.
+  EXPECT_EQ(png_pixel(image, 400, 200), 0xFF0000);
+  EXPECT_EQ(png_pixel(image, 499, 249), 0xFF0000);
+  EXPECT_EQ(png_pixel(image, 450, 225), white);
+  EXPECT_EQ(png_pixel(image, 500, 249), white);
+  // Horizontal text placed by its top-left corner: ink just below y = 300.
+  QRect text = ink_box(image, QRect(195, 290, 200, 40), white);
+  ASSERT_TRUE(text.isValid());
+  EXPECT_GE(text.top(), 300);
+  EXPECT_LE(text.bottom(), 321);
+  EXPECT_GT(text.width(), text.height());
+  // Second font: serif 16 pixels, smaller ink than the 20-pixel sans.
+  QRect serif = ink_box(image, QRect(195, 345, 250, 30), white);
+  ASSERT_TRUE(serif.isValid());
+  EXPECT_LT(serif.height(), text.height() + 2);
+  // Text turned by 90 degrees runs upwards from (100, 500) with its top to
+  // the left: ink above the start point, taller than wide.
+  QRect up = ink_box(image, QRect(90, 280, 50, 230), white);
+  ASSERT_TRUE(up.isValid());
+  EXPECT_GT(up.height(), 3 * up.width());
+  EXPECT_LE(up.bottom(), 500);
+  EXPECT_GE(up.left(), 100);
+  EXPECT_LE(up.right(), 127);
+  std::remove(png.c_str());
+}
+
+TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
+  int32_t inside = -2, outside = -2;
+  run_as_program([&] {
+    open_graphic_window(122, "Te");
+    const int16_t x[] = {10, -1, 5000, 11};
+    const int16_t y[] = {20, 3, 3, 20};
+    const int32_t rgb[] = {0xE0E0E0, 0x00FF00, 0x00FF00, 0x123456};
+    set_pixels_rgb(4, x, y, rgb);
+    inside = get_pixel_rgb(10, 20);
+    EXPECT_EQ(get_pixel_rgb(11, 20), 0x123456);
+    outside = get_pixel_rgb(-1, 3);
+  });
+  EXPECT_EQ(inside, 0xE0E0E0);
+  EXPECT_EQ(outside, -1);
+}
+
+TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
+  std::string page, message, saved;
+  const std::string txt = temp_path("page.txt");
+  run_as_program([&] {
+    ASSERT_TRUE(open_text_window(2, "DATA TABLE (PAGE  2)"));
+    EXPECT_EQ(window_kind(2), WindowKind::text);
+    set_font("t'Arial'h16w8");
+    EXPECT_TRUE(qor::write_fmt(2, "(A)", {"   ALTITUDE    Ne/cm-3"}).ok());
+    EXPECT_TRUE(qor::write_fmt(2, "(F8.1,I9)", {300.0f, 123456}).ok());
+    EXPECT_TRUE(qor::write_list(6, {"JMAG=", 0}).ok());
+    EXPECT_TRUE(qor::write_line(qor::kDefaultOutput, " ERROR: dialog3 not found").ok());
+    page = window_text(2);
+    message = window_text(0);
+    EXPECT_TRUE(save_window(2, txt));
+    // Closing the unit through the unit I/O closes its window.
+    qor::close_unit(2, qor::CloseStatus::remove);
+    EXPECT_FALSE(has_window(2));
+  });
+  EXPECT_EQ(page, "   ALTITUDE    Ne/cm-3\n   300.0   123456\n");
+  EXPECT_EQ(message, " JMAG= 0\n ERROR: dialog3 not found\n");
+  std::ifstream in(txt);
+  std::getline(in, saved);
+  EXPECT_EQ(saved, "   ALTITUDE    Ne/cm-3");
+  std::remove(txt.c_str());
+}
+
+TEST(GuiWindows, ConfigurationRequestsAreMetOrAdjustedAndRefused) {
+  RunOptions screen;
+  screen.screen_width = 1024;
+  screen.screen_height = 768;
+  run_as_program(
+      [&] {
+        set_active_unit(0);
+        WindowConfig largest;
+        largest.title = "QOR WINDOWS VERSION";
+        EXPECT_TRUE(set_window_config(largest));  // -1: the largest possible
+        WindowConfig got;
+        get_window_config(got);
+        EXPECT_EQ(got.numxpixels, 1024);
+        EXPECT_EQ(got.numypixels, 768);
+        EXPECT_EQ(got.title, "QOR WINDOWS VERSION");
+
+        WindowConfig big;
+        big.numxpixels = 2000;
+        big.numypixels = 500;
+        EXPECT_FALSE(set_window_config(big));  // too wide: adjusted and refused
+        EXPECT_EQ(big.numxpixels, 1024);
+        EXPECT_EQ(big.numypixels, 500);
+        EXPECT_TRUE(set_window_config(big));   // the adjusted request is met
+        get_window_config(got);
+        EXPECT_EQ(got.numxpixels, 1024);
+        EXPECT_EQ(got.numypixels, 500);
+      },
+      screen);
+}
+
+TEST(GuiWindows, ActiveUnitRules) {
+  run_as_program([] {
+    EXPECT_EQ(get_active_unit(), 0);
+    open_graphic_window(121, "one");
+    open_text_window(5, "page");
+    EXPECT_EQ(get_active_unit(), 5);
+    EXPECT_EQ(set_active_unit(121), 5);
+    EXPECT_EQ(get_active_unit(), 121);
+    set_active_unit(77);  // no window: the message window
+    EXPECT_EQ(get_active_unit(), 0);
+    set_active_unit(121);
+    set_active_unit(FRAME_UNIT);
+    EXPECT_EQ(get_active_unit(), 0);
+    set_active_unit(121);
+    EXPECT_TRUE(close_window(121, false));
+    EXPECT_FALSE(has_window(121));
+    EXPECT_EQ(get_active_unit(), 0);
+    EXPECT_FALSE(close_window(121, false));
+    // Drawing while a text window is active changes nothing.
+    set_active_unit(5);
+    EXPECT_EQ(lineto(10, 10), 0);
+    tile_windows();
+  });
+}
+
+TEST(GuiWindows, MessageWindowComesBackAfterItWasClosed) {
+  std::string text;
+  run_as_program([&] {
+    qor::write_line(6, " first");
+    EXPECT_TRUE(close_window(0, false));
+    EXPECT_FALSE(has_window(0));
+    qor::write_line(6, " second");  // shows the window again
+    EXPECT_TRUE(has_window(0));
+    text = window_text(0);
+  });
+  EXPECT_EQ(text, " second\n");
+}
+
+TEST(GuiWindows, FramePlaceFillsAfterMaximise) {
+  RunOptions o;
+  o.screen_width = 1280;
+  o.screen_height = 1024;
+  run_as_program(
+      [] {
+        maximize_frame();
+        WindowPlace frame = get_frame_place();
+        EXPECT_EQ(frame.x, 0);
+        EXPECT_GT(frame.w, 1000);
+        EXPECT_GT(frame.h, 800);
+        EXPECT_TRUE(set_window_place(0, frame));
+        WindowPlace got;
+        EXPECT_TRUE(get_window_place(0, got));
+        EXPECT_EQ(got.w, frame.w);
+        EXPECT_EQ(got.h, frame.h);
+      },
+      o);
+}
+
+TEST(GuiWindows, PrintToPdfAndSaveBmpHeadless) {
+  const std::string pdf = temp_path("graph.pdf");
+  const std::string text_pdf = temp_path("text.pdf");
+  const std::string bmp = temp_path("graph.bmp");
+  run_as_program([&] {
+    open_graphic_window(123, "O+");
+    set_bk_color_rgb(0xFFFFFF);
+    clear_window();
+    set_color_rgb(0x00FF00);
+    rectangle(Fill::interior, 10, 10, 100, 100);
+    EXPECT_TRUE(print_window_pdf(123, pdf));
+    EXPECT_TRUE(save_window(123, bmp));
+    open_text_window(1, "DATA TABLE (PAGE  1)");
+    for (int i = 0; i < 150; ++i) write_window_line(1, " line " + std::to_string(i));
+    EXPECT_TRUE(print_window_pdf(1, text_pdf));
+    EXPECT_FALSE(print_window_pdf(99, pdf));  // no such window
+  });
+  for (const std::string& path : {pdf, text_pdf}) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-") << path;
+    std::remove(path.c_str());
+  }
+  QImage image(QString::fromStdString(bmp));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(png_pixel(image, 50, 50), 0x00FF00);
+  EXPECT_EQ(png_pixel(image, 101, 50), 0xFFFFFF);
+  std::remove(bmp.c_str());
+}
+
+}  // namespace
