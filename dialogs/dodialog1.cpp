@@ -348,9 +348,8 @@ Dialog1AtOk read_back(Dialog& d) {
 }  // namespace
 
 void DODIALOG1(int32_t& result) {
-  (void)&RESOURCE_101;  // keeps the resource's file in the link
   Dialog d;
-  if (!dlg::dialog_create(101, d)) return;
+  if (!dlg::dialog_create(RESOURCE_101.number, d)) return;
   for (;;) {
     fill(d);
     result = dlg::dialog_run_modal(d);

@@ -326,9 +326,8 @@ void UPDATEDIALOG2_1(Dialog& d, int c, int /*event*/) {
 }
 
 void DODIALOG2_1(int32_t& result) {
-  (void)&RESOURCE_112;  // keeps the resource's file in the link
   Dialog d;
-  if (!dlg::dialog_create(112, d)) return;
+  if (!dlg::dialog_create(RESOURCE_112.number, d)) return;
   for (;;) {
     fill(d);
     result = dlg::dialog_run_modal(d);
@@ -342,9 +341,8 @@ void DODIALOG2_1(int32_t& result) {
 }
 
 void DODIALOG2_2(int32_t& result) {
-  (void)&RESOURCE_118;
   Dialog d;
-  if (!dlg::dialog_create(118, d)) {
+  if (!dlg::dialog_create(RESOURCE_118.number, d)) {
     gui::write_window_line(gui::DEFAULT_UNIT, " ERROR: dialog2_2 not found");
     return;
   }
