@@ -1,0 +1,321 @@
+// Numbered units on files: open statuses, close keep/delete, rewind,
+// sequential lines, byte streams, direct access, and window backends.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/io/format.h"
+#include "platform/io/units.h"
+
+namespace qor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test in a fresh directory of its own, with every unit closed after.
+class Units : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qor_units_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    close_all_units();
+    fs::current_path(old_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static void put(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+  static std::string get(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_, old_;
+};
+
+TEST_F(Units, OpenStatuses) {
+  put("there.dat", "x\n");
+  const struct {
+    const char* file;
+    FileStatus status;
+    int code;
+  } cases[] = {
+      {"missing.dat", FileStatus::old_file, iostat::open_failed},
+      {"there.dat", FileStatus::old_file, iostat::ok},
+      {"there.dat", FileStatus::new_file, iostat::open_failed},
+      {"fresh.dat", FileStatus::new_file, iostat::ok},
+      {"there.dat", FileStatus::unknown, iostat::ok},
+      {"other.dat", FileStatus::unknown, iostat::ok},
+      {"", FileStatus::unknown, iostat::open_failed},
+      {".", FileStatus::old_file, iostat::open_failed},  // a directory
+      {"no/such/dir/f.dat", FileStatus::replace, iostat::open_failed},
+  };
+  for (const auto& c : cases) {
+    IoStatus st = open_unit(40, c.file, {c.status});
+    EXPECT_EQ(st.code, c.code) << c.file << ": " << st.message;
+    if (st.error()) {
+      EXPECT_FALSE(st.message.empty());
+    }
+    close_unit(40);
+  }
+  EXPECT_EQ(get("there.dat"), "x\n");  // unknown keeps an existing file
+  EXPECT_TRUE(fs::exists("fresh.dat"));
+  EXPECT_TRUE(fs::exists("other.dat"));
+  EXPECT_EQ(open_unit(40, "there.dat", {FileStatus::replace}).code, iostat::ok);
+  close_unit(40);
+  EXPECT_EQ(get("there.dat"), "");
+  EXPECT_EQ(open_unit(40, "d.dat", {FileStatus::unknown, Access::direct, 0}).code, iostat::open_failed);
+}
+
+TEST_F(Units, TrailingBlanksOfTheNameAreIgnored) {
+  Text<20> name("log.dat");
+  ASSERT_TRUE(open_unit(41, name.view(), {FileStatus::replace}).ok());
+  close_unit(41);
+  EXPECT_TRUE(fs::exists("log.dat"));
+}
+
+TEST_F(Units, WriteRewindReadAndEndOfFile) {
+  ASSERT_TRUE(open_unit(125, "QORLOG.DAT", {FileStatus::replace}).ok());
+  ASSERT_TRUE(write_fmt(125, "(A)", {"** header"}).ok());
+  ASSERT_TRUE(write_fmt(125, "(I4,F9.6)", {12, 0.5f}).ok());
+  ASSERT_TRUE(rewind_unit(125).ok());
+  std::string line;
+  ASSERT_TRUE(read_line(125, line).ok());
+  EXPECT_EQ(line, "** header");
+  int32_t n = 0;
+  float x = 0;
+  ASSERT_TRUE(read_fmt(125, "(I4,F9.6)", {n, x}).ok());
+  EXPECT_EQ(n, 12);
+  EXPECT_EQ(x, 0.5f);
+  EXPECT_EQ(read_line(125, line).code, iostat::end_of_file);
+  EXPECT_EQ(read_fmt(125, "(I4)", {n}).code, iostat::end_of_file);
+  ASSERT_TRUE(close_unit(125).ok());
+  EXPECT_EQ(get("QORLOG.DAT"), "** header\n  12 0.500000\n");
+}
+
+TEST_F(Units, WriteAfterReadEndsTheFileThere) {
+  put("seq.dat", "one\ntwo\nthree\n");
+  ASSERT_TRUE(open_unit(42, "seq.dat", {FileStatus::old_file}).ok());
+  std::string line;
+  ASSERT_TRUE(read_line(42, line).ok());
+  ASSERT_TRUE(write_line(42, "TWO").ok());
+  close_unit(42);
+  EXPECT_EQ(get("seq.dat"), "one\nTWO\n");
+
+  // A run log opened "unknown" is rewritten from its first line.
+  ASSERT_TRUE(open_unit(42, "seq.dat", {FileStatus::unknown}).ok());
+  ASSERT_TRUE(write_line(42, "new").ok());
+  close_unit(42);
+  EXPECT_EQ(get("seq.dat"), "new\n");
+}
+
+TEST_F(Units, LinesWithoutFinalLineEndAndCrLf) {
+  put("idx.asc", "first\r\n\nlast without end");
+  ASSERT_TRUE(open_unit(12, "idx.asc", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok());
+  std::vector<std::string> got;
+  std::string line;
+  while (read_line(12, line).ok()) got.push_back(pad_to(line, 90).substr(0, 20));
+  EXPECT_EQ(got, (std::vector<std::string>{pad_to("first", 20), pad_to("", 20), pad_to("last without end", 20)}));
+  EXPECT_EQ(write_line(12, "x").code, iostat::system_error);  // opened for reading only
+  ASSERT_TRUE(rewind_unit(12).ok());
+  ASSERT_TRUE(read_line(12, line).ok());
+  EXPECT_EQ(line, "first");
+}
+
+TEST_F(Units, ReadOnlyFileOpensForReading) {
+  put("ro.dat", "7\n");
+  ASSERT_EQ(::chmod("ro.dat", 0444), 0);
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  ASSERT_TRUE(open_unit(43, "ro.dat", {FileStatus::old_file}).ok());
+  int32_t v = 0;
+  ASSERT_TRUE(read_fmt(43, "(I1)", {v}).ok());
+  EXPECT_EQ(v, 7);
+  EXPECT_EQ(write_line(43, "8").code, iostat::system_error);
+}
+
+TEST_F(Units, CloseKeepsOrDeletes) {
+  ASSERT_TRUE(open_unit(44, "keep.dat", {FileStatus::replace}).ok());
+  write_line(44, "k");
+  ASSERT_TRUE(close_unit(44, CloseStatus::keep).ok());
+  EXPECT_TRUE(fs::exists("keep.dat"));
+  ASSERT_TRUE(open_unit(44, "keep.dat", {FileStatus::old_file}).ok());
+  ASSERT_TRUE(close_unit(44, CloseStatus::remove).ok());
+  EXPECT_FALSE(fs::exists("keep.dat"));
+  EXPECT_TRUE(close_unit(44).ok());  // not connected: nothing to do
+  EXPECT_FALSE(unit_connected(44));
+}
+
+TEST_F(Units, ReopeningAUnitClosesItsFile) {
+  ASSERT_TRUE(open_unit(45, "a.dat", {FileStatus::replace}).ok());
+  write_line(45, "a");
+  ASSERT_TRUE(open_unit(45, "b.dat", {FileStatus::replace}).ok());
+  write_line(45, "b");
+  close_unit(45);
+  EXPECT_EQ(get("a.dat"), "a\n");
+  EXPECT_EQ(get("b.dat"), "b\n");
+}
+
+TEST_F(Units, ByteStreamOfLittleEndianFloats) {
+  const float values[3] = {1.5f, -2.25f, 1.0e-3f};
+  std::string bytes(reinterpret_cast<const char*>(values), sizeof values);
+  put("CCIR13.BIN", bytes);
+  ASSERT_TRUE(open_unit(11, "CCIR13.BIN", {FileStatus::old_file, Access::stream, 0, Action::read}).ok());
+  float got[2] = {};
+  ASSERT_TRUE(read_bytes(11, got, sizeof got).ok());
+  EXPECT_EQ(got[0], 1.5f);
+  EXPECT_EQ(got[1], -2.25f);
+  float rest[2] = {};
+  std::size_t n = 99;
+  EXPECT_EQ(read_bytes(11, rest, sizeof rest, &n).code, iostat::end_of_file);  // only 4 bytes left
+  EXPECT_EQ(n, 4u);
+  EXPECT_EQ(rest[0], 1.0e-3f);
+  std::string line;
+  EXPECT_EQ(read_line(11, line).code, iostat::wrong_access);
+  close_unit(11);
+
+  ASSERT_TRUE(open_unit(1, "WORLDMAP.BIN", {FileStatus::replace, Access::stream}).ok());
+  const unsigned char raster[3] = {0x12, 0x00, 0xff};
+  ASSERT_TRUE(write_bytes(1, raster, 3).ok());
+  close_unit(1);
+  EXPECT_EQ(get("WORLDMAP.BIN"), std::string("\x12\x00\xff", 3));
+}
+
+TEST_F(Units, DirectAccessRecordsOfFixedLength) {
+  // Three 39-byte records; record n starts at byte (n - 1) * 39.
+  std::string file;
+  for (int day = 1; day <= 3; ++day) {
+    char rec[40];
+    std::snprintf(rec, sizeof rec, " 60  1%3d%3d  7 15 27 12  9  4  2 10.0\n", day, day);
+    file += rec;
+  }
+  ASSERT_EQ(file.size(), 117u);
+  put("ap.dat", file);
+  ASSERT_TRUE(open_unit(13, "ap.dat", {FileStatus::old_file, Access::direct, 39, Action::read}).ok());
+  int32_t y = 0, m = 0, d = 0;
+  Array1<int32_t, 8> ap{};
+  float daily = 0;
+  ASSERT_TRUE(read_direct(13, 3, "(3I3,8I3,F5.1)", {y, m, d, ap, daily}).ok());
+  EXPECT_EQ(d, 3);
+  EXPECT_EQ(ap(1), 3);
+  ASSERT_TRUE(read_direct(13, 1, "(3I3,8I3)", {y, m, d, ap}).ok());
+  EXPECT_EQ(d, 1);
+  EXPECT_EQ(read_direct(13, 4, "(3I3)", {y, m, d}).code, iostat::bad_record);  // past the end
+  EXPECT_EQ(read_direct(13, 0, "(3I3)", {y, m, d}).code, iostat::bad_record);
+  EXPECT_EQ(read_direct(13, -5, "(3I3)", {y, m, d}).code, iostat::bad_record);
+  EXPECT_EQ(rewind_unit(13).code, iostat::wrong_access);
+  close_unit(13);
+
+  ASSERT_TRUE(open_unit(13, "w.dat", {FileStatus::replace, Access::direct, 6}).ok());
+  ASSERT_TRUE(write_direct(13, 2, "(I3)", {42}).ok());
+  ASSERT_TRUE(write_direct(13, 1, "(A)", {"abcdef"}).ok());  // fills the record: no line end
+  EXPECT_EQ(write_direct(13, 3, "(A)", {"abcdefg"}).code, iostat::record_overflow);
+  int32_t v = 0;
+  ASSERT_TRUE(read_direct(13, 2, "(I3)", {v}).ok());
+  EXPECT_EQ(v, 42);
+  close_unit(13);
+  EXPECT_EQ(get("w.dat"), "abcdef 42  \n");
+}
+
+TEST_F(Units, StatementsOnUnconnectedOrMismatchedUnits) {
+  std::string line;
+  int32_t v = 0;
+  EXPECT_EQ(write_fmt(77, "(I2)", {1}).code, iostat::not_connected);
+  EXPECT_EQ(read_fmt(77, "(I2)", {v}).code, iostat::not_connected);
+  EXPECT_EQ(read_line(77, line).code, iostat::not_connected);
+  EXPECT_EQ(read_bytes(77, &v, 4).code, iostat::not_connected);
+  EXPECT_EQ(read_direct(77, 1, "(I2)", {v}).code, iostat::not_connected);
+  EXPECT_EQ(read_line(0, line).code, iostat::not_connected);  // standard output has no input
+  ASSERT_TRUE(open_unit(46, "s.dat", {FileStatus::replace}).ok());
+  EXPECT_EQ(read_bytes(46, &v, 4).code, iostat::wrong_access);
+  EXPECT_EQ(read_direct(46, 1, "(I2)", {v}).code, iostat::wrong_access);
+  EXPECT_EQ(write_fmt(46, "(I2", {1}).code, iostat::bad_format);
+  close_unit(46);
+  EXPECT_EQ(get("s.dat"), "");  // nothing written under a bad format
+}
+
+// A window stand-in: collects the lines written to its units.
+class Window : public UnitBackend {
+ public:
+  IoStatus write_line(std::string_view line) override {
+    lines.emplace_back(line);
+    return {};
+  }
+  IoStatus read_line(std::string& line) override {
+    if (next >= lines.size()) return IoStatus::eof();
+    line = lines[next++];
+    return {};
+  }
+  void rewind() override { next = 0; }
+  void close(CloseStatus s) override {
+    closed = true;
+    deleted = s == CloseStatus::remove;
+    unregister_unit_backend(unit);  // allowed from inside a backend call
+  }
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  bool closed = false, deleted = false;
+  int unit = 0;
+};
+
+TEST_F(Units, WindowBackendReceivesRecords) {
+  auto page = std::make_shared<Window>();
+  page->unit = 2;
+  register_unit_backend(2, page);
+  EXPECT_TRUE(unit_connected(2));
+  ASSERT_TRUE(write_fmt(2, "(A,I3/A)", {"page", 2, "next line"}).ok());
+  ASSERT_TRUE(write_list(2, {"x=", 1.5f}).ok());
+  EXPECT_EQ(page->lines, (std::vector<std::string>{"page  2", "next line", " x= 1.5"}));
+  int32_t n = 0;
+  Text<4> word;
+  ASSERT_TRUE(read_fmt(2, "(A4,I3)", {word, n}).ok());
+  EXPECT_EQ(n, 2);
+  rewind_unit(2);
+  EXPECT_EQ(page->next, 0u);
+
+  // A file opened on the unit takes its place until it is closed.
+  ASSERT_TRUE(open_unit(2, "raster.bin", {FileStatus::replace}).ok());
+  ASSERT_TRUE(write_line(2, "to the file").ok());
+  close_unit(2);
+  EXPECT_EQ(get("raster.bin"), "to the file\n");
+  EXPECT_EQ(page->lines.size(), 3u);
+  EXPECT_FALSE(page->closed);
+
+  close_unit(2, CloseStatus::remove);
+  EXPECT_TRUE(page->closed);
+  EXPECT_TRUE(page->deleted);
+  EXPECT_FALSE(unit_connected(2));
+  EXPECT_EQ(write_line(2, "gone").code, iostat::not_connected);
+}
+
+TEST_F(Units, MessageWindowServesUnits0And6AndTheDefaultUnit) {
+  auto messages = std::make_shared<Window>();
+  for (int u : {0, 6, kDefaultOutput}) register_unit_backend(u, messages);
+  write_list(kDefaultOutput, {"LSTID are for AE>500. and ABS(FI)<65."});
+  write_fmt(6, "(A,2I5)", {" icycle,ncycles=", 23, 22});
+  write_line(0, "");
+  EXPECT_EQ(messages->lines,
+            (std::vector<std::string>{" LSTID are for AE>500. and ABS(FI)<65.", " icycle,ncycles=   23   22", ""}));
+  for (int u : {0, 6, kDefaultOutput}) unregister_unit_backend(u);
+
+  // Without a window the lines go to standard output.
+  ::testing::internal::CaptureStdout();
+  write_list(6, {"diagnostic", 1});
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " diagnostic 1\n");
+}
+
+}  // namespace
+}  // namespace qor
