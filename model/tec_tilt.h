@@ -19,4 +19,9 @@ void CAL_VORTEC(float& total, float& top, float& bottom);
 // layer parameters of the point are restored after the horizontal probes.
 void CAL_TILT(float& h, float& tilt, float& azimuth);
 
+// Angles of a density gradient (vertical gv, northward glat, eastward glon
+// components): tilt = arccos(gv / |g|) from the zenith, azimuth clockwise
+// from north (0 for a vertical gradient). Both 0 for a zero gradient.
+void tilt_direction(float gv, float glat, float glon, float& tilt, float& azimuth);
+
 }  // namespace qor

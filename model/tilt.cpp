@@ -67,8 +67,11 @@ void run_layer_chain() {
 
 bool inside_f_layer(float h) { return h > PEAK_PARAMS.HEF && h < PEAK_PARAMS.hmF2; }
 
+// (n(-2) - 8 n(-1) + 8 n(1) - n(2)) / (12 step), the differences of
+// neighbouring values taken first: equal values give exactly 0, so a flat
+// profile has no azimuth made of rounding noise.
 float five_point(const float n[5], float step) {
-  return (n[0] - 8.0f * n[1] + 8.0f * n[3] - n[4]) / (12.0f * step);
+  return ((n[0] - n[4]) - 8.0f * (n[1] - n[3])) / (12.0f * step);
 }
 
 // The model state a probe changes: restored whole after the probes, so that
@@ -151,7 +154,14 @@ void CAL_TILT(float& h, float& tilt, float& azimuth) {
   saved.restore();
   if (!ok) return;
 
+  tilt_direction(gv, glat, glon, tilt, azimuth);
+}
+
+void tilt_direction(float gv, float glat, float glon, float& tilt, float& azimuth) {
+  tilt = 0.0f;
+  azimuth = 0.0f;
   const float to_deg = 1.0f / MODEL_CONSTANTS.DEG_TO_RAD;
+  // Rounding can put a cosine just outside [-1, 1].
   auto arccos_deg = [to_deg](float c) { return std::acos(std::clamp(c, -1.0f, 1.0f)) * to_deg; };
   const float s = std::sqrt(glon * glon + glat * glat + gv * gv);
   if (s == 0.0f) return;  // no gradient: no tilt

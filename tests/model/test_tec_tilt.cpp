@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/settings.h"
+#include "model/blocks.h"
+#include "model/calendar.h"
+#include "model/fof2_maps.h"
+#include "model/geomag.h"
+#include "model/layer_params.h"
+#include "model/markers.h"
+#include "model/profile.h"
+#include "model/storm.h"
+#include "model/sun.h"
+#include "model/tec_tilt.h"
+#include "model/topside.h"
+#include "tests/model/layer_point.h"
+
+namespace qor {
+namespace {
+
+// Trapezoid integral of XE from a to b in 0.01-km steps, TEC units.
+double fine_tec(float a, float b) {
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const int steps = static_cast<int>(std::lround((b - a) * 100.0f));
+  const double dh = static_cast<double>(b - a) / steps;
+  double sum = 0.0;
+  for (int i = 0; i <= steps; ++i)
+    sum += (i == 0 || i == steps ? 0.5 : 1.0) * XE(opt, static_cast<float>(a + i * dh));
+  return sum * dh * 1000.0 / 1e16;
+}
+
+TEST(Tec, MatchesAFineIntegralBelowAndAboveThePeak) {
+  for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kMorningPoint}) {
+    test::build_point(*spec);
+    float he = 1500.0f, total, top, bottom, running;
+    CAL_TEC(50.0f, he, total, top, bottom, running);
+    const float hmF2 = PEAK_PARAMS.hmF2;
+    // The density at 50 km counts as 0; it is negligible against the sums.
+    EXPECT_NEAR(bottom, fine_tec(50.0f, hmF2), 2e-3 * bottom) << spec->name;
+    EXPECT_NEAR(top, fine_tec(hmF2, 1500.0f), 2e-3 * top) << spec->name;
+    EXPECT_FLOAT_EQ(total, bottom + top) << spec->name;
+    EXPECT_EQ(running, total) << spec->name;
+  }
+}
+
+TEST(Tec, EndHeightIsCappedAndPassedByAtMostOneKm) {
+  test::build_point(test::kDayPoint);
+  float total, top, bottom, running;
+  float he = 2500.0f;
+  CAL_TEC(50.0f, he, total, top, bottom, running);
+  EXPECT_EQ(he, 1500.0f);  // written back
+  float he1500 = 1500.0f, total1500;
+  CAL_TEC(50.0f, he1500, total1500, top, bottom, running);
+  EXPECT_EQ(total, total1500);
+
+  // A non-integer end ends at the next whole km; the running total is the
+  // total in both halves of the profile.
+  struct Case {
+    float he, reached;
+  };
+  const Case cases[] = {{400.3f, 401.0f}, {250.5f, 251.0f}, {800.0f, 800.0f}};
+  for (const Case& c : cases) {
+    float a = c.he, b = c.reached, ta, tb;
+    CAL_TEC(50.0f, a, ta, top, bottom, running);
+    EXPECT_EQ(running, ta) << c.he;
+    CAL_TEC(50.0f, b, tb, top, bottom, running);
+    EXPECT_EQ(ta, tb) << c.he;
+    EXPECT_EQ(a, c.he);  // only a cap changes the caller's value
+  }
+}
+
+TEST(Tec, StartAtThePeakIntegratesTheTopsideOnly) {
+  test::PointSpec spec = test::kDayPoint;
+  spec.hmF2 = 300.4f;  // not on a whole km
+  test::build_point(spec);
+  const float hs = PEAK_PARAMS.hmF2;
+  float he = 1500.0f, total, top, bottom, running;
+  CAL_TEC(hs, he, total, top, bottom, running);
+  EXPECT_EQ(bottom, 0.0f);
+  EXPECT_EQ(total, top);
+  EXPECT_NEAR(top, fine_tec(hs, 1500.0f), 2e-3 * top);
+  // The same topside as from 50 km.
+  float he2 = 1500.0f, total2, top2, bottom2;
+  CAL_TEC(50.0f, he2, total2, top2, bottom2, running);
+  EXPECT_NEAR(top, top2, 1e-5f * top2);
+}
+
+TEST(Tec, ScaleHeightTopsideInClosedForm) {
+  for (const test::PointSpec* spec : {&test::kDayPointChapman, &test::kNightPoint}) {
+    test::PointSpec s = *spec;
+    s.topside = 3;
+    test::build_point(s);
+    float total, top, bottom;
+    CAL_VORTEC(total, top, bottom);
+    const PeakParams& p = PEAK_PARAMS;
+    EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom) << s.name;
+    EXPECT_FLOAT_EQ(top, 2.821f * p.NMF2 * p.HSCALE_F2 * 1e-13f) << s.name;
+    EXPECT_FLOAT_EQ(total, top + bottom) << s.name;
+    // 2.821 NmF2 H is the Chapman topside integrated to the top.
+    EXPECT_NEAR(top, fine_tec(p.hmF2, p.hmF2 + 40.0f * p.HSCALE_F2), 2e-3 * top) << s.name;
+  }
+}
+
+TEST(Tec, NodesInsideOneKilometreAreBothUsed) {
+  // An F1 peak 0.6 km above a valley top inside the same kilometre.
+  test::build_point(test::kDayPointChapman);
+  PeakParams& p = PEAK_PARAMS;
+  const float before = p.HEF;
+  p.HEF = std::trunc(before) + 0.2f;
+  p.hmF1 = p.HEF + 0.6f;
+  F1_SHAPE.HZ = p.HEF + 0.3f;
+  float total, top, bottom;
+  CAL_VORTEC(total, top, bottom);
+  EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
+  float he = p.hmF2, running;
+  CAL_TEC(50.0f, he, total, top, bottom, running);
+  EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
+}
+
+TEST(TiltDirection, AnglesOfTheGradient) {
+  SET_CONST();
+  struct Case {
+    const char* what;
+    float gv, glat, glon, tilt, azimuth;
+  };
+  const Case cases[] = {
+      {"straight up", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+      {"west", 0.0f, 0.0f, -1.0f, 90.0f, 270.0f},
+      {"east", 0.0f, 0.0f, 2.0f, 90.0f, 90.0f},
+      {"north", 0.0f, 3.0f, 0.0f, 90.0f, 0.0f},
+      {"up and south", 1.0f, -1.0f, 0.0f, 45.0f, 180.0f},
+      {"down and north-west", -1.0f, 1.0f, -1.0f, 125.2644f, 315.0f},
+      {"no gradient", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    float tilt = -1.0f, az = -1.0f;
+    tilt_direction(c.gv, c.glat, c.glon, tilt, az);
+    EXPECT_NEAR(tilt, c.tilt, 1e-3f) << c.what;
+    EXPECT_NEAR(az, c.azimuth, 1e-3f) << c.what;
+  }
+}
+
+// A grid point as the grid evaluation leaves it: 21 June 2000, 12 UT, at
+// 40 N 10 E, foF2 and hmF2 typed (no coefficient files needed).
+void tilt_point(float lat, float lon, float ut = 12.0f) {
+  SET_CONST();
+  test::reset_model_options();
+  ModelOptions& o = MODEL_OPTIONS;
+  o.FOF2_USER = 9.0f;
+  o.HMF2_USER = 300.0f;
+  TimeSeason& t = TIME_SEASON;
+  t.IYEAR = 2000;
+  t.MONTH = 6;
+  t.IDAY_MON = 21;
+  t.IDAY_YEAR = 173;
+  t.UT = ut;
+  GeomagCoords& g = GEOMAG_COORDS;
+  g.GLATI = lat;
+  g.GLONG = lon;
+  float mlat = 0.0f, mlon = 0.0f;
+  CAL_GEOMAG(0, g.GLATI, g.GLONG, mlat, mlon);
+  UT_LT_HOUR(g.GLONG, t.UT, t.LT);
+  UT_LT_DATE(g.GLONG, t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT, t.LYEAR, t.LMONTH, t.LDAY_MON,
+             t.LDAY_YEAR, t.LT);
+  SolarIndex& si = SOLAR_INDEX;
+  si.SSN_STATUS = Text<10>("OBSERVED  ");
+  for (int i = 1; i <= 3; ++i) {
+    si.RZAR(i) = 100.0f;
+    si.ARIG(i) = 100.0f;
+  }
+  CAL_SEASON();
+  CAL_FACTORTTT();
+  CAL_ZENITH(g.GLATI, g.GLONG);
+  PeakParams& p = PEAK_PARAMS;
+  EValley& v = E_VALLEY;
+  const auto& opt = o.LAYER_OPT;
+  v.VALLEY_NIGHT = SUN_GEOMETRY.NIGHT_TIME;
+  si.RSSN = si.RZAR(3);
+  si.RSAT = si.ARIG(3);
+  si.COV = 63.75f + si.RSSN * (0.728f + 0.00089f * si.RSSN);
+  si.COVSAT = std::min(si.COV, 188.0f);
+  GET_FOE(p.foE);
+  p.NME = 1.24e10f * p.foE * p.foE;
+  GET_HME(p.hmE);
+  GET_FOF2(opt, p.foF2);
+  p.FOF2_QUIET = p.foF2;
+  STORM_MODEL(opt(11));
+  p.NMF2 = 1.24e10f * p.foF2 * p.foF2;
+  GET_HMF2(p.foE, p.FOF2_QUIET, p.hmF2);
+  GET_B0(opt(3), p.hmF2, p.B0, p.B0_THICK);
+  GET_B1(opt(4), p.B1);
+  GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
+  p.NMF1 = 1.24e10f * p.foF1 * p.foF1;
+  GET_C1D1(p.F1REG, p.C1, p.D1F1);
+  GET_VALLEY(v.WIDTH, v.DEPTH, v.E);
+  p.HEF = p.hmE + v.WIDTH;
+  CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
+  CAL_HST_HZ_T(opt(5), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, F1_SHAPE.HST, F1_SHAPE.HZ,
+               F1_SHAPE.T);
+  GET_D_PARA();
+  GET_TOP_PARA(opt(10));
+  SETTINGS.fixedHEIGHT = NOT_GIVEN;
+}
+
+TEST(Tilt, FixedAltitudeWorksAtTheMiddleOfTheFLayer) {
+  // 40 N 10 E in June: in the morning the layers grow toward the east
+  // (sunrise side), in the evening toward the west.
+  struct Case {
+    float ut, az_min, az_max;
+  };
+  const Case cases[] = {{5.0f, 0.0f, 180.0f}, {17.0f, 180.0f, 360.0f}};
+  for (const Case& c : cases) {
+    tilt_point(40.0f, 10.0f, c.ut);
+    const float middle = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f;
+    float h = NOT_GIVEN, tilt = -1.0f, az = -1.0f;
+    CAL_TILT(h, tilt, az);
+    EXPECT_EQ(h, middle) << c.ut;  // handed back
+    EXPECT_GT(tilt, 0.0f) << c.ut;
+    EXPECT_LT(tilt, 5.0f) << c.ut;  // density grows upward below the peak
+    EXPECT_GT(az, c.az_min) << c.ut;
+    EXPECT_LT(az, c.az_max) << c.ut;
+  }
+}
+
+TEST(Tilt, ZeroOutsideTheFLayerAndNearThePole) {
+  tilt_point(40.0f, 10.0f);
+  const PeakParams& p = PEAK_PARAMS;
+  struct Case {
+    const char* what;
+    float h;
+  };
+  const Case cases[] = {
+      {"at HEF", p.HEF}, {"within 1 km of HEF", p.HEF + 0.7f}, {"within 1 km of hmF2", p.hmF2 - 0.6f},
+      {"at hmF2", p.hmF2}, {"above hmF2", p.hmF2 + 50.0f}, {"E region", 100.0f},
+  };
+  for (const Case& c : cases) {
+    float h = c.h, tilt = -1.0f, az = -1.0f;
+    CAL_TILT(h, tilt, az);
+    EXPECT_EQ(tilt, 0.0f) << c.what;
+    EXPECT_EQ(az, 0.0f) << c.what;
+    EXPECT_EQ(h, c.h) << c.what;
+  }
+  tilt_point(89.95f, 10.0f);
+  float h = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f, tilt = -1.0f, az = -1.0f;
+  CAL_TILT(h, tilt, az);
+  EXPECT_EQ(tilt, 0.0f);
+  EXPECT_EQ(az, 0.0f);
+}
+
+TEST(Tilt, NoHorizontalGradientWhenTheF2LayerIsTyped) {
+  tilt_point(40.0f, 10.0f, 12.0f);
+  MODEL_OPTIONS.B0_USER = PEAK_PARAMS.B0 = 100.0f;
+  MODEL_OPTIONS.B1_USER = PEAK_PARAMS.B1 = 2.5f;
+  MODEL_OPTIONS.LAYER_OPT(3) = 3;
+  MODEL_OPTIONS.LAYER_OPT(4) = 2;
+  // In the F2 bottomside every probe sees the same hmF2, NmF2, B0 and B1:
+  // the gradient points straight up.
+  float h = PEAK_PARAMS.hmF2 - 20.0f, tilt = -1.0f, az = -1.0f;
+  ASSERT_TRUE(PEAK_PARAMS.F1REG);
+  ASSERT_GT(h - 1.0f, PEAK_PARAMS.hmF1);
+  CAL_TILT(h, tilt, az);
+  EXPECT_EQ(tilt, 0.0f);
+  EXPECT_EQ(az, 0.0f);
+}
+
+TEST(Tilt, RestoresThePointsParametersAfterTheProbes) {
+  tilt_point(40.0f, 10.0f, 5.0f);
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const float heights[] = {90.0f, 115.0f, 150.0f, 200.0f, 260.0f, 300.0f, 500.0f};
+  float before[7];
+  for (int i = 0; i < 7; ++i) before[i] = XE(opt, heights[i]);
+  const float lt = TIME_SEASON.LT, xhi = SUN_GEOMETRY.XHI, lon = GEOMAG_COORDS.GLONG;
+  float h1 = NOT_GIVEN, t1, a1;
+  CAL_TILT(h1, t1, a1);
+  ASSERT_GT(t1, 0.0f);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(XE(opt, heights[i]), before[i]) << heights[i];
+  EXPECT_EQ(TIME_SEASON.LT, lt);
+  EXPECT_EQ(SUN_GEOMETRY.XHI, xhi);
+  EXPECT_EQ(GEOMAG_COORDS.GLONG, lon);
+  // So the same height gives the same tilt again.
+  float h2 = h1, t2, a2;
+  CAL_TILT(h2, t2, a2);
+  EXPECT_EQ(t2, t1);
+  EXPECT_EQ(a2, a1);
+}
+
+}  // namespace
+}  // namespace qor
