@@ -32,11 +32,18 @@ double lt_distance(double lt, double centre) {
   return d > 12.0 ? 24.0 - d : d;
 }
 
-// Cosine of the lagged solar zenith angle.
-double cos_zenith_lagged(int month, double lat, double lt) {
+// Cosine of the solar zenith angle at local time lt - lag.
+double cos_zenith(int month, double lat, double lt, double lag) {
   const double dec = declination_deg(month) * kDeg;
-  const double h = 15.0 * (lt - 12.0 - kLagHours) * kDeg;
+  const double h = 15.0 * (lt - 12.0 - lag) * kDeg;
   return std::sin(lat * kDeg) * std::sin(dec) + std::cos(lat * kDeg) * std::cos(dec) * std::cos(h);
+}
+
+// The larger of the present and the lagged cosine (smoothly): the layer
+// builds up with the rising sun and decays behind the setting sun.
+double cos_zenith_lagged(int month, double lat, double lt) {
+  const double a = cos_zenith(month, lat, lt, 0.0), b = cos_zenith(month, lat, lt, kLagHours);
+  return 0.5 * (a + b + std::sqrt((a - b) * (a - b) + 0.01));
 }
 
 double daylight(double c) { return 0.5 * (c + std::sqrt(c * c + 0.04)); }
@@ -52,7 +59,7 @@ double foF2_climatology(Family family, int month, double modip, double lat, doub
   const double c = cos_zenith_lagged(month, lat, lt);
   const double d = std::pow(daylight(c), 0.8);
   const double fN = 2.4 + 1.4 * x / 100.0;
-  const double fD = 6.0 + 4.5 * x / 100.0;
+  const double fD = 6.5 + 4.5 * x / 100.0;
   const double a = an.amplitude_scale * (1.2 + 2.0 * x / 100.0);
   const double evening = gauss(lt_distance(lt, 15.5), 3.5);
   const double crests = gauss(modip - an.crest_modip, 7.0) + gauss(modip + an.crest_modip, 7.0) -

@@ -5,15 +5,17 @@
 //   LT   = UT + lon/15                                   local time, h
 //   dec  = 23.44 sin(360 (doy - 80) / 365.25)           sun's declination on
 //                                                        the 15th of the month
-//   c    = sin(lat) sin(dec) + cos(lat) cos(dec) cos(15 (LT - 12 - LAG))
-//          cosine of the solar zenith angle with the peak lagging noon by
-//          LAG = 1.5 h
+//   c(L) = sin(lat) sin(dec) + cos(lat) cos(dec) cos(15 (LT - 12 - L))
+//          cosine of the solar zenith angle at local time LT - L
+//   c    = smax(c(0), c(LAG)), smax(a, b) = (a + b + sqrt((a - b)^2 + 0.01))/2:
+//          the layer builds up with the rising sun and decays behind the
+//          setting sun, LAG = 1.5 h
 //   D    = (c + sqrt(c^2 + 0.2^2)) / 2                   smooth daylight
 //                                                        measure, 0.01 .. 1
 //
 //   foF2 = [fN + (fD - fN) D^0.8 + A] T                  MHz
 //     fN = 2.4 + 1.4 x/100                               night-time floor
-//     fD = 6.0 + 4.5 x/100                               overhead-sun value
+//     fD = 6.5 + 4.5 x/100                               overhead-sun value
 //     A  = a E(LT) [g(mu - mc) + g(mu + mc) - 0.6 g(mu)] equatorial anomaly:
 //          crests at +-mc of modified dip mu, trough at the dip equator,
 //          g(u) = exp(-(u/7)^2), E(LT) = exp(-((LT - 15.5)/3.5)^2) (LT

@@ -1,0 +1,191 @@
+// The delivered coefficient files read through the model's own map routines:
+// every month of both families, physically sensible values, and the
+// climatology they were fitted to.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/blocks.h"
+#include "model/fof2_maps.h"
+#include "model/geomag.h"
+#include "model/layer_params.h"
+#include "model/set_const.h"
+#include "tests/data/data_dir.h"
+#include "tools/fit_maps/climatology.h"
+
+namespace qor {
+namespace {
+
+using demo::Family;
+
+// One grid point of a map evaluation in the model's blocks: month (day 15,
+// so that ttt = 0 gives the month's own map), UT, location and indices.
+struct MapPoint {
+  int month;
+  float ut, lat, lon, index;  // index: IG for foF2 and R for M(3000)F2 alike
+};
+
+void set_point(const MapPoint& p) {
+  TIME_SEASON.MONTH = p.month;
+  TIME_SEASON.IDAY_MON = 15;
+  TIME_SEASON.ttt = 0.0f;
+  TIME_SEASON.UT = p.ut;
+  float glat = p.lat, glon = p.lon, mlat = 0.0f, mlon = 0.0f;
+  CAL_GEOMAG(0, glat, glon, mlat, mlon);
+  GEOMAG_COORDS.GLATI = p.lat;
+  GEOMAG_COORDS.GLONG = p.lon;
+  for (int i = 1; i <= 2; ++i) {
+    SOLAR_INDEX.ARIG(i) = p.index;
+    SOLAR_INDEX.RZAR(i) = p.index;
+  }
+  SOLAR_INDEX.RSSN = p.index;
+}
+
+float fof2(Family fam, const MapPoint& p) {
+  set_point(p);
+  Array1<int32_t, 12> opt{};
+  opt(1) = fam == Family::CCIR ? 2 : 1;
+  float f = 0.0f;
+  GET_FOF2(opt, f);
+  return f;
+}
+
+float hmf2(const MapPoint& p, float foE, float foF2) {
+  set_point(p);
+  float h = 0.0f;
+  GET_HMF2(foE, foF2, h);
+  return h;
+}
+
+// foE (MHz) of the model's E-layer formula at the point, with the zenith
+// angles of the 15th of the month.
+float model_foE(int month, float lat, float lon, float ut, float r) {
+  static const int kMidMonthDay[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
+  const double dec = 23.44 * std::sin(2.0 * M_PI * (kMidMonthDay[month - 1] - 80) / 365.25) * M_PI / 180.0;
+  const double la = lat * M_PI / 180.0, lt = std::fmod(ut + lon / 15.0 + 24.0, 24.0);
+  const double c = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec) * std::cos((lt - 12.0) * M_PI / 12.0);
+  const double cn = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec);
+  float chi = static_cast<float>(std::acos(c) * 180.0 / M_PI), chin = static_cast<float>(std::acos(cn) * 180.0 / M_PI);
+  const float cov = 63.75f + r * (0.728f + 0.00089f * r);
+  return FOEEDI(cov, chi, chin, std::fabs(lat));
+}
+
+float local_noon_ut(float lon) { return std::fmod(12.0f - lon / 15.0f + 48.0f, 24.0f); }
+
+class DeliveredMaps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SET_CONST();
+    MODEL_OPTIONS.FOF2_USER = 9999.0f;
+    MODEL_OPTIONS.HMF2_USER = 9999.0f;
+    ASSERT_EQ(chdir(QOR_DATA_DIR), 0);
+  }
+  void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
+  std::string cwd_ = current_dir();
+};
+
+// Every month of both families reads and reproduces the climatology it was
+// fitted to, within the fit's error, on a grid between the fit samples.
+TEST_F(DeliveredMaps, EveryMonthReproducesTheClimatology) {
+  for (Family fam : {Family::CCIR, Family::URSI})
+    for (int month = 1; month <= 12; ++month) {
+      double sum2 = 0.0, n = 0.0, worst = 0.0;
+      float lo = 1e9f, hi = -1e9f;
+      for (float index : {0.0f, 100.0f})
+        for (float lat = -75.0f; lat <= 75.0f; lat += 15.0f)
+          for (float lon = 7.0f; lon < 360.0f; lon += 30.0f)
+            for (float ut = 1.0f; ut < 24.0f; ut += 4.0f) {
+              const MapPoint p{month, ut, lat, lon, index};
+              const float f = fof2(fam, p);
+              const double want = demo::foF2_climatology(fam, month, GEOMAG_COORDS.MODIP, lat, lon, ut, index);
+              const double d = f - want;
+              sum2 += d * d * std::cos(lat * M_PI / 180.0);
+              n += std::cos(lat * M_PI / 180.0);
+              worst = std::max(worst, std::fabs(d));
+              lo = std::min(lo, f);
+              hi = std::max(hi, f);
+            }
+      SCOPED_TRACE(::testing::Message() << (fam == Family::CCIR ? "CCIR" : "URSI") << " month " << month);
+      EXPECT_LT(std::sqrt(sum2 / n), 0.35);
+      EXPECT_LT(worst, 2.0);
+      EXPECT_GT(lo, 1.0f);
+      EXPECT_LT(hi, 16.0f);
+    }
+}
+
+// Noon well above midnight at a few stations in the four seasons.
+TEST_F(DeliveredMaps, NoonAndMidnightAtStations) {
+  const struct {
+    const char* name;
+    float lat, lon;
+  } stations[] = {{"Boulder", 40.0f, 254.7f}, {"Rome", 41.9f, 12.5f}, {"Tokyo", 35.7f, 139.5f},
+                  {"Hobart", -42.9f, 147.3f}, {"Huancayo", -12.0f, 284.7f}};
+  for (const auto& s : stations)
+    for (int month : {1, 4, 7, 10})
+      for (Family fam : {Family::CCIR, Family::URSI}) {
+        SCOPED_TRACE(::testing::Message() << s.name << " month " << month);
+        const float noon_ut = local_noon_ut(s.lon), midnight_ut = std::fmod(noon_ut + 12.0f, 24.0f);
+        const float noon = fof2(fam, {month, noon_ut, s.lat, s.lon, 100.0f});
+        const float night = fof2(fam, {month, midnight_ut, s.lat, s.lon, 100.0f});
+        const float noon_low = fof2(fam, {month, noon_ut, s.lat, s.lon, 0.0f});
+        EXPECT_GT(noon, night + 1.0f);
+        EXPECT_GT(noon, noon_low + 1.5f);  // grows with the activity index
+        EXPECT_GE(noon, 5.0f);
+        EXPECT_LE(noon, 14.0f);
+        EXPECT_GE(night, 2.0f);
+        EXPECT_LE(night, 7.0f);
+      }
+}
+
+// In the afternoon the crests of the equatorial anomaly stand on both sides
+// of the dip equator; the URSI crests stand higher than the CCIR ones.
+TEST_F(DeliveredMaps, EquatorialAnomalyCrests) {
+  for (float lon : {10.0f, 105.0f, 285.0f}) {
+    const float ut = std::fmod(15.0f - lon / 15.0f + 48.0f, 24.0f);  // 15 LT
+    float crest[2][2] = {}, crest_modip[2][2] = {}, trough[2] = {1e9f, 1e9f};
+    for (Family fam : {Family::CCIR, Family::URSI}) {
+      const int f = fam == Family::CCIR ? 0 : 1;
+      for (float lat = -40.0f; lat <= 40.0f; lat += 0.5f) {
+        const float v = fof2(fam, {3, ut, lat, lon, 100.0f});
+        const float mu = GEOMAG_COORDS.MODIP;
+        const int side = mu > 0 ? 1 : 0;
+        if (v > crest[f][side]) crest[f][side] = v, crest_modip[f][side] = mu;
+        if (std::fabs(mu) < 3.0f) trough[f] = std::min(trough[f], v);
+      }
+      SCOPED_TRACE(::testing::Message() << "lon " << lon << (f ? " URSI" : " CCIR"));
+      for (int side = 0; side < 2; ++side) {
+        EXPECT_GT(std::fabs(crest_modip[f][side]), 10.0f);
+        EXPECT_LT(std::fabs(crest_modip[f][side]), 26.0f);
+        EXPECT_GT(crest[f][side], trough[f] + 1.0f);
+      }
+    }
+    for (int side = 0; side < 2; ++side) EXPECT_GT(crest[1][side], crest[0][side] + 0.3f) << lon;
+  }
+}
+
+// hmF2 from the M(3000)F2 maps within 200 to 500 km, every month.
+TEST_F(DeliveredMaps, PeakHeightWithinRange) {
+  for (int month = 1; month <= 12; ++month) {
+    float lo = 1e9f, hi = -1e9f;
+    for (float r : {0.0f, 100.0f})
+      for (float lat = -70.0f; lat <= 70.0f; lat += 20.0f)
+        for (float lon = 15.0f; lon < 360.0f; lon += 45.0f)
+          for (float ut = 0.5f; ut < 24.0f; ut += 3.0f) {
+            const MapPoint p{month, ut, lat, lon, r};
+            const float foF2 = fof2(Family::CCIR, p);
+            const float foE = model_foE(month, lat, lon, ut, r);
+            const float h = hmf2(p, foE, foF2);
+            lo = std::min(lo, h);
+            hi = std::max(hi, h);
+          }
+    EXPECT_GT(lo, 200.0f) << "month " << month;
+    EXPECT_LT(hi, 500.0f) << "month " << month;
+  }
+}
+
+}  // namespace
+}  // namespace qor
