@@ -503,9 +503,14 @@ void kind_of_run_rows(Dialog& d) {
   }
 }
 
+// Refilling a variable list clears its selection and the text it shows, so
+// that a variable the new topics may not offer is not kept: the row then
+// shows "Options listed below:" with empty lists (stage 7).
 void fill_variable_list(Dialog& d, int list, const VariableListShape& shape) {
   ctl::set_items_count(d, list, shape.count);
   for (int i = 1; i <= shape.count; ++i) ctl::set_item(d, list, i, plot_variable_name(shape.first + i - 1).view());
+  ctl::clear_selection(d, list);
+  ctl::set_text(d, list, "");
 }
 
 void variable_lists(Dialog& d) {
