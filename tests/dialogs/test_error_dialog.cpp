@@ -1,0 +1,152 @@
+// DODIALOG3 through the real dialog layer, answered by the scripted user.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dialogs/error_dialog.h"
+#include "dialogs/error_messages.h"
+#include "dialogs/resource_116.h"
+#include "model/stop.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/gui/window.h"
+
+namespace {
+
+using namespace qor;
+using namespace qor::gui::scripted;
+
+constexpr std::size_t BUFFER = 256;
+const std::string UNLISTED = " The Programing is to be completed. Sorry, the execution stops.";
+
+// Shows message `number` and returns the text control 1080 held.
+std::string shown_text(int number) {
+  std::string text = "(no box)";
+  answer_dialog(116, DialogScript()
+                         .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
+                         .press(1));
+  EXPECT_EQ(run_as_program([&] { DODIALOG3(number); }), ProgramEnd::returned);
+  return text;
+}
+
+std::string padded(const std::string& s) { return pad_to(s, BUFFER); }
+
+TEST(ErrorDialog, TextsAsCharacterFieldOrFreeFormatRecord) {
+  struct Case {
+    int number;
+    std::string text;  // before the blank padding to 256 characters
+  };
+  const Case cases[] = {
+      {1, "No topic selected."},  // 1 to 3 from the first column
+      {2, "Variable 1 not selected or illegal editing."},
+      {3, "Variable 2 not selected or illegal editing."},
+      {7, " ENDING = or < STARTING for variable 1."},  // one blank first
+      {13, " STEP  > (ENDING-STARTING) for variable 2."},
+      {15, " Two-dimensional plotting for Tn, Ti and Te cannot be created in one figure. You can only do it one by one."},
+      {119, " Illegal entry for the variable SUNSPOT NUMBER. Valid range: 0.0 - 250.0"},
+      {120, " Illegal entry for the variable IG INDEX.       Valid range: -12.3 - 187.4"},
+      {131, " hmE>=hmF2 is found: Possiblly input hmE is too large, or input hmF2 too small, or foE too close to foF2,"
+            " and you have to specify again."},
+      {1011, " The input value of foF2 >25.0MHz."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown_text(c.number), padded(c.text)) << "message " << c.number;
+}
+
+TEST(ErrorDialog, SevenBlanksBetweenIndexAndValid) {
+  const std::string t = shown_text(120);
+  EXPECT_NE(t.find("INDEX.       Valid"), std::string::npos);
+  EXPECT_EQ(t.find("INDEX.        Valid"), std::string::npos);
+}
+
+TEST(ErrorDialog, RepeatShowsThePreviousText) {
+  shown_text(101);
+  EXPECT_EQ(shown_text(502), padded(" Illegal entry for the value of foF2."));
+  EXPECT_EQ(shown_text(502), padded(" Illegal entry for the value of foF2."));
+}
+
+// Runs only in a fresh process (see the next test): 502 before any message.
+TEST(ErrorDialog, DISABLED_RepeatFirstInTheProgramIsBlank) {
+  EXPECT_EQ(shown_text(502), std::string(BUFFER, ' '));
+}
+
+TEST(ErrorDialog, RepeatBeforeAnyMessageShowsAnEmptyText) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string cmd = "'" + self + "'" +
+                          " --gtest_also_run_disabled_tests"
+                          " --gtest_filter=ErrorDialog.DISABLED_RepeatFirstInTheProgramIsBlank >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(ErrorDialog, NumberBelowOneShowsNothing) {
+  for (int n : {0, -1, -502}) {
+    EXPECT_EQ(run_as_program([&] { DODIALOG3(n); }), ProgramEnd::returned);
+    EXPECT_TRUE(last_run().dialogs.empty()) << n;
+    EXPECT_TRUE(last_run().unanswered.empty()) << n;
+  }
+}
+
+TEST(ErrorDialog, UnlistedNumberShowsItsTextThenEndsTheProgram) {
+  for (int n : {19, 100, 153}) {
+    StopRequest seen;
+    StopHandler before = set_stop_handler([&](const StopRequest& r) { seen = r; });
+    std::string text;
+    answer_dialog(116, DialogScript()
+                           .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
+                           .press(1));
+    bool returned = false;
+    EXPECT_EQ(run_as_program([&] {
+                EXPECT_THROW(DODIALOG3(n), ProgramStop);
+                returned = true;
+              }),
+              ProgramEnd::returned);
+    set_stop_handler(before);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(text, padded(UNLISTED)) << n;
+    EXPECT_EQ(seen.text, UNLISTED.substr(1)) << n;
+    ASSERT_EQ(last_run().dialogs.size(), 1u);  // the stop came after the box was closed
+  }
+}
+
+TEST(ErrorDialog, CloseBoxEndsTheBoxLikeOk) {
+  answer_dialog(116, DialogScript().close());
+  EXPECT_EQ(run_as_program([] { DODIALOG3(130); }), ProgramEnd::returned);
+  ASSERT_EQ(last_run().dialogs.size(), 1u);
+  EXPECT_EQ(last_run().dialogs[0].result, 2);
+}
+
+TEST(ErrorDialog, ResourceLayout) {
+  std::string caption_ok, label;
+  answer_dialog(116, DialogScript()
+                         .inspect([&](dlg::Dialog& d) { dlg::get_char(d, 1, caption_ok, dlg::TITLE); })
+                         .press(1));
+  run_as_program([] { DODIALOG3(1); });
+  EXPECT_EQ(caption_ok, "OK");
+  EXPECT_STREQ(RESOURCE_116.caption, "ERROR");
+  EXPECT_EQ(RESOURCE_116.w, 199);
+  EXPECT_EQ(RESOURCE_116.h, 83);
+}
+
+TEST(ErrorDialog, MissingResourceWritesOneLineAndReturns) {
+  dlg::unregister_dialog_resource(116);
+  std::string message;
+  EXPECT_EQ(run_as_program([&] {
+              DODIALOG3(7);
+              message = gui::window_text(0);
+            }),
+            ProgramEnd::returned);
+  dlg::register_dialog_resource(&RESOURCE_116);
+  EXPECT_EQ(message, " ERROR: dialog3 not found\n");
+  EXPECT_TRUE(last_run().dialogs.empty());
+}
+
+TEST(ErrorMessages, TableLookup) {
+  EXPECT_EQ(find_error_message(19), nullptr);
+  ASSERT_NE(find_error_message(502), nullptr);
+  EXPECT_TRUE(find_error_message(502)->pieces[0].empty());
+  EXPECT_EQ(ERROR_MESSAGES().size(), 56u);
+  EXPECT_EQ(ERROR_MESSAGES().front().number, 1);
+  EXPECT_EQ(ERROR_MESSAGES().back().number, 1011);
+}
+
+}  // namespace
