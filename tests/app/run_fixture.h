@@ -1,0 +1,48 @@
+// Fixture of the driver's run tests: a scratch working directory with the
+// delivered input data, the settings as the dialogs would leave them for a
+// run, and the run itself executed as the program routine (headless, with a
+// scripted user for the error dialog).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/run.h"
+
+namespace qor::testing_run {
+
+// Lines of a text file (without line ends); empty when it is missing.
+std::vector<std::string> read_lines(const std::filesystem::path& file);
+
+// Result lines of a log: the lines after the three heading lines that
+// begin with a blank.
+std::vector<std::string> result_lines(const std::vector<std::string>& log);
+
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Settings of an electron-density profile at the default place and time,
+  // graphs on, tables off; every layer parameter needed, none typed.
+  void default_run_settings();
+  // Runs MOVE_VARIABLE and the run as the program routine; `before` runs
+  // first on the program thread (to script answers or change state).
+  RunOutcome run(const std::function<void()>& before = {});
+
+  std::vector<std::string> log() const { return read_lines(dir_ / "QORLOG.DAT"); }
+  // Whether the last run showed error message `number` (the text of the
+  // error dialog, which the fixture answers with OK).
+  bool showed_message(int number) const;
+  std::filesystem::path dir_;
+  std::string shown_message_;  // text of the error dialog of the last run, if one was shown
+
+ private:
+  std::filesystem::path old_cwd_;
+};
+
+}  // namespace qor::testing_run

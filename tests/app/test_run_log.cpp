@@ -1,0 +1,283 @@
+// Whole runs over real grids with the delivered data: the log's header,
+// result lines, value limits, trailer, and an abandoned run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "dialogs/error_messages.h"
+#include "model/blocks.h"
+#include "model/markers.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/io/fixed_text.h"
+#include "tests/app/run_fixture.h"
+
+namespace qor::testing_run {
+namespace {
+
+using LogTest = RunTest;
+
+std::string rtrim(const std::string& s) { return std::string(trim_right(s)); }
+
+// Field of a result line: columns first..last (1-based) parsed as a number.
+double column(const std::string& line, std::size_t first, std::size_t last) {
+  if (line.size() < last) return NAN;
+  return std::stod(line.substr(first - 1, last - first + 1));
+}
+
+const std::string* line_at(const std::vector<std::string>& lines, double xvar1) {
+  for (const std::string& l : lines)
+    if (std::fabs(column(l, 2, 8) - xvar1) < 1e-3) return &l;
+  return nullptr;
+}
+
+TEST_F(LogTest, ElectronDensityProfileHeaderResultsAndTrailer) {
+  SETTINGS.V1_START = 50.0f;
+  SETTINGS.V1_END = 3000.0f;
+  ASSERT_EQ(run(), RunOutcome::completed);
+  const auto lines = log();
+  ASSERT_GE(lines.size(), 22u);
+  const char* header[] = {
+      "** QORLOG.DAT",
+      "**  PLOT_TYPE:  1 VARIABLE SELECTED: ALTITUDE (km)",
+      "**  TOPIC_TYPE(1-3) :   1  0  0",
+      "**            TOPIC1: Ne (1/cm^3)",
+      "**            TOPIC2: NONE",
+      "**            TOPIC3: NONE",
+      "**    YEAR   MONTH    DATE  DAY/YEAR  UT HOUR",
+      "**    1999      10      15     288   17.00",
+      "**   LYEAR  LMONTH   LDATE LDAY/YEAR  LT HOUR",
+      "**    1999      10      15     288   12.23",
+      "** LATITUDE LONGITUDE   UT TIME   LT TIME SS NUMBER  ALTITUDE",
+      "**   999999    999999    999999    999999    999999        50",
+      "**   999999    999999    999999    999999    999999      3000",
+      "**        1         1         1         1         1         5",
+      "**  TOTAL NUMBER OF DATA SETS:      591",
+      "**  ---VARIABLE 1------------ V1_START V1_END V1_STEP",
+      "**  ALTITUDE (km)                50.00 3000.00  100.00   6",
+      "**  ---VARIABLE 2------------ V2_START V2_END V2_STEP",
+      "**  NONE                       9999.00 9999.00    0.00   0",
+      "*ALTITUDE   ELECTRON DENSITY",
+      "*(km)       Ne (1/cm^3)",
+      "*---------  ----------------",
+  };
+  for (std::size_t i = 0; i < std::size(header); ++i) EXPECT_EQ(rtrim(lines[i]), header[i]) << "line " << i + 1;
+  EXPECT_EQ(lines[19].size(), 111u);  // "*" and the 110 columns of a heading line
+
+  const auto results = result_lines(lines);
+  ASSERT_EQ(results.size(), 591u);
+  // Outside 65 to 2000 km the density is not available.
+  for (double h : {50.0, 60.0, 2005.0, 3000.0}) {
+    const std::string* l = line_at(results, h);
+    ASSERT_TRUE(l) << h;
+    EXPECT_EQ(rtrim(l->substr(12)), "       -1.000") << h;
+  }
+  double vmin = 1e30, vmax = 0;
+  for (double h : {65.0, 300.0, 2000.0}) {
+    const std::string* l = line_at(results, h);
+    ASSERT_TRUE(l) << h;
+    EXPECT_GT(column(*l, 13, 25), 0.0) << h;
+  }
+  for (const std::string& l : results) {
+    const double v = column(l, 13, 25);
+    if (v > 1e-4) vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+  }
+  // Peak near hmF2, with a plausible daytime density.
+  EXPECT_GT(vmax, 1.0e4);
+  EXPECT_LT(vmax, 1.0e7);
+
+  // Trailer: value range, smoothed sunspot number, TEC total.
+  const std::size_t t = 22 + results.size();
+  ASSERT_EQ(lines.size(), t + 4);
+  char expect[80];
+  std::snprintf(expect, sizeof expect, "%12.3E", vmin);
+  EXPECT_EQ(lines[t].substr(0, 14), "*  VALUE MIN: ");
+  EXPECT_NEAR(std::stod(lines[t].substr(14, 12)), vmin, vmin * 1e-3);
+  EXPECT_NEAR(std::stod(lines[t + 1].substr(14, 12)), vmax, vmax * 1e-3);
+  EXPECT_EQ(lines[t].size(), 26u);
+  char ssn[80];
+  std::snprintf(ssn, sizeof ssn, "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (OBSERVED): %6.1f", SOLAR_INDEX.RZAR(1));
+  EXPECT_EQ(lines[t + 2], ssn);
+  EXPECT_EQ(lines[t + 3].substr(0, 23), "*  TEC-TOTAL(0~1000km)=");
+  EXPECT_GT(std::stod(lines[t + 3].substr(23)), 1.0);
+}
+
+TEST_F(LogTest, SinglePointRecordsTheUtHourAndHasNoValueRange) {
+  Settings& s = SETTINGS;
+  s.PLOT_TYPE = 0;
+  s.VAR1NAME = "";
+  s.TOPIC_TYPE(1) = 3;  // foF2
+  s.TOPICNAME(1) = "foF2";
+  ASSERT_EQ(run(), RunOutcome::completed);
+  const auto lines = log();
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_EQ(rtrim(lines[1]), "**  PLOT_TYPE:  0 VARIABLE SELECTED:  and");
+  EXPECT_EQ(rtrim(lines[14]), "**  TOTAL NUMBER OF DATA SETS:        1");
+  EXPECT_EQ(rtrim(lines[16]), "**  TIME (hrs)                 9999.99 9999.99  100.00   1");
+  EXPECT_EQ(rtrim(lines[18]), "**  NONE                       9999.00 9999.00    0.00   0");
+  EXPECT_EQ(rtrim(lines[19]), "*TIME       ELECTRON DENSITY");
+  const auto results = result_lines(lines);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].substr(0, 12), "   17.00    ");
+  EXPECT_NEAR(column(results[0], 13, 25), PEAK_PARAMS.foF2, 5e-4);
+  ASSERT_EQ(lines.size(), 24u);  // no VALUE MIN/MAX, no TEC total
+  EXPECT_EQ(lines[23].substr(0, 42), "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (");
+  EXPECT_EQ(SETTINGS.VAR1NAME, "TIME (hrs)");
+  EXPECT_EQ(SETTINGS.VAR2NAME, "NONE");
+}
+
+TEST_F(LogTest, LatitudeLongitudeContourOrdersTheVariablesByRank) {
+  Settings& s = SETTINGS;
+  s.PLOT_TYPE = 2;
+  s.TOPIC_TYPE(1) = 3;
+  s.PLOTTED = false;  // the grid is the tabulation grid
+  s.TABULATED = true;
+  s.VAR1NAME = "LATITUDE (Deg)";
+  s.V1_START = -30.0f;
+  s.V1_END = 30.0f;
+  s.V1_STEP = 15.0f;
+  s.VAR2NAME = "LONGITUDE (Deg:0~360)";
+  s.V2_START = 0.0f;
+  s.V2_END = 60.0f;
+  s.V2_STEP = 20.0f;
+  s.XLAT = s.XLONG = NOT_GIVEN;
+  ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+  const auto lines = log();
+  EXPECT_EQ(rtrim(lines[1]), "**  PLOT_TYPE:  2 VARIABLE SELECTED: LATITUDE (Deg) and LONGITUDE (Deg:0~360)");
+  EXPECT_EQ(rtrim(lines[14]), "**  TOTAL NUMBER OF DATA SETS:       20");
+  // Longitude is plot variable 1 and takes its own typed step.
+  EXPECT_EQ(rtrim(lines[16]), "**  LONGITUDE (Deg)               0.00   60.00   20.00   2");
+  EXPECT_EQ(rtrim(lines[18]), "**  LATITUDE (Deg)              -30.00   30.00   15.00   1");
+  EXPECT_EQ(rtrim(lines[19]), "*LONGITUDE  LATITUDE   ELECTRON DENSITY");
+  EXPECT_EQ(rtrim(lines[20]), "*(Deg)      (Deg)      foF2 (MHz)");
+  const auto results = result_lines(lines);
+  ASSERT_EQ(results.size(), 20u);
+  // Latitude is the outer loop: longitude (plot variable 1) runs fastest.
+  EXPECT_EQ(results[0].substr(0, 23), "    0.00     -30.00    ");
+  EXPECT_EQ(results[1].substr(0, 23), "   20.00     -30.00    ");
+  EXPECT_EQ(results[4].substr(0, 23), "    0.00     -15.00    ");
+  EXPECT_EQ(results[19].substr(0, 23), "   60.00      30.00    ");
+  EXPECT_GT(column(results[0], 24, 36), 1.0);  // foF2, MHz
+  // A contour: value range, smoothed sunspot number, no TEC total.
+  ASSERT_EQ(lines.size(), 22u + 20u + 3u);
+  EXPECT_EQ(lines[22 + 20].substr(0, 14), "*  VALUE MIN: ");
+  EXPECT_EQ(lines[22 + 21].substr(0, 14), "*  VALUE MAX: ");
+  EXPECT_EQ(SETTINGS.VAR1NAME, "LONGITUDE (Deg)");
+  EXPECT_EQ(SETTINGS.VAR2NAME, "LATITUDE (Deg)");
+}
+
+// Result-line columns of every topic group, and the height limits of each
+// (density 65-2000 km, temperatures 120-3000 km, ions 100-2000 km).
+TEST_F(LogTest, ColumnsAndHeightLimitsOfAllThreeGroups) {
+  Settings& s = SETTINGS;
+  s.TOPIC_TYPE(2) = 1;
+  s.TOPIC_TYPE(3) = 1;
+  s.V1_START = 50.0f;
+  s.V1_END = 3000.0f;
+  ASSERT_EQ(run(), RunOutcome::completed);
+  const auto lines = log();
+  EXPECT_EQ(rtrim(lines[19]), "*ALTITUDE   ELECTRON DENSITY  PLASMA TEMPERATURE  POSITIVE ION COMPOSITION (%)");
+  EXPECT_EQ(rtrim(lines[20]),
+            "*(km)       Ne (1/cm^3)       Tn(K) Ti(K) Te(K)      O+    H+    N+   He+   NO+   O2+   Clust");
+  const auto results = result_lines(lines);
+  struct Case {
+    double h;
+    bool ne, temps, ions;
+  } cases[] = {{60, false, false, false}, {65, true, false, false},  {100, true, false, true},
+               {115, true, false, true},  {120, true, true, true},   {2000, true, true, true},
+               {2005, false, true, false}, {3000, false, true, false}};
+  for (const Case& c : cases) {
+    const std::string* l = line_at(results, c.h);
+    ASSERT_TRUE(l) << c.h;
+    ASSERT_EQ(l->size(), 12u + 18u + 20u + 42u - 1u) << c.h << "[" << *l << "]";  // last blank of the ion field not required
+    EXPECT_EQ(column(*l, 13, 25) > 0, c.ne) << c.h;
+    for (int k = 0; k < 3; ++k) {
+      const double t = column(*l, 31 + 6 * k, 34 + 6 * k);
+      EXPECT_EQ(t > 0, c.temps) << c.h << " T" << k;
+      if (!c.temps) EXPECT_EQ(t, -1.0);
+    }
+    for (int k = 0; k < 7; ++k) {
+      const double p = column(*l, 51 + 6 * k, 55 + 6 * k);
+      const bool standard_value = k != 2 && k != 6;  // N+ and cluster ions are not modelled
+      EXPECT_EQ(p >= 0, c.ions && standard_value) << c.h << " ion " << k;
+    }
+  }
+}
+
+TEST_F(LogTest, OneIonAndOneTemperatureKeepOnlyTheirColumns) {
+  Settings& s = SETTINGS;
+  s.PLOT_TYPE = 0;
+  s.VAR1NAME = "";
+  s.TOPIC_TYPE(1) = 0;
+  s.TOPIC_TYPE(2) = 3;  // Ti
+  s.TOPIC_TYPE(3) = 3;  // H+
+  s.fixedHEIGHT = 500.0f;
+  ASSERT_EQ(run(), RunOutcome::completed);
+  const auto results = result_lines(log());
+  ASSERT_EQ(results.size(), 1u);
+  const std::string& l = results[0];
+  //  var (12) | temperatures (20) | ions (36)
+  EXPECT_EQ(l.substr(12, 6), "  -1  ");
+  EXPECT_GT(column(l, 19, 22), 100.0);  // Ti
+  EXPECT_EQ(l.substr(24, 8), "  -1    ");
+  for (int k = 0; k < 7; ++k) {
+    const double p = column(l, 33 + 6 * k, 37 + 6 * k);
+    if (k == 1)
+      EXPECT_GT(p, 0.0);
+    else
+      EXPECT_EQ(p, -1.0) << k;
+  }
+}
+
+TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {
+  // A date no earlier run looked up (the solar indices are cached by UT date).
+  SETTINGS.UTDATE = {{1997, 3, 5, 64}};
+  SETTINGS.LTDATE(1) = 0;
+  std::filesystem::remove(dir_ / "IG_SSN.ASC");
+  EXPECT_EQ(run(), RunOutcome::abandoned);
+  EXPECT_TRUE(showed_message(503)) << shown_message_;
+  auto lines = log();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(result_lines(lines).empty());
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(HEADLINE(i).blank());
+
+  // The next run, with the file back, writes a complete log from its first line.
+  std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "IG_SSN.ASC",
+                             dir_ / "IG_SSN.ASC");
+  // (The index module remembers the failure with the date; another date
+  // reads the file again.)
+  default_run_settings();
+  ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+  lines = log();
+  EXPECT_EQ(lines[0], "** QORLOG.DAT");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "** QORLOG.DAT"), 1);
+  EXPECT_EQ(result_lines(lines).size(), 181u);
+}
+
+TEST_F(LogTest, LayerChecksAbandonTheRun) {
+  // (typed values that break one check, the message)
+  struct Case {
+    float Settings::*typed;
+    int slot;
+    float value;
+    int message;
+  } cases[] = {
+      {&Settings::TYPED_FOE, 8, 30.0f, 130},  // foE at or above foF2
+      {&Settings::TYPED_HME, 9, 900.0f, 131}, // hmE at or above hmF2
+  };
+  for (const Case& c : cases) {
+    default_run_settings();
+    SETTINGS.MODELOPT(c.slot) = 2;
+    SETTINGS.*c.typed = c.value;
+    EXPECT_EQ(run(), RunOutcome::abandoned) << c.message;
+    EXPECT_TRUE(showed_message(c.message)) << c.message << ": " << shown_message_;
+    EXPECT_TRUE(result_lines(log()).empty());
+  }
+}
+
+}  // namespace
+}  // namespace qor::testing_run
