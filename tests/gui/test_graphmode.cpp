@@ -1,0 +1,94 @@
+// GRAPHMODE and the graph-window rule through the real layer, on screens of
+// chosen sizes.
+#include <gtest/gtest.h>
+
+#include "display/graphmode.h"
+#include "display/plotframe.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/gui/window.h"
+
+namespace {
+
+using namespace qor;
+using namespace qor::gui::scripted;
+
+qor::gui::RunOptions screen(int w, int h) {
+  qor::gui::RunOptions o;
+  o.screen_width = w;
+  o.screen_height = h;
+  return o;
+}
+
+TEST(Graphmode, ScreenSizeRowsAndWarning) {
+  struct Case {
+    int w, h;
+    int16_t xmax, ymax;
+    int32_t nrows;
+    bool warned;
+  };
+  const Case cases[] = {
+      {1024, 768, 1023, 767, 38, false},
+      {1024, 767, 1023, 766, 37, true},
+      {1023, 768, 1022, 767, 38, true},
+      {1280, 1024, 1279, 1023, 54, false},
+  };
+  for (const Case& c : cases) {
+    PLOTFRAME.RES_WARNED = 0;
+    if (c.warned) answer_dialog(116, DialogScript().press(1));
+    std::string title;
+    EXPECT_EQ(run_as_program(
+                  [&] {
+                    GRAPHMODE();
+                    qor::gui::WindowConfig wc;
+                    qor::gui::get_window_config(wc);
+                    title = std::string(wc.title.trimmed());
+                  },
+                  screen(c.w, c.h)),
+              ProgramEnd::returned);
+    EXPECT_EQ(PLOTFRAME.XMAX, c.xmax) << c.w << "x" << c.h;
+    EXPECT_EQ(PLOTFRAME.YMAX, c.ymax) << c.w << "x" << c.h;
+    EXPECT_EQ(PLOTFRAME.NROWS, c.nrows) << c.w << "x" << c.h;
+    EXPECT_EQ(PLOTFRAME.RES_WARNED, c.warned ? 1 : 0);
+    EXPECT_EQ(last_run().dialogs.size(), c.warned ? 1u : 0u);
+    EXPECT_TRUE(last_run().unanswered.empty());
+    EXPECT_EQ(title, "QOR WINDOWS VERSION");
+  }
+}
+
+TEST(Graphmode, SmallScreenWarnsOncePerProgramRun) {
+  PLOTFRAME.RES_WARNED = 0;
+  answer_dialog(116, DialogScript().press(1));
+  EXPECT_EQ(run_as_program(
+                [] {
+                  GRAPHMODE();
+                  GRAPHMODE();  // no second box: an unanswered one would end the run
+                },
+                screen(800, 600)),
+            ProgramEnd::returned);
+  EXPECT_EQ(last_run().dialogs.size(), 1u);
+  EXPECT_EQ(PLOTFRAME.RES_WARNED, 1);
+  EXPECT_EQ(PLOTFRAME.NROWS, 600 / 16 - 10);
+}
+
+TEST(GraphWindowRule, OnlyTheGraphWindowsCount) {
+  std::vector<std::pair<int, int>> seen;  // active unit, W
+  run_as_program([&] {
+    for (int unit : {121, 122, 123, 124, 5}) {
+      if (unit == 5) {
+        qor::gui::open_text_window(unit, "DATA TABLE (PAGE  5)");
+      } else {
+        qor::gui::open_graphic_window(unit, "graph");
+      }
+      seen.emplace_back(unit, graph_window());
+    }
+    qor::gui::set_active_unit(0);
+    seen.emplace_back(0, graph_window());
+  });
+  const std::vector<std::pair<int, int>> expected{{121, 1}, {122, 2}, {123, 3}, {124, 0}, {5, 0}, {0, 0}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(CURVECOLORS(1), 0xFF0000);
+  EXPECT_EQ(CURVECOLORS(6), 0x00FFFF);
+}
+
+}  // namespace
