@@ -1,5 +1,6 @@
 // Geomagnetic coordinates (centred tilted dipole) and the main field of a
 // degree-11 spherical-harmonic model. Angles in degrees, field in gauss.
+// All routines use MODEL_CONSTANTS: SET_CONST must have run.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Sun position, season and month weighting of the current grid point.
+// SOCO and CAL_ZENITH use MODEL_CONSTANTS: SET_CONST must have run.
 #pragma once
 
 #include <cstdint>

@@ -149,6 +149,12 @@ TEST_F(Fof2Maps, AscFilesMixedByIndexAndDay) {
   // Before the middle: ttt is the weight of March against February.
   set_date(3, 14, 0.9f);
   EXPECT_FLOAT_EQ(fof2(kCCIR), (10.0f - 6.0f) * 0.9f + 6.0f);
+  // February's middle is the 14th: from then on the neighbour is March.
+  write_asc("CCIR", 1, {{1.0f, 2.0f}, {3.0f, 3.0f}});
+  set_date(2, 14, 0.5f);
+  EXPECT_FLOAT_EQ(fof2(kCCIR), 6.0f + (10.0f - 6.0f) * 0.5f);
+  set_date(2, 13, 0.5f);  // before it: January
+  EXPECT_FLOAT_EQ(fof2(kCCIR), (6.0f - 2.0f) * 0.5f + 2.0f);
   // Separate indices of the month and of its neighbour.
   SOLAR_INDEX.ARIG = {{0.0f, 100.0f, 50.0f}};
   set_date(3, 20, 0.5f);
