@@ -33,11 +33,11 @@ bool all_zero_digits(const std::string& s) {
 }
 
 // Sign, then the digits; the leading "0" of "0.ddd" only where the field has
-// room. A value that rounds to all zero digits is written without a sign.
+// room (it stays when no digit would be left: "0.", never "."). A value that rounds to all zero digits is written without a sign.
 std::string place_number(bool negative, std::string digits, int w) {
   if (all_zero_digits(digits)) negative = false;
   std::string s = (negative ? "-" : "") + digits;
-  if (static_cast<int>(s.size()) > w && digits.size() >= 2 && digits[0] == '0' && digits[1] == '.')
+  if (static_cast<int>(s.size()) > w && digits.size() >= 3 && digits[0] == '0' && digits[1] == '.')
     s = (negative ? "-" : "") + digits.substr(1);
   return right_aligned(s, w);
 }
