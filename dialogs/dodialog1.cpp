@@ -136,6 +136,7 @@ void fill_row(Dialog& d, int var, int start, int end, int step, int row_number, 
   ctl::select_text(d, start, start_text.view());
   ctl::select_text(d, end, end_text.view());
   ctl::select_text(d, step, step_text.view());
+  ctl::clear_selection(d, var);  // the shown text is the remembered one, not an entry
   ctl::set_text(d, var, trim(name.view()));
   if (!S.TABULATED) ctl::enable(d, step, false);
 }
