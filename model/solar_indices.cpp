@@ -209,6 +209,7 @@ void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float tt
   d.INDEX_TABLE.fill(MISSING_INDEX);
   d.PRED_ERR_TABLE.fill(0.0f);
   values = {{MISSING_INDEX, MISSING_INDEX, MISSING_INDEX}};
+  half_width = 0.0f;  // also for the early returns: no stale error of another date
   const int32_t mid = month == 2 ? 14 : 15;
 
   READSSN(kind, d.ncycles, d.CYCLE_START, d.first_year, d.nyears, d.INDEX_TABLE, ierr);
