@@ -79,7 +79,7 @@ bool RunTest::showed_message(int number) const {
   return m && !shown_message_.empty() && shown_message_.find(m->pieces[0]) != std::string::npos;
 }
 
-RunOutcome RunTest::run(const std::function<void()>& before) {
+RunOutcome RunTest::run(const std::function<void()>& before, const std::function<void()>& after) {
   RunOutcome outcome = RunOutcome::abandoned;
   shown_message_.clear();
   auto end = gui::scripted::run_as_program([&] {
@@ -90,6 +90,7 @@ RunOutcome RunTest::run(const std::function<void()>& before) {
     open_debug_trace();
     MOVE_VARIABLE();
     outcome = run_model(false);
+    if (after) after();
     close_unit(120);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::returned) << gui::scripted::last_run().stop_text;

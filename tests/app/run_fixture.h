@@ -31,8 +31,10 @@ class RunTest : public ::testing::Test {
   // graphs on, tables off; every layer parameter needed, none typed.
   void default_run_settings();
   // Runs MOVE_VARIABLE and the run as the program routine; `before` runs
-  // first on the program thread (to script answers or change state).
-  RunOutcome run(const std::function<void()>& before = {});
+  // first on the program thread (to script answers or change state), and
+  // `after` runs on the program thread once the run has returned (the
+  // windows are still there).
+  RunOutcome run(const std::function<void()>& before = {}, const std::function<void()>& after = {});
 
   std::vector<std::string> log() const { return read_lines(dir_ / "QORLOG.DAT"); }
   // Whether the last run showed error message `number` (the text of the
