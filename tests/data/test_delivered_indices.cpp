@@ -113,7 +113,8 @@ TEST_F(DeliveredIndices, CycleMaxima) {
 }
 
 // After the last value (March 2013) the current cycle is predicted, to the
-// twelfth year after its start (November 2008); later dates have no value.
+// end of the twelfth year after its start (December 2008): December 2020;
+// later dates have no value.
 TEST_F(DeliveredIndices, PredictionAfterTheLastValue) {
   const Indices r = indices_on(2015, 6);
   EXPECT_EQ(r.ierr, 0);
@@ -126,7 +127,8 @@ TEST_F(DeliveredIndices, PredictionAfterTheLastValue) {
   EXPECT_GT(r.ig, 0.0f);
   EXPECT_LT(r.ig, 150.0f);
 
-  const Indices late = indices_on(2021, 6);
+  EXPECT_EQ(indices_on(2020, 12).ssn_status, "PREDICTED");
+  const Indices late = indices_on(2021, 1);
   EXPECT_EQ(late.ierr, 2);
   EXPECT_EQ(late.ssn_status, "FAILED");
 }

@@ -7,9 +7,9 @@
 #
 # is the 12-month running mean (13-month centred window, half weight at both
 # ends), defined from July 1749 to March 2013. A solar cycle begins at the
-# month of the smoothed minimum: a month whose R12 is the lowest within four
-# years on either side (the first such month on a tie). The cycles are
-# numbered as is customary, cycle 1 being the one that began in 1755.
+# month of the smoothed minimum: a month whose R12 (before rounding) is the
+# lowest within four years on either side (the first such month on a tie).
+# The cycles are numbered as is customary, cycle 1 beginning in 1755.
 #
 # IG comes from R12 by the quadratic relation
 #   IG = -12.349154 + (1.4683266 - 0.0026769089 R12) R12,
@@ -39,9 +39,9 @@ month <- (seq_len(n) - 1) %% 12 + 1
 w <- c(0.5, rep(1, 11), 0.5) / 12
 r12 <- rep(NA_real_, n)
 for (i in 7:(n - 6)) r12[i] <- sum(w * x[(i - 6):(i + 6)])
-r12 <- round(r12, 1)
 
-# cycle minima: lowest smoothed value within +-48 months (first on a tie)
+# cycle minima: lowest smoothed value within +-48 months (first on a tie),
+# found before rounding so that months of equal rounded value are told apart
 half <- 48
 is_min <- rep(FALSE, n)
 for (i in which(!is.na(r12))) {
@@ -49,6 +49,7 @@ for (i in which(!is.na(r12))) {
   win <- r12[lo:hi]
   if (r12[i] == min(win, na.rm = TRUE) && which(win == r12[i])[1] + lo - 1 == i) is_min[i] <- TRUE
 }
+r12 <- round(r12, 1)
 mins <- which(is_min)
 first <- which(year[mins] == 1755)
 stopifnot(length(first) == 1)
