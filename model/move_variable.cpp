@@ -90,7 +90,7 @@ int32_t typed_step(float s, float scale) {
 void MOVE_VARIABLE() {
   const Settings& S = SETTINGS;
 
-  // 1-3. Options of the topic groups that are on.
+  // Options of the topic groups that are on.
   if (S.TOPIC_TYPE(1) > 0) {
     for (int k = 1; k <= 12; ++k) MODEL_OPTIONS.LAYER_OPT(k) = S.MODELOPT(k);
     MODEL_OPTIONS.FOF2_USER = S.TYPED_FOF2;
@@ -112,7 +112,7 @@ void MOVE_VARIABLE() {
   }
   if (S.TOPIC_TYPE(3) > 0) MODEL_OPTIONS.ION_OPT = S.IONMODEL == "Standard" ? 1 : 2;
 
-  // 4. Dates that were given; the other one is derived per point.
+  // Dates that were given; the other one is derived per point.
   TimeSeason& T = TIME_SEASON;
   if (S.UTDATE(1) > 0) {
     T.IYEAR = S.UTDATE(1);
@@ -127,7 +127,7 @@ void MOVE_VARIABLE() {
     T.LDAY_YEAR = S.LTDATE(4);
   }
 
-  // 5. Index statuses and typed indices.
+  // Index statuses and typed indices.
   SOLAR_INDEX.SSN_STATUS = S.SOLARMODE;
   SOLAR_INDEX.IG_STATUS = S.SOLARMODE;
   if (S.SOLARMODE.equals_exactly("USER-INPUT")) {
@@ -138,7 +138,7 @@ void MOVE_VARIABLE() {
     SOLAR_INDEX.IG_USER = NOT_GIVEN;
   }
 
-  // 6-7. Integer ranges of the plot variables.
+  // Integer ranges of the plot variables.
   VariableRanges& R = VARIABLE_RANGES;
   for (auto* r : {&R.LAT_RANGE, &R.LON_RANGE, &R.UT_RANGE, &R.LT_RANGE, &R.SSN_RANGE, &R.ALT_RANGE})
     *r = {{NOT_VARYING, NOT_VARYING}};
@@ -155,7 +155,7 @@ void MOVE_VARIABLE() {
   set_range(v1, S.V1_START, S.V1_END);
   set_range(v2, S.V2_START, S.V2_END);
 
-  // 8. Steps.
+  // Steps.
   auto typed = [&](Quantity q) { return v1 && v1->quantity == q ? S.V1_STEP : S.V2_STEP; };
   auto span = [](const Array1<int32_t, 2>& r) { return r(2) - r(1); };
   auto both_set = [](const Array1<int32_t, 2>& r) { return r(1) != NOT_VARYING && r(2) != NOT_VARYING; };

@@ -300,7 +300,7 @@ void GET_SOLAR_ACTIVITY(int32_t& ierr) {
     if (ig_failed && ssn_failed) {
       ierr = 2;
     } else if (ig_failed) {
-      // IG(R) of Part 1.102 without the cap on R.
+      // IG(R) = -12.349154 + (1.4683266 - 0.0026769089 R) R, without the cap on R.
       for (int i = 1; i <= 3; ++i) {
         const float r = S.RZAR(i);
         S.ARIG(i) = observed(r) ? -12.349154f + (1.4683266f - 0.0026769089f * r) * r : MISSING_INDEX;
