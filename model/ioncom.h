@@ -7,13 +7,11 @@
 
 namespace qor {
 
-// Tables 1..4 are IONCO1's O+, H+, N+, He+; 5 and 6 two molecular ions
-// peaking near 115 and 120 km; 7 an ion whose share is 100 % at 75 km.
-extern const IonPeakTable IONCOM_TABLES[7];
-
 // Seven percentages at height h (km), zenith angle xhi, latitude lat (deg),
-// flux index f107 and month: the seven peak profiles normalised to 100
-// (all 0 when every profile value is 0).
+// flux index f107 and month: the peak profiles of IONCO1's O+, H+, N+, He+
+// and of two molecular ions peaking near 115 and 120 km and of one whose
+// share is 100 % at 75 km, normalised to 100 (all 0 when every profile
+// value is 0).
 void IONCOM(float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct);
 
 }  // namespace qor
