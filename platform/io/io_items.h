@@ -19,8 +19,9 @@ namespace qor {
 
 enum class ItemKind { integer, int16, real4, real8, logical, text };
 
-// One value to write. Arrays are referenced, not copied: the list must not
-// outlive them (it never does when written in braces in the statement).
+// One value to write. Texts and arrays are referenced, not copied: the list
+// must not outlive them (it never does when written in braces in the
+// statement; a std::vector<Out> kept longer must not hold temporaries).
 struct Out {
   ItemKind kind;
   std::size_t count = 1;        // elements (an array may have 0)

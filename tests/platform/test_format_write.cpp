@@ -115,11 +115,12 @@ TEST(FormatWrite, ScaleFactor) {
 }
 
 TEST(FormatWrite, TextsSpacingAndLiterals) {
+  const Text<4> x("x");
   expect_writes({
       {"(A)", {"ab "}, "ab "},
       {"(A5)", {"ab"}, "   ab"},            // shorter: right-aligned
       {"(A2)", {"abcd"}, "ab"},             // longer: its first w characters
-      {"(A,A)", {Text<4>("x"), "y"}, "x   y"},
+      {"(A,A)", {x, "y"}, "x   y"},
       {"(1X,A)", {"z"}, " z"},
       {"(3X,I2,2X)", {7}, "    7"},         // positions past the last character are not written
       {"('It''s',I2)", {5}, "It's 5"},

@@ -20,6 +20,7 @@ TEST(ListWrite, LeadingBlankThenItemsSeparatedByBlanks) {
   date(2) = 3;
   date(3) = 15;
   date(4) = 74;
+  const Text<6> ab("ab");
   const struct {
     std::vector<Out> items;
     const char* expected;
@@ -34,7 +35,7 @@ TEST(ListWrite, LeadingBlankThenItemsSeparatedByBlanks) {
       {{-2.5e-7f}, " -2.5E-07"},
       {{1.0e20f}, " 1E+20"},
       {{true, false}, " T F"},
-      {{Text<6>("ab")}, " ab    "},    // texts as they stand
+      {{ab}, " ab    "},    // texts as they stand
       {{" 2222"}, "  2222"},
       {{std::numeric_limits<int32_t>::min()}, " -2147483648"},
       {{}, " "},
