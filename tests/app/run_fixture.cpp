@@ -88,10 +88,14 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
                                           .press(1));
     if (before) before();
     open_debug_trace();
-    MOVE_VARIABLE();
-    outcome = run_model(false);
+    if (batch_mode_) open_unit(126, "TEMP.OUT", {FileStatus::replace});
+    for (int k = 0; k < runs_; ++k) {
+      MOVE_VARIABLE();
+      outcome = run_model(batch_mode_);
+    }
     if (after) after();
     close_unit(120);
+    close_unit(126);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::returned) << gui::scripted::last_run().stop_text;
   if (outcome == RunOutcome::completed) EXPECT_EQ(shown_message_, "");

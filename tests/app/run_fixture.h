@@ -41,6 +41,8 @@ class RunTest : public ::testing::Test {
   // error dialog, which the fixture answers with OK).
   bool showed_message(int number) const;
   std::filesystem::path dir_;
+  bool batch_mode_ = false;  // the run also writes "TEMP.OUT" (opened on unit 126 by run())
+  int runs_ = 1;             // runs of the settings in one program (one debug trace)
   std::string shown_message_;  // text of the error dialog of the last run, if one was shown
 
  private:
