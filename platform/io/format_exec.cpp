@@ -196,12 +196,13 @@ IoStatus store(const Op& op, const In& in, std::size_t j, std::string_view field
       if (in.kind != ItemKind::text) return mismatch(in.kind, op.kind);
       // Field of w characters into a place of len: its last len characters
       // when w >= len, else the field then blanks.
-      char* dst = static_cast<char*>(in.p);
-      if (field.size() >= in.len) {
-        std::memcpy(dst, field.data() + (field.size() - in.len), in.len);
+      std::size_t len = in.is_array ? in.each : in.len;
+      char* dst = static_cast<char*>(in.p) + (in.is_array ? j * in.each : 0);
+      if (field.size() >= len) {
+        std::memcpy(dst, field.data() + (field.size() - len), len);
       } else {
         std::memcpy(dst, field.data(), field.size());
-        std::memset(dst + field.size(), ' ', in.len - field.size());
+        std::memset(dst + field.size(), ' ', len - field.size());
       }
       return {};
     }
@@ -301,7 +302,7 @@ IoStatus read_records(const Format& f, std::span<const In> items, const RecordSo
       case OpKind::A: {
         if (cur.done()) return {};
         const In& in = cur.item();
-        std::size_t w = op->w > 0 ? static_cast<std::size_t>(op->w) : (in.is_array ? 0 : in.len);
+        std::size_t w = op->w > 0 ? static_cast<std::size_t>(op->w) : (in.is_array ? in.each : in.len);
         if (op->kind == OpKind::A && op->w == 0 && in.kind != ItemKind::text) return mismatch(in.kind, op->kind);
         std::string field = pos < rec.size() ? rec.substr(pos, w) : std::string();
         field.resize(w, ' ');  // a short record reads as padded with blanks

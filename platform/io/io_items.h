@@ -58,6 +58,7 @@ struct In {
   void* p;
   std::size_t len = 1;  // characters of a text place, elements of an array place
   bool is_array = false;
+  std::size_t each = 0;  // characters of each element of a text array
 
   In(std::int32_t& v) : kind(ItemKind::integer), p(&v) {}  // NOLINT
   In(std::int16_t& v) : kind(ItemKind::int16), p(&v) {}    // NOLINT
@@ -67,7 +68,18 @@ struct In {
   template <std::size_t N>
   In(Text<N>& v) : kind(ItemKind::text), p(v.c.data()), len(N) {}  // NOLINT
   // A text place of n characters at s (a part of a longer text, for example).
-  static In text(char* s, std::size_t n) { In r(ItemKind::text, s, n, false); return r; }
+  static In text(char* s, std::size_t n) { return In(ItemKind::text, s, n, false); }
+  // An array of `count` text places of `each` characters, one after the
+  // other from s (CHARACTER*each s(count)).
+  static In text_array(char* s, std::size_t count, std::size_t each) {
+    In r(ItemKind::text, s, count, true);
+    r.each = each;
+    return r;
+  }
+  template <std::size_t L, int N>
+  In(Array1<Text<L>, N>& a) : In(text_array(a.data()->c.data(), N, L)) {  // NOLINT
+    static_assert(sizeof(Text<L>) == L, "texts of an array lie one after the other");
+  }
 
   In(std::span<std::int32_t> a) : kind(ItemKind::integer), p(a.data()), len(a.size()), is_array(true) {}  // NOLINT
   In(std::span<float> a) : kind(ItemKind::real4), p(a.data()), len(a.size()), is_array(true) {}           // NOLINT

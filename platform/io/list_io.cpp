@@ -66,10 +66,11 @@ IoStatus assign(const In& in, std::size_t j, std::string_view token, bool quoted
     case ItemKind::logical:
       return read_list_logical(token, *static_cast<bool*>(in.p));
     case ItemKind::text: {
-      char* dst = static_cast<char*>(in.p);
-      std::size_t n = std::min(token.size(), in.len);
+      std::size_t len = in.is_array ? in.each : in.len;
+      char* dst = static_cast<char*>(in.p) + (in.is_array ? j * in.each : 0);
+      std::size_t n = std::min(token.size(), len);
       std::memcpy(dst, token.data(), n);
-      std::memset(dst + n, ' ', in.len - n);
+      std::memset(dst + n, ' ', len - n);
       return {};
     }
   }

@@ -121,6 +121,20 @@ TEST(FormatRead, TextFields) {
   EXPECT_EQ(std::string_view(part, 3), "xyz");
 }
 
+TEST(FormatRead, TextArrays) {
+  char flags[6];
+  ASSERT_TRUE(read_text("ABCDEF", "(120A1)", {In::text_array(flags, 6, 1)}).ok());
+  EXPECT_EQ(std::string_view(flags, 6), "ABCDEF");
+  Array1<Text<3>, 3> words;
+  ASSERT_TRUE(read_text("one two  x", "(3(A3,1X))", {words}).ok());
+  EXPECT_EQ(words(1), "one");
+  EXPECT_EQ(words(2), "two");
+  EXPECT_TRUE(words(3).equals_exactly(" x"));
+  ASSERT_TRUE(read_text_list("'a' b /", {words}).ok());  // the slash ends the list
+  EXPECT_EQ(words(2), "b");
+  EXPECT_EQ(words(3), " x");
+}
+
 TEST(FormatRead, ApRecordOfThirtyNineBytes) {
   int32_t y = 0, m = 0, d = 0;
   Array1<int32_t, 8> ap{};
