@@ -40,16 +40,49 @@ float XE0(float h) {
   return p.NMF2 * std::exp(0.5f * (1.0f - z - std::exp(-z)));
 }
 
+namespace {
+
+// Height-independent terms of XE1 for the current hmF2, BETA, DELTA: the
+// topside is evaluated about 1200 times per TEC integration, and these
+// two transitions at the peak are half of its cost.
+struct Xe1Base {
+  float hmF2 = 0.0f, BETA = 0.0f, DELTA = 0.0f, lim = 0.0f;
+  bool valid = false;
+  float s = 0.0f, x0 = 0.0f, at_peak_beta = 0.0f, at_peak_100 = 0.0f;
+};
+
+const Xe1Base& xe1_base() {
+  static Xe1Base b;
+  const float hmF2 = PEAK_PARAMS.hmF2, beta = TOPSIDE_PARAMS.BETA, delta = TOPSIDE_PARAMS.DELTA;
+  const float lim = EXP_LIMIT.EXP_ARG_MAX;
+  if (!b.valid || b.hmF2 != hmF2 || b.BETA != beta || b.DELTA != delta || b.lim != lim) {
+    b.hmF2 = hmF2;
+    b.BETA = beta;
+    b.DELTA = delta;
+    b.lim = lim;
+    b.s = (1000.0f - hmF2) / 700.0f;
+    b.x0 = 300.0f - delta;
+    b.at_peak_beta = EPTR(b.x0, beta, 394.5f);
+    b.at_peak_100 = EPTR(b.x0, 100.0f, 300.0f);
+    // A NaN key never compares equal: recompute every time rather than
+    // keep terms of another point.
+    b.valid = hmF2 == hmF2 && beta == beta && delta == delta;
+  }
+  return b;
+}
+
+}  // namespace
+
 float XE1(float h) {
   const PeakParams& p = PEAK_PARAMS;
   const TopsideParams& t = TOPSIDE_PARAMS;
-  const float s = (1000.0f - p.hmF2) / 700.0f;
-  const float x0 = 300.0f - t.DELTA;
-  const float xm = (h - p.hmF2) / s;
-  const float x = x0 + xm;
-  float y = t.BETA * t.ETA * (EPTR(x, t.BETA, 394.5f) - EPTR(x0, t.BETA, 394.5f)) +
-            t.ZETA * (100.0f * (EPTR(x, 100.0f, 300.0f) - EPTR(x0, 100.0f, 300.0f)) - xm);
-  y *= s;
+  // s = (1000 - hmF2) / 700, x0 = 300 - DELTA, xm = (h - hmF2) / s, x = x0 + xm
+  const Xe1Base& b = xe1_base();
+  const float xm = (h - p.hmF2) / b.s;
+  const float x = b.x0 + xm;
+  float y = t.BETA * t.ETA * (EPTR(x, t.BETA, 394.5f) - b.at_peak_beta) +
+            t.ZETA * (100.0f * (EPTR(x, 100.0f, 300.0f) - b.at_peak_100) - xm);
+  y *= b.s;
   const float lim = EXP_LIMIT.EXP_ARG_MAX;
   if (std::fabs(y) > lim) y = y < 0.0f ? -lim : lim;
   return p.NMF2 * std::exp(-y);

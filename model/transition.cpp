@@ -6,18 +6,6 @@
 
 namespace qor {
 
-float EPTR(float x, float width, float centre) {
-  const float d = (x - centre) / width;
-  if (std::fabs(d) < EXP_LIMIT.EXP_ARG_MAX) return std::log(1.0f + std::exp(d));
-  return d > 0.0f ? d : 0.0f;
-}
-
-float EPST(float x, float width, float centre) {
-  const float d = (x - centre) / width;
-  if (std::fabs(d) < EXP_LIMIT.EXP_ARG_MAX) return 1.0f / (1.0f + std::exp(-d));
-  return d > 0.0f ? 1.0f : 0.0f;
-}
-
 float EPSTEP(float upper, float lower, float width, float centre, float x) {
   return lower + (upper - lower) * EPST(x, width, centre);
 }

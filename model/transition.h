@@ -7,13 +7,26 @@
 // For |d| >= EXP_ARG_MAX the limits are used: EPTR d or 0, EPST 1 or 0.
 #pragma once
 
+#include <cmath>
+
+#include "model/blocks.h"
+
 namespace qor {
 
-// Epstein transition ("smoothed ramp") at x.
-float EPTR(float x, float width, float centre);
+// Epstein transition ("smoothed ramp") at x. Inline: the topside profile
+// calls it twice per height, thousands of times per grid point.
+inline float EPTR(float x, float width, float centre) {
+  const float d = (x - centre) / width;
+  if (std::fabs(d) < EXP_LIMIT.EXP_ARG_MAX) return std::log(1.0f + std::exp(d));
+  return d > 0.0f ? d : 0.0f;
+}
 
 // Epstein step in [0, 1] at x.
-float EPST(float x, float width, float centre);
+inline float EPST(float x, float width, float centre) {
+  const float d = (x - centre) / width;
+  if (std::fabs(d) < EXP_LIMIT.EXP_ARG_MAX) return 1.0f / (1.0f + std::exp(-d));
+  return d > 0.0f ? 1.0f : 0.0f;
+}
 
 // Smoothed step from `lower` (far below the centre) to `upper` (far above).
 // Note the order: the upper value comes first, x last.
