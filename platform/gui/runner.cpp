@@ -86,3 +86,9 @@ bool program_paused() {
 }
 
 }  // namespace qor::gui
+
+#if defined(__SANITIZE_ADDRESS__)
+// The font library keeps a few blocks of its configuration without a
+// pointer to them at exit (not ours to free); the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
