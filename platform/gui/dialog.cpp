@@ -112,7 +112,13 @@ void build(DialogImpl& d, QWidget* parent) {
   QFont font;
   gui::parse_font(std::string("t'") + r.font_face + "'h" + std::to_string(FONT_PIXELS), font);
   dlg->setFont(font);
-  if (parent) dlg->move(parent->mapToGlobal(QPoint(px(r.x), py(r.y))));
+  if (parent) {
+    // Placed at its position in the frame; a resource without one (0, 0) is
+    // centred over the frame.
+    QPoint at(px(r.x), py(r.y));
+    if (r.x == 0 && r.y == 0) at = QPoint((parent->width() - dlg->width()) / 2, (parent->height() - dlg->height()) / 2);
+    dlg->move(parent->mapToGlobal(at));
+  }
   std::vector<QWidget*> groups;
   DialogImpl* self = &d;
   for (const ControlResource& c : r.controls) {

@@ -81,7 +81,7 @@ struct ControlResource {
 
 struct DialogResource {
   int number;            // resource number
-  int x, y;              // position, dialog units (relative to the frame)
+  int x, y;              // position, dialog units, in the frame; 0, 0: centred over it
   int w, h;              // size, dialog units
   const char* font_face; // e.g. "MS Sans Serif"
   int font_size;         // points

@@ -146,10 +146,11 @@ int mouse_keystate(const QMouseEvent* event) {
   return ks;
 }
 
-void PictureView::mouse(int kind, QMouseEvent* event) {
-  std::lock_guard<std::mutex> lock(core_.mouse_m);
-  auto& mw = core_.mouse;
-  if (!mw.wait || mw.unit != w_->unit) return;
+// Ends the program thread's mouse wait on `unit` when the event counts.
+void end_mouse_wait(Core& core, int unit, int kind, QMouseEvent* event) {
+  std::lock_guard<std::mutex> lock(core.mouse_m);
+  auto& mw = core.mouse;
+  if (!mw.wait || mw.unit != unit) return;
   // An event of the mask ends the wait; so does any button event outside it
   // (the caller learns which event ended the wait). Moves outside the mask
   // are ignored.
@@ -164,6 +165,8 @@ void PictureView::mouse(int kind, QMouseEvent* event) {
   mw.wait->finish(kind);
   mw.wait.reset();
 }
+
+void PictureView::mouse(int kind, QMouseEvent* event) { end_mouse_wait(core_, w_->unit, kind, event); }
 
 namespace {
 int button_kind(Qt::MouseButton b, int left, int right) {
@@ -217,13 +220,7 @@ void TextView::paintEvent(QPaintEvent* event) {
 
 void TextView::mousePressEvent(QMouseEvent* e) {
   // Text windows end a mouse wait like graphic windows do.
-  std::lock_guard<std::mutex> lock(core_.mouse_m);
-  auto& mw = core_.mouse;
-  if (!mw.wait || mw.unit != w_->unit) return;
-  int kind = button_kind(e->button(), MOUSE_LBUTTONDOWN, MOUSE_RBUTTONDOWN);
-  if (!kind) return;
-  mw.wait->finish(kind);
-  mw.wait.reset();
+  if (int k = button_kind(e->button(), MOUSE_LBUTTONDOWN, MOUSE_RBUTTONDOWN)) end_mouse_wait(core_, w_->unit, k, e);
 }
 
 QImage render_window(Window& w) {

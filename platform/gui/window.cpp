@@ -95,6 +95,7 @@ bool set_window_config(WindowConfig& wc) {
   auto w = c.active_window();
   bool met = true;
   bool resized = false;
+  std::string title;
   {
     std::lock_guard<std::mutex> lock(w->m);
     // Text font first: it sets the cell of rows and columns.
@@ -150,11 +151,12 @@ bool set_window_config(WindowConfig& wc) {
       wc.numcolors = NUM_COLORS;
     }
     if (!wc.title.blank()) w->title = std::string(wc.title.trimmed());
+    title = w->title;
     w->dirty = true;
   }
   c.gui([&] {
     if (resized && c.frame()) c.frame()->refit(w);
-    if (w->sub) w->sub->setWindowTitle(QString::fromStdString(w->title));
+    if (w->sub) w->sub->setWindowTitle(QString::fromStdString(title));
   });
   return met;
 }
