@@ -342,12 +342,16 @@ TEST_F(SolarIndices, StructuralFaultsStopWithTheirTexts) {
   };
   std::string bad_month = data_line(1990, 1, full, 22);
   bad_month.replace(7 + 6 * 2, 6, "  4x.1");
+  std::string bad_cycle = data_line(1990, 1, full, 22);
+  bad_cycle.replace(79, 4, " 2?2");
   const Case cases[] = {
       {head + data_line(1990, 0, full, 22) + data_line(1992, 0, full, 22), " iyearpre,iyear= 1990 1992",
        "File \"SUNSPT.ASC\" constructed wrong. Data missing."},
       {head + data_line(1990, 1, full, 21) + data_line(1991, 0, full, 21) + data_line(1992, 5, full, 23),
        " icycle,ncycles=   23   22", "File \"SUNSPT.ASC\" constructed wrong. Cycles do not match."},
       {head + bad_month, "", "File \"IG_SSN.ASC\" constructed wrong. Month 3 unreadable in the line of year 1990."},
+      {head + bad_cycle, "",
+       "File \"IG_SSN.ASC\" constructed wrong. Cycle number unreadable in the line: " + bad_cycle.substr(0, 83)},
   };
   for (const Case& c : cases) {
     window->lines.clear();
