@@ -68,6 +68,21 @@ TEST(FormatWrite, FixedPoint) {
   });
 }
 
+TEST(FormatWrite, FormsThatThePagesAndBoxesShow) {
+  expect_writes({
+      {"(F8.0)", {250000.0f}, " 250000."},  // width 8, no decimals: a trailing point
+      {"(F5.3)", {0.5f}, "0.500"},
+      {"(F6.3)", {12.345f}, "12.345"},
+      {"(F5.2)", {0.5f}, " 0.50"},
+      {"(F5.1)", {-0.5f}, " -0.5"},
+      {"(F1.0)", {0.2f}, "*"},              // "0." does not fit, "." is no number
+      {"('DATA TABLE (PAGE ',I2,')')", {1}, "DATA TABLE (PAGE  1)"},
+      {"('DATA TABLE (PAGE ',I2,')')", {12}, "DATA TABLE (PAGE 12)"},
+      {"(A,I3)", {" Idebug=", 1}, " Idebug=  1"},
+      {"(A,4I5,F8.4)", {" UT:", 2001, 3, 15, 74, 12.5f}, " UT: 2001    3   15   74 12.5000"},
+  });
+}
+
 TEST(FormatWrite, FixedPointTooWideForTenChars) {
   IoStatus st;
   EXPECT_EQ(format_records("(F10.3)", {1.0e6}, &st), "**********");
