@@ -1,5 +1,7 @@
 // Unit windows: opening, closing, activating, configuration, placement,
 // clearing, tiling, text lines, saving and printing.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLayout>
 #include <QMdiArea>
@@ -21,6 +23,7 @@ namespace {
 constexpr std::size_t MESSAGE_LINES_KEPT = 1000;
 constexpr int16_t NUM_COLORS = 256;
 constexpr int MIN_PICTURE = 16;  // smallest picture side, pixels
+constexpr int MAXIMISE_WAIT_MS = 500;
 
 Core& entry() {
   Core& c = Core::need();
@@ -233,8 +236,15 @@ void maximize_frame() {
       // A screen size given by the caller (a test run): the frame takes it.
       f->showNormal();
       f->setGeometry(0, 0, c.screen_w(), c.screen_h());
-    } else {
+    } else if (!f->isMaximized()) {
+      // The window manager maximises in its own time: wait for the new size
+      // (at most half a second) so that the frame's size read next is it.
+      const QSize before = f->size();
       f->showMaximized();
+      QElapsedTimer t;
+      t.start();
+      while (f->size() == before && t.elapsed() < MAXIMISE_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
     if (f->layout()) f->layout()->activate();
   });
