@@ -1,0 +1,121 @@
+// Whole runs of the driver without output windows (graphs and tables off):
+// set-up, grid evaluation, log and debug trace, read-back of the log. Run
+// as the program routine on a headless frame, in a scratch directory with
+// the delivered data.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/run.h"
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "model/blocks.h"
+#include "model/markers.h"
+#include "model/move_variable.h"
+#include "model/set_const.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/io/units.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qor;
+
+// A scratch working directory with the delivered input data.
+struct WorkDir {
+  fs::path old = fs::current_path();
+  fs::path dir = fs::temp_directory_path() / "qor_bench_runs";
+  WorkDir() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(__FILE__).parent_path() / ".." / "data"))
+      if (e.path().extension() == ".ASC") fs::copy_file(e.path(), dir / e.path().filename());
+    fs::current_path(dir);
+  }
+  ~WorkDir() {
+    fs::current_path(old);
+    fs::remove_all(dir);
+  }
+};
+
+// The settings as the dialogs leave them: defaults, every layer parameter
+// needed and none typed, graphs on (span rules for the grid), no output.
+void base_settings() {
+  DEFAULT_SETTINGS();
+  Settings& s = SETTINGS;
+  for (float* t : {&s.TYPED_FOF2, &s.TYPED_HMF2, &s.TYPED_B0, &s.TYPED_B1, &s.TYPED_FOF1, &s.TYPED_C1,
+                   &s.TYPED_FOE, &s.TYPED_HME, &s.TYPED_NE300, &s.TYPED_NE400, &s.TYPED_NE600})
+    *t = NOT_GIVEN;
+  s.LTDATE(1) = 0;  // time given as UT, as the main dialog leaves it
+  s.LTHOUR = NOT_GIVEN;
+  s.PLOTTED = true;
+  s.TABULATED = false;
+}
+
+void needed_markers() {
+  PeakParams& p = PEAK_PARAMS;
+  for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
+}
+
+void altitude_profile(int32_t item, float from, float to) {
+  base_settings();
+  Settings& s = SETTINGS;
+  s.TOPIC_TYPE(1) = item;
+  s.VAR1NAME = "ALTITUDE (km)";
+  s.V1_START = from;
+  s.V1_END = to;
+  s.V1_STEP = 100.0f;
+  s.fixedHEIGHT = NOT_GIVEN;
+}
+
+void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
+  WorkDir work;
+  SET_CONST();
+  Idebug = 1;
+  gui::scripted::run_as_program([&] {
+    open_debug_trace();
+    for (auto _ : state) {
+      settings();
+      needed_markers();
+      MOVE_VARIABLE();
+      if (run_model(false) != RunOutcome::completed) state.SkipWithError("run abandoned");
+    }
+    close_unit(120);
+  });
+}
+
+void BM_ElectronDensityProfile(benchmark::State& state) {
+  whole_runs(state, [] { altitude_profile(1, 50.0f, 2000.0f); });  // 5-km steps
+}
+
+void BM_TecLatitudeLongitudeContour(benchmark::State& state) {
+  whole_runs(state, [] {
+    base_settings();
+    Settings& s = SETTINGS;
+    s.PLOT_TYPE = 2;
+    s.TOPIC_TYPE(1) = 14;  // TEC
+    s.VAR1NAME = "LATITUDE (Deg)";
+    s.V1_START = -90.0f;
+    s.V1_END = 90.0f;
+    s.V1_STEP = 10.0f;
+    s.VAR2NAME = "LONGITUDE (Deg:0~360)";
+    s.V2_START = 0.0f;
+    s.V2_END = 360.0f;
+    s.V2_STEP = 30.0f;
+    s.XLAT = s.XLONG = NOT_GIVEN;  // 73 x 73 points
+    // The Gulyaeva B0: with the table B0 the demonstration maps put hmF1
+    // below the valley top near the equator at noon (message 134).
+    s.MODELOPT(3) = 2;
+  });
+}
+
+void BM_TiltProfile(benchmark::State& state) {
+  whole_runs(state, [] { altitude_profile(18, 150.0f, 400.0f); });  // 2-km steps
+}
+
+}  // namespace
+
+BENCHMARK(BM_ElectronDensityProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TecLatitudeLongitudeContour)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TiltProfile)->Unit(benchmark::kMillisecond)->UseRealTime();
