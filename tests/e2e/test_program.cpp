@@ -1,0 +1,199 @@
+// The whole program, headless: start-up, title screen, both dialogs, a run
+// with its tables, the instruction box, the right-button restart and every
+// way of ending.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/main_qor_win.h"
+#include "app/run_values.h"
+#include "app/settings.h"
+#include "dialogs/controls.h"
+#include "dialogs/dialog1_ids.h"
+#include "dialogs/dialog2_ids.h"
+#include "display/plotframe.h"
+#include "platform/gui/window.h"
+#include "tests/e2e/program_fixture.h"
+
+namespace qor {
+namespace {
+
+using namespace gui::scripted;
+using namespace id101;
+using ctl::checked;
+using ctl::enabled;
+using ctl::num_items;
+namespace fs = std::filesystem;
+
+std::string text(dlg::Dialog& d, int id) {
+  std::string s;
+  dlg::get_char(d, id, s);
+  return std::string(trim_right(s));
+}
+
+// Pixel (x, y) of a PNG as 0x00BBGGRR.
+int32_t pixel(const QImage& image, int x, int y) {
+  const QRgb c = image.pixel(x, y);
+  return (qBlue(c) << 16) | (qGreen(c) << 8) | qRed(c);
+}
+
+TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
+  test::WorkDir work;
+  answer_dialog(101, DialogScript()
+                         .inspect([](dlg::Dialog& d) {
+                           EXPECT_TRUE(checked(d, TOPIC_BOX1));
+                           EXPECT_EQ(text(d, TOPIC_LIST1), "Ne (1/cm^3) (Electron density)");
+                           EXPECT_FALSE(checked(d, TOPIC_BOX2));
+                           EXPECT_FALSE(checked(d, TOPIC_BOX3));
+                           EXPECT_TRUE(checked(d, ONE_VARIABLE));
+                           EXPECT_FALSE(checked(d, ONE_POINT));
+                           EXPECT_FALSE(checked(d, CONTOUR));
+                           EXPECT_EQ(text(d, VAR1), "Options listed below:");
+                           EXPECT_EQ(num_items(d, V1_START), 0);
+                           EXPECT_TRUE(checked(d, GEOGRAPHIC));
+                           EXPECT_EQ(text(d, LAT), "42.6");
+                           EXPECT_EQ(text(d, LON), "288.5");
+                           EXPECT_EQ(text(d, ALT), "280.0");
+                           EXPECT_EQ(text(d, UT_YEAR), "1999");
+                           EXPECT_EQ(text(d, UT_MONTH), "10");
+                           EXPECT_EQ(text(d, UT_DAY), "15");
+                           EXPECT_EQ(text(d, UT_DOY), "288");
+                           EXPECT_EQ(text(d, UT_HOUR), "17.000000");
+                           EXPECT_EQ(text(d, LT_YEAR), "1999");
+                           EXPECT_EQ(text(d, LT_MONTH), "10");
+                           EXPECT_EQ(text(d, LT_DAY), "15");
+                           EXPECT_EQ(text(d, LT_DOY), "288");
+                           EXPECT_EQ(text(d, LT_HOUR).substr(0, 7), "12.2333");
+                           EXPECT_TRUE(checked(d, OBSERVED));
+                           EXPECT_FALSE(checked(d, USER_INPUT));
+                           EXPECT_TRUE(checked(d, PLOTTED));
+                           EXPECT_FALSE(checked(d, TABULATED));
+                           // the title screen behind the dialog
+                           EXPECT_TRUE(gui::save_window(gui::MESSAGE_UNIT, "title_screen.png"));
+                         })
+                         .save_png("start_dialog_101.png")
+                         .press(EXIT));
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_EQ(last_run().dialogs.size(), 1u);
+  EXPECT_TRUE(PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
+  EXPECT_TRUE(fs::exists("QORDEBUG.DAT"));
+  EXPECT_FALSE(fs::exists("TEMP.OUT"));  // no archive: no batch mode
+
+  const QImage title("title_screen.png");
+  ASSERT_FALSE(title.isNull());
+  EXPECT_EQ(pixel(title, 2, title.height() - 3), 0xC0C0C0);  // grey background
+  // some white and some teal (RGB 0, 128, 128) text was drawn
+  bool white = false, teal = false;
+  for (int y = 0; y < title.height(); y += 2)
+    for (int x = 0; x < title.width(); x += 2) {
+      white = white || pixel(title, x, y) == 0xFFFFFF;
+      teal = teal || pixel(title, x, y) == 0x808000;
+    }
+  EXPECT_TRUE(white);
+  EXPECT_TRUE(teal);
+  work.keep("title_screen.png");
+  work.keep("start_dialog_101.png");
+}
+
+// Ne versus altitude with tables on, OK in both dialogs.
+void answer_profile_run() {
+  answer_dialog(101, DialogScript()
+                         .click(TABULATED)
+                         .choose_text(VAR1, "ALTITUDE (km)")
+                         .choose(V1_STEP, 1)  // 100 km
+                         .press(OK));
+  answer_dialog(112, DialogScript().press(id112::OK));
+}
+
+TEST(Program, WholePassWithTablesRestartAndExit) {
+  test::WorkDir work;
+  answer_profile_run();
+  answer_message_box(gui::MsgAnswer::no);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_RBUTTONDOWN, 200, 200);
+  static std::string log_after_run;
+  answer_dialog(101, DialogScript()
+                         .inspect([](dlg::Dialog& d) {
+                           // restarted with the previous choices preset
+                           EXPECT_EQ(text(d, VAR1), "ALTITUDE (km)");
+                           EXPECT_EQ(text(d, V1_START), "  50");
+                           EXPECT_EQ(text(d, V1_END), "1000");
+                           EXPECT_EQ(text(d, V1_STEP), "100");
+                           EXPECT_TRUE(checked(d, TABULATED));
+                           EXPECT_FALSE(enabled(d, ALT));
+                           EXPECT_FALSE(gui::has_window(121));  // the output windows are closed
+                           EXPECT_FALSE(gui::has_window(2));
+                           log_after_run = test::file_text("QORLOG.DAT");
+                         })
+                         .press(EXIT));
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+
+  EXPECT_FALSE(log_after_run.empty());
+  EXPECT_EQ(log_after_run.rfind("**", 0), 0u) << "the log starts with its header";
+  EXPECT_NE(log_after_run.find("ALTITUDE"), std::string::npos);
+  // result lines follow the "*" heading lines: 50 to 1000 km
+  int result_lines = 0;
+  std::istringstream lines(log_after_run);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != '*' && line.find_first_not_of(' ') != std::string::npos) ++result_lines;
+  EXPECT_GE(result_lines, 20);
+  EXPECT_GE(PAGE, 2);  // page 1 and at least one data page
+  const auto& boxes = last_run().message_boxes;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "INSTRUCTION");
+  EXPECT_EQ(boxes[0].icon, gui::MsgIcon::exclamation);
+  EXPECT_EQ(boxes[0].text.rfind("The MODEL has been created.", 0), 0u);
+  EXPECT_FALSE(MAIN_STATE.SHOWMSG);
+  ASSERT_EQ(last_run().dialogs.size(), 3u);  // 101, 112, 101
+  EXPECT_EQ(last_run().dialogs[2].resource, 101);
+}
+
+TEST(Program, LeftClickInTheWaitEndsTheProgram) {
+  test::WorkDir work;
+  answer_profile_run();
+  answer_message_box(gui::MsgAnswer::yes);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
+  static bool tables_open = false;
+  EXPECT_EQ(test::run_program([] {
+              tables_open = gui::has_window(1) && gui::has_window(2);
+              gui::save_window(gui::MESSAGE_UNIT, "end_of_run.png");
+            }),
+            ProgramEnd::returned);
+  EXPECT_TRUE(tables_open);
+  EXPECT_TRUE(MAIN_STATE.SHOWMSG);  // answered Yes
+  EXPECT_EQ(last_run().dialogs.size(), 2u);
+  // the completion texts in red, from (100, 360) on
+  const QImage end("end_of_run.png");
+  ASSERT_FALSE(end.isNull());
+  bool red = false;
+  for (int y = 360; y < 470 && !red; ++y)
+    for (int x = 100; x < 500 && !red; ++x) red = pixel(end, x, y) == 0x0000FF;
+  EXPECT_TRUE(red);
+  work.keep("end_of_run.png");
+}
+
+TEST(Program, GoBackReturnsToTheMainDialog) {
+  test::WorkDir work;
+  answer_dialog(101, DialogScript().choose_text(VAR1, "LATITUDE (Deg)").press(OK));
+  answer_dialog(112, DialogScript().press(id112::GO_BACK));
+  answer_dialog(101, DialogScript()
+                         .inspect([](dlg::Dialog& d) { EXPECT_EQ(text(d, VAR1), "LATITUDE (Deg)"); })
+                         .press(EXIT));
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  ASSERT_EQ(last_run().dialogs.size(), 3u);
+  EXPECT_EQ(last_run().dialogs[1].resource, 112);
+  EXPECT_EQ(last_run().dialogs[1].result, 2);
+}
+
+TEST(Program, ArchiveWithoutUsableRecordEndsWithoutADialog) {
+  test::WorkDir work;
+  {
+    std::ofstream qtf("TEMP.QTF");
+    qtf << "no record here\n";
+  }
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_TRUE(last_run().dialogs.empty());
+  EXPECT_TRUE(fs::exists("TEMP.OUT"));
+}
+
+}  // namespace
+}  // namespace qor
