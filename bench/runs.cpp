@@ -111,7 +111,7 @@ void BM_TecLatitudeLongitudeContour(benchmark::State& state) {
 }
 
 void BM_TiltProfile(benchmark::State& state) {
-  whole_runs(state, [] { altitude_profile(18, 150.0f, 400.0f); });  // 2-km steps
+  whole_runs(state, [] { altitude_profile(18, 100.0f, 600.0f); });  // 2-km steps
 }
 
 }  // namespace
