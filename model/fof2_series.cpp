@@ -51,11 +51,12 @@ float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const
   // C(i): the diurnal series of geographic function i.
   double C[kMaxFunctions + 1];
   for (int32_t i = 1; i <= m; ++i) {
-    const float* a = coef + (i - 1) * per_fn - 1;  // a[1] is the function's first coefficient
-    double v = a[1];
+    // a[0] is the function's constant, then sine and cosine pairs.
+    const float* a = coef + (i - 1) * per_fn;
+    double v = a[0];
     for (int32_t j = 1; j <= nharm; ++j) {
-      v += a[2 * j] * sn[j];
-      v += a[2 * j + 1] * cn[j];
+      v += a[2 * j - 1] * sn[j];
+      v += a[2 * j] * cn[j];
     }
     C[i] = v;
   }
