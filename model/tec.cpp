@@ -10,7 +10,8 @@
 namespace qor {
 
 void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float& running) {
-  if (he > 1500.0f) he = 1500.0f;
+  // Capped at 1500 km; a NaN end (which no height reaches) is capped too.
+  if (!(he <= 1500.0f)) he = 1500.0f;
   const PeakParams& p = PEAK_PARAMS;
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
   const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
