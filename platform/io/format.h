@@ -27,6 +27,10 @@
 // as 0; a real field without a decimal point has its last d digits after the
 // point; an exponent may follow; any other character is an error.
 //
+// A format that does not parse writes nothing. An item that does not fit its
+// edit descriptor (a real under I, a number under A) ends the statement with
+// iostat::wrong_item; the records made up to that point are still written.
+//
 // List-directed write: one leading blank, the items separated by one blank;
 // texts as they stand, integers in full, reals in the shortest form that reads
 // back to the same value, logicals T or F. List-directed read: values
