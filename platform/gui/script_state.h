@@ -16,6 +16,7 @@ struct MouseAction {
 std::optional<DialogScript> next_dialog_script(int resource);
 std::optional<MsgAnswer> next_message_box_answer();
 std::optional<MouseAction> next_mouse_action();
+std::optional<std::string> next_file_name();
 
 void record_dialog(int resource, int result);
 void record_message_box(const MessageBoxRecord& record);

@@ -1,7 +1,9 @@
 // The scripted user's queues and records, and the scripted program run.
 #include "platform/gui/scripted_user.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 
 #include <cstdlib>
 #include <deque>
@@ -22,6 +24,7 @@ struct State {
   std::map<int, std::deque<DialogScript>> dialogs;
   std::deque<MsgAnswer> answers;
   std::deque<MouseAction> mouse;
+  std::deque<std::string> files;
   RunRecord record;
   RunRecord last;
 };
@@ -103,6 +106,29 @@ void deliver_mouse(int unit, int kind, int x, int y, int keystate) {
   state().mouse.push_back({unit, kind, x, y, keystate});
 }
 
+void answer_file_dialog(std::string path) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().files.push_back(std::move(path));
+}
+
+std::optional<std::string> next_file_name() {
+  if (!scripted_run()) return std::nullopt;
+  std::lock_guard<std::mutex> lock(state().m);
+  if (state().files.empty()) return std::nullopt;
+  std::string f = std::move(state().files.front());
+  state().files.pop_front();
+  return f;
+}
+
+void use_file_menu(const std::string& entry) {
+  Core& c = Core::need();
+  c.gui([&] {
+    if (!c.frame()) return;
+    for (QAction* a : c.frame()->menuBar()->findChildren<QAction*>())
+      if (a->text() == QString::fromStdString(entry)) a->trigger();
+  });
+}
+
 std::optional<DialogScript> next_dialog_script(int resource) {
   if (!scripted_run()) return std::nullopt;
   std::lock_guard<std::mutex> lock(state().m);
@@ -180,6 +206,7 @@ ProgramEnd run_as_program(std::function<void()> body, const RunOptions& options)
   state().dialogs.clear();
   state().answers.clear();
   state().mouse.clear();
+  state().files.clear();
   switch (r.end) {
     case RunEnd::returned: return ProgramEnd::returned;
     case RunEnd::frame_closed: return ProgramEnd::frame_closed;

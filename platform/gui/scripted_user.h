@@ -63,6 +63,12 @@ class DialogScript {
 void answer_dialog(int resource, DialogScript script);
 // Queues the answer to the next message box.
 void answer_message_box(MsgAnswer answer);
+// Queues the file name typed into the next file dialog of the File menu
+// (Print without a printer, Save); "" cancels it.
+void answer_file_dialog(std::string path);
+// Chooses a File menu entry ("&Print...", "&Save...") for the window shown
+// active in the frame (the program's active window), as a person would.
+void use_file_menu(const std::string& entry);
 // Queues a mouse event, delivered to the window of `unit` when the program
 // next waits for the mouse (x, y in the window's picture).
 void deliver_mouse(int unit, int kind, int x, int y, int keystate = 0);

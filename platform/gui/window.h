@@ -35,15 +35,15 @@ inline constexpr int MESSAGE_UNIT = 0;   // the message (standard) window
 inline constexpr int STDOUT_UNIT = 6;    // same window as unit 0
 inline constexpr int DEFAULT_UNIT = -1;  // the default output unit, same window
 inline constexpr int FRAME_UNIT = -2;    // the frame itself (activating it activates unit 0)
-inline constexpr int NO_UNIT = -3;       // returned when no window is active
 
 // Thrown by every call of this layer after the user closed the frame.
 struct FrameClosed : std::runtime_error {
   FrameClosed() : std::runtime_error("frame window closed") {}
 };
 
-// Window configuration record. A size member of -1 asks for the largest
-// value possible; 0 or -1 in the colour members keeps the current colour.
+// Window configuration record. A member of -1 asks for the largest value
+// possible (sizes) or keeps the current one (font size, colours); a blank
+// title keeps the current title.
 struct WindowConfig {
   int16_t numxpixels = -1;   // picture width, pixels
   int16_t numypixels = -1;   // picture height, pixels
@@ -85,8 +85,7 @@ WindowKind window_kind(int unit);  // of an open window; graphic for none
 // window, or FRAME_UNIT, makes the message window active. Returns the unit
 // that was active before.
 int set_active_unit(int unit);
-// Unit of the active window: 0 for the message window, NO_UNIT when the
-// active window is not connected to a unit.
+// Unit of the active window: 0 for the message window.
 int get_active_unit();
 
 // Applies the record to the active window. Members the framework cannot
@@ -121,7 +120,9 @@ bool write_window_line(int unit, std::string_view line);
 // order (the message window keeps its last 1000).
 std::string window_text(int unit);
 
-// File menu actions, also callable by the program and by tests: picture of
+// File menu actions (Print: a printer chosen in the print dialog, or a PDF
+// file when the machine has none; Save), also callable by the program and
+// by tests: picture of
 // a graphic window as PNG or BMP (by the file suffix), a text window as
 // plain text; printing a window to a PDF file (QPrinter, PDF format).
 bool save_window(int unit, const std::string& path);

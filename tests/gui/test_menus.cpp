@@ -5,9 +5,14 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QMenuBar>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/gui/core.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/runner.h"
 #include "platform/gui/scripted_user.h"
@@ -52,6 +57,39 @@ TEST(GuiMenus, WindowTileLaysTheChildWindowsSideBySide) {
   ASSERT_EQ(places.size(), 3u);  // the message window and the two graphs
   for (std::size_t i = 0; i < places.size(); ++i)
     for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(places[i].intersects(places[j]));
+}
+
+TEST(GuiMenus, FileMenuSavesAndPrintsTheActiveWindow) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string png = (dir / "qor_menu.png").string(), pdf = (dir / "qor_menu.pdf").string(),
+                    txt = (dir / "qor_menu.txt").string();
+  scripted::run_as_program([&] {
+    open_graphic_window(122, "Te");
+    set_bk_color_rgb(0xFFFFFF);
+    clear_window();
+    set_color_rgb(0x0000FF);
+    rectangle(Fill::interior, 0, 0, 9, 9);
+    scripted::answer_file_dialog(png);
+    scripted::use_file_menu("&Save...");
+    scripted::answer_file_dialog(pdf);  // no printer here: printing goes to a PDF file
+    scripted::use_file_menu("&Print...");
+    open_text_window(3, "DATA TABLE (PAGE  3)");
+    write_window_line(3, "   300.0   123456");
+    scripted::answer_file_dialog(txt);
+    scripted::use_file_menu("&Save...");
+    scripted::answer_file_dialog("");  // cancelled: nothing written
+    scripted::use_file_menu("&Save...");
+  });
+  QImage image(QString::fromStdString(png));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixel(5, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
+  EXPECT_TRUE(std::filesystem::file_size(pdf) > 100);
+  std::ifstream in(txt);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "   300.0   123456");
+  for (const auto& f : {png, pdf, txt}) std::filesystem::remove(f);
 }
 
 }  // namespace
