@@ -5,8 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "platform/io/array1.h"
 
@@ -40,18 +38,14 @@ void INILAY(bool night, float nmf2, float nmf1, float nme, float n_valley, float
             float hme, float hv1, float hv2, float h_half, Array1<float, 4>& hxl,
             Array1<float, 4>& scl, Array1<float, 4>& amp, int32_t& quality);
 
-// Where LSTID writes its texts (the message window); by default nowhere.
-// Returns the previous writer.
-using TextWriter = std::function<void(const std::string&)>;
-TextWriter set_lstid_writer(TextWriter writer);
-
 // foF2 change dfof2 (MHz) and hmF2 change dhmf2 (km) of a large-scale
 // travelling disturbance at latitude lat (made non-negative in the
 // caller's variable), season index 1..2, sunspot number r, AE index ae,
 // local time lt (h), sunrise, sunset and storm onset hour. Both 0 outside
 // the night hours t0 < lt <= t0 + 5 after the disturbance reaches the
 // latitude, for AE < 500, above 65 degrees and for a season index other
-// than 1 or 2.
+// than 1 or 2. The first two cases write a text to the default output
+// unit (the message window).
 void LSTID(float& lat, int32_t season, float r, float ae, float& lt, float sunrise, float sunset,
            float onset, float& dfof2, float& dhmf2);
 
@@ -68,7 +62,8 @@ extern const Array1<float, 84> LSTID_P, LSTID_Q, LSTID_S, LSTID_T;
 void VDRIFT(float lt, float lon, const Array1<float, 2>& param, float& drift);
 
 // Cubic B-spline basis i at local time t (knots 0 .. 72 h) and at
-// longitude x (knots 0 .. 1080 deg).
+// longitude x (knots 0 .. 1080 deg), periodic in 24 h and 360 deg: 13 time
+// and 8 longitude functions (model/drift_basis.cpp).
 float BSPL4_TIME(int32_t i, float t);
 float BSPL4_LONG(int32_t i, float x);
 
