@@ -43,10 +43,9 @@ struct CloseUnitsAtEnd {
   ~CloseUnitsAtEnd() { close_all_units(); }
 };
 
-// A stop of the model: the numbered message in the error dialog, or the stop
-// text in a box of its own; then the stop unwinds to the runner, which ends
-// the program with a non-zero status.
-void show_stop(const StopRequest& stop) {
+}  // namespace
+
+void show_program_stop(const StopRequest& stop) {
   try {
     if (stop.message > 0) {
       DODIALOG3(stop.message);
@@ -59,6 +58,8 @@ void show_stop(const StopRequest& stop) {
     // the frame is gone: the stop still ends the program
   }
 }
+
+namespace {
 
 void start_up() {
   PLOTFRAME.STAMP = "QOR_2001_WINDOWS";
@@ -134,7 +135,7 @@ void restart() {
 
 void MAIN_QOR_WIN() {
   const CloseUnitsAtEnd close_units;
-  const StopHandler previous = set_stop_handler(show_stop);
+  const StopHandler previous = set_stop_handler(show_program_stop);
   struct RestoreHandler {
     StopHandler h;
     ~RestoreHandler() { set_stop_handler(h); }

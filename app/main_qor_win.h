@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "model/stop.h"
 #include "platform/gui/window.h"
 
 namespace qor {
@@ -24,5 +25,11 @@ struct MainState {
 inline MainState MAIN_STATE{};
 
 void MAIN_QOR_WIN();
+
+// The stop handler that MAIN_QOR_WIN binds while it runs: a stop with a
+// message number shows it in the error dialog, a stop with a text shows the
+// text in a box captioned "ERROR"; the stop then ends the program with a
+// non-zero status, the files closed.
+void show_program_stop(const StopRequest& stop);
 
 }  // namespace qor

@@ -195,5 +195,30 @@ TEST(Program, ArchiveWithoutUsableRecordEndsWithoutADialog) {
   EXPECT_TRUE(fs::exists("TEMP.OUT"));
 }
 
+TEST(Program, ContourOverAltitudeComesBackWithAltitudeAsVariable1) {
+  test::WorkDir work;
+  answer_dialog(101, DialogScript()
+                         .click(ONE_VARIABLE)  // on to a contour
+                         .choose_text(VAR1, "ALTITUDE (km)")
+                         .choose_text(VAR2, "UT HOUR (hrs)")
+                         .press(OK));
+  answer_dialog(112, DialogScript().press(id112::OK));
+  answer_message_box(gui::MsgAnswer::no);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_RBUTTONDOWN, 200, 200);
+  answer_dialog(101, DialogScript()
+                         .inspect([](dlg::Dialog& d) {
+                           // the run made UT plot variable 1; the restart exchanged them back
+                           EXPECT_EQ(text(d, VAR1), "ALTITUDE (km)");
+                           EXPECT_EQ(text(d, VAR2), "UT HOUR (hrs)");
+                           EXPECT_EQ(text(d, V1_START), "  50");
+                           EXPECT_EQ(text(d, V1_END), "1000");
+                           EXPECT_EQ(text(d, V2_START), "   0");
+                           EXPECT_EQ(text(d, V2_END), "  24");
+                           EXPECT_TRUE(checked(d, CONTOUR));
+                         })
+                         .press(EXIT));
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+}
+
 }  // namespace
 }  // namespace qor
