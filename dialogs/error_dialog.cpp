@@ -48,7 +48,9 @@ void DODIALOG3(int32_t number) {
   dlg::set_char(dialog, ERROR_TEXT_CONTROL, MESSAGE_BUFFER.view());
   dlg::dialog_run_modal(dialog);  // "OK" or the close box; the button is not examined
   dlg::dialog_release(dialog);
-  if (m == nullptr) stop_program(std::string(UNLISTED_TEXT));
+  // The user has read the stop in this box: the program ends without the
+  // stop handler telling it a second time.
+  if (m == nullptr) throw ProgramStop(StopRequest{0, std::string(UNLISTED_TEXT)});
 }
 
 }  // namespace qor

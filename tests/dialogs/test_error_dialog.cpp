@@ -88,22 +88,17 @@ TEST(ErrorDialog, NumberBelowOneShowsNothing) {
 
 TEST(ErrorDialog, UnlistedNumberShowsItsTextThenEndsTheProgram) {
   for (int n : {19, 100, 153}) {
-    StopRequest seen;
-    StopHandler before = set_stop_handler([&](const StopRequest& r) { seen = r; });
+    int handler_calls = 0;
+    StopHandler before = set_stop_handler([&](const StopRequest&) { ++handler_calls; });
     std::string text;
     answer_dialog(116, DialogScript()
                            .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
                            .press(1));
-    bool returned = false;
-    EXPECT_EQ(run_as_program([&] {
-                EXPECT_THROW(DODIALOG3(n), ProgramStop);
-                returned = true;
-              }),
-              ProgramEnd::returned);
+    EXPECT_EQ(run_as_program([&] { DODIALOG3(n); }), ProgramEnd::stopped);
     set_stop_handler(before);
-    EXPECT_TRUE(returned);
     EXPECT_EQ(text, padded(UNLISTED)) << n;
-    EXPECT_EQ(seen.text, UNLISTED.substr(1)) << n;
+    EXPECT_EQ(last_run().stop_text, UNLISTED.substr(1)) << n;  // the ProgramStop that ended it
+    EXPECT_EQ(handler_calls, 0) << n;  // the box already told the user
     ASSERT_EQ(last_run().dialogs.size(), 1u);  // the stop came after the box was closed
   }
 }
