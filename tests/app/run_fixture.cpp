@@ -98,7 +98,9 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
     close_unit(126);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::returned) << gui::scripted::last_run().stop_text;
-  if (outcome == RunOutcome::completed) EXPECT_EQ(shown_message_, "");
+  if (outcome == RunOutcome::completed) {
+    EXPECT_EQ(shown_message_, "");
+  }
   return outcome;
 }
 

@@ -198,7 +198,9 @@ TEST_F(LogTest, ColumnsAndHeightLimitsOfAllThreeGroups) {
     for (int k = 0; k < 3; ++k) {
       const double t = column(*l, 31 + 6 * k, 34 + 6 * k);
       EXPECT_EQ(t > 0, c.temps) << c.h << " T" << k;
-      if (!c.temps) EXPECT_EQ(t, -1.0);
+      if (!c.temps) {
+        EXPECT_EQ(t, -1.0);
+      }
     }
     for (int k = 0; k < 7; ++k) {
       const double p = column(*l, 51 + 6 * k, 55 + 6 * k);
@@ -226,10 +228,11 @@ TEST_F(LogTest, OneIonAndOneTemperatureKeepOnlyTheirColumns) {
   EXPECT_EQ(l.substr(24, 8), "  -1    ");
   for (int k = 0; k < 7; ++k) {
     const double p = column(l, 33 + 6 * k, 37 + 6 * k);
-    if (k == 1)
+    if (k == 1) {
       EXPECT_GT(p, 0.0);
-    else
+    } else {
       EXPECT_EQ(p, -1.0) << k;
+    }
   }
 }
 
