@@ -80,7 +80,9 @@ TEST_F(Dialog2, ListsEnabledByTopicItemAndTheirMarkers) {
     EXPECT_EQ(S.MODELOPT(F1_FORMULA), 1);
     EXPECT_TRUE(S.MODELTEXT(F1_FORMULA) == "VOR MODEL");
     // texts of disabled slots are blank once the foF2 list was read
-    if (needed(FOF2) == 0.0f) EXPECT_EQ(S.MODELTEXT(HMF2).blank(), needed(HMF2) != 0.0f);
+    if (needed(FOF2) == 0.0f) {
+      EXPECT_EQ(S.MODELTEXT(HMF2).blank(), needed(HMF2) != 0.0f);
+    }
   }
 }
 
