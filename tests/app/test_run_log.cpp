@@ -12,6 +12,7 @@
 #include "dialogs/error_messages.h"
 #include "model/blocks.h"
 #include "model/markers.h"
+#include "model/tec_tilt.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/fixed_text.h"
 #include "tests/app/run_fixture.h"
@@ -234,6 +235,104 @@ TEST_F(LogTest, OneIonAndOneTemperatureKeepOnlyTheirColumns) {
       EXPECT_EQ(p, -1.0) << k;
     }
   }
+}
+
+// A single point of each layer item logs the value the chain left in the
+// model's blocks; the chain ends at the item, so later slots keep their
+// markers (0.0 here).
+TEST_F(LogTest, EveryLayerItemLogsItsParameter) {
+  struct Case {
+    int32_t item;
+    const float* value;  // where the run leaves the item's value
+  } cases[] = {
+      {3, &PEAK_PARAMS.foF2},  {4, &PEAK_PARAMS.hmF2}, {5, &PEAK_PARAMS.B0},       {6, &PEAK_PARAMS.B1},
+      {7, &PEAK_PARAMS.foF1},  {8, &PEAK_PARAMS.hmF1}, {9, &PEAK_PARAMS.D1F1},     {10, &PEAK_PARAMS.foE},
+      {11, &PEAK_PARAMS.hmE},  {12, &E_VALLEY.WIDTH},  {13, &E_VALLEY.DEPTH},      {20, &PEAK_PARAMS.HEF},
+  };
+  for (const Case& c : cases) {
+    default_run_settings();
+    SETTINGS.PLOT_TYPE = 0;
+    SETTINGS.VAR1NAME = "";
+    SETTINGS.TOPIC_TYPE(1) = c.item;
+    ASSERT_EQ(run(), RunOutcome::completed) << c.item << shown_message_;
+    const auto results = result_lines(log());
+    ASSERT_EQ(results.size(), 1u) << c.item;
+    EXPECT_GT(*c.value, 0.0f) << c.item;
+    EXPECT_NEAR(column(results[0], 13, 25), *c.value, 5e-4) << c.item;
+  }
+  // The chain stopped at foF2: hmF2 was not computed in that run.
+  default_run_settings();
+  SETTINGS.PLOT_TYPE = 0;
+  SETTINGS.VAR1NAME = "";
+  SETTINGS.TOPIC_TYPE(1) = 3;
+  ASSERT_EQ(run(), RunOutcome::completed);
+  EXPECT_EQ(PEAK_PARAMS.hmF2, 0.0f);
+}
+
+TEST_F(LogTest, TecItemsLogTheIntegralsOfThePoint) {
+  for (int32_t item : {14, 15, 16}) {
+    default_run_settings();
+    SETTINGS.PLOT_TYPE = 0;
+    SETTINGS.VAR1NAME = "";
+    SETTINGS.TOPIC_TYPE(1) = item;
+    ASSERT_EQ(run(), RunOutcome::completed) << item;
+    const auto results = result_lines(log());
+    ASSERT_EQ(results.size(), 1u);
+    float end = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
+    CAL_TEC(50.0f, end, total, top, bottom, running);  // same model state as the run's point
+    const float expect = item == 14 ? total : item == 15 ? bottom : top;
+    EXPECT_GT(expect, 0.0f);
+    EXPECT_NEAR(column(results[0], 13, 25), expect, 5e-4) << item;
+  }
+}
+
+TEST_F(LogTest, NightF1AndSkippedSlots) {
+  // foF1 at night: no F1 region, NO_RESULT, and no check 132 or 133.
+  default_run_settings();
+  SETTINGS.PLOT_TYPE = 0;
+  SETTINGS.VAR1NAME = "";
+  SETTINGS.TOPIC_TYPE(1) = 7;
+  SETTINGS.UTHOUR = 5.0f;  // local time 0.23 h
+  SETTINGS.LTDATE(1) = 0;
+  ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+  EXPECT_FALSE(PEAK_PARAMS.F1REG);
+  EXPECT_EQ(result_lines(log()).at(0).substr(12, 13), "       -1.000");
+
+  // A typed foE above foF2 fails check 130 only while the foE slot is needed.
+  for (float slot : {0.0f, NOT_NEEDED}) {
+    default_run_settings();
+    SETTINGS.TOPIC_TYPE(1) = 3;
+    SETTINGS.MODELOPT(8) = 2;
+    SETTINGS.TYPED_FOE = 30.0f;
+    PEAK_PARAMS.foE = slot;
+    const RunOutcome outcome = run();
+    EXPECT_EQ(outcome, slot == NOT_NEEDED ? RunOutcome::completed : RunOutcome::abandoned) << slot;
+    EXPECT_EQ(showed_message(130), slot != NOT_NEEDED) << slot;
+    if (slot == NOT_NEEDED) {
+      EXPECT_EQ(PEAK_PARAMS.foE, NOT_NEEDED);
+    }
+  }
+}
+
+TEST_F(LogTest, SunspotSweepSetsTheIndicesAndHasNoSmoothedSunspotLine) {
+  Settings& s = SETTINGS;
+  s.TOPIC_TYPE(1) = 3;
+  s.VAR1NAME = "SS NUMBER";
+  s.V1_START = 0.0f;
+  s.V1_END = 250.0f;
+  s.SOLARMODE = "VARIABLE  ";
+  ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+  const auto lines = log();
+  const auto results = result_lines(lines);
+  ASSERT_EQ(results.size(), 51u);  // span 250: steps of 5
+  EXPECT_EQ(results.back().substr(0, 12), "  250.00    ");
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), 187.4f);  // 187.43 at 250, limited
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.RZAR(3), 250.0f);
+  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, "VARIABLE");
+  // foF2 grows with the activity.
+  EXPECT_GT(column(results.back(), 13, 25), column(results.front(), 13, 25));
+  ASSERT_EQ(lines.size(), 22u + 51u + 2u);  // VALUE MIN and MAX only
+  EXPECT_EQ(lines.back().substr(0, 14), "*  VALUE MAX: ");
 }
 
 TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {
