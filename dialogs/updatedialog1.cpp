@@ -184,7 +184,8 @@ bool typed_value(Dialog& d, int c) {
   };
   switch (c) {
     case LAT: {
-      const std::string_view t = trim(ctl::text40(d, LAT).view());
+      const Text<40> typed = ctl::text40(d, LAT);
+      const std::string_view t = trim(typed.view());
       if (t.empty() || t == "-" || t == ".") return false;
       if (!read_typed(d, LAT, 5, 1, v)) return false;
       S.XLAT = v;
