@@ -91,7 +91,9 @@ void Frame::attach(const std::shared_ptr<Window>& w) {
   scroll->setWidget(view);
   scroll->setWidgetResizable(false);
   scroll->setBackgroundRole(QPalette::Dark);
-  QMdiSubWindow* sub = mdi_->addSubWindow(scroll);
+  // The program opens and closes its unit windows: they have no close box.
+  QMdiSubWindow* sub = mdi_->addSubWindow(scroll, Qt::SubWindow | Qt::WindowTitleHint |
+                                                      Qt::WindowMinMaxButtonsHint);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->resize(640, 480);
   w->sub = sub;
