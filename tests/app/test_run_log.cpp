@@ -12,6 +12,7 @@
 #include "dialogs/error_messages.h"
 #include "model/blocks.h"
 #include "model/markers.h"
+#include "model/move_variable.h"
 #include "model/tec_tilt.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/fixed_text.h"
@@ -333,6 +334,45 @@ TEST_F(LogTest, SunspotSweepSetsTheIndicesAndHasNoSmoothedSunspotLine) {
   EXPECT_GT(column(results.back(), 13, 25), column(results.front(), 13, 25));
   ASSERT_EQ(lines.size(), 22u + 51u + 2u);  // VALUE MIN and MAX only
   EXPECT_EQ(lines.back().substr(0, 14), "*  VALUE MAX: ");
+}
+
+TEST_F(LogTest, RangeWithEqualEndsIsASinglePointAtItsOwnValue) {
+  Settings& s = SETTINGS;
+  s.VAR1NAME = "LATITUDE (Deg)";
+  s.V1_START = -0.05f;  // truncates to the same tenth as the end
+  s.V1_END = 0.05f;
+  s.XLAT = NOT_GIVEN;   // the dialog's latitude box was off
+  s.fixedHEIGHT = 300.0f;
+  ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+  const auto results = result_lines(log());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(SETTINGS.VAR1NAME, "TIME (hrs)");
+  EXPECT_EQ(results[0].substr(0, 12), "   17.00    ");
+  EXPECT_FLOAT_EQ(GEOMAG_COORDS.GLATI, 0.0f);  // not the unset latitude 9999
+  EXPECT_GT(column(results[0], 13, 25), 0.0);
+}
+
+TEST_F(LogTest, DensityWithoutAHeightIsNotAvailable) {
+  Settings& s = SETTINGS;
+  s.PLOT_TYPE = 0;
+  s.VAR1NAME = "";
+  s.fixedHEIGHT = NOT_GIVEN;
+  for (int32_t item : {1, 2}) {
+    s.TOPIC_TYPE(1) = item;
+    ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+    EXPECT_EQ(result_lines(log()).at(0).substr(12, 13), "       -1.000") << item;
+  }
+}
+
+TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
+  std::filesystem::create_directory(dir_ / "QORLOG.DAT");  // not openable as a file
+  auto end = gui::scripted::run_as_program([] {
+    open_debug_trace();
+    MOVE_VARIABLE();
+    run_model(false);
+  });
+  EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);
+  EXPECT_NE(gui::scripted::last_run().stop_text.find("QORLOG.DAT"), std::string::npos) << gui::scripted::last_run().stop_text;
 }
 
 TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {
