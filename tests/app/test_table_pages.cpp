@@ -151,6 +151,25 @@ TEST_F(TablesTest, ContourGridAdvancesTheInnerVariableFirst) {
   }
 }
 
+// Every combination of topic groups reads back through its own DATAFMT and
+// is listed in the log's layout.
+TEST_F(TablesTest, EveryTopicMaskReadsBackAndListsTheLogLines) {
+  for (int32_t mask = 1; mask <= 7; ++mask) {
+    Settings& s = SETTINGS;
+    s.TOPIC_TYPE = {{mask & 1 ? 1 : 0, mask & 2 ? 1 : 0, mask & 4 ? 1 : 0}};
+    s.VAR1NAME = "ALTITUDE (km)";
+    s.V1_START = 100.0f;
+    s.V1_END = 300.0f;
+    const auto pages = run_tables();
+    const auto logged = result_lines(log());
+    ASSERT_EQ(logged.size(), 201u) << mask;
+    ASSERT_EQ(pages.size(), 2u) << mask;
+    const auto listed = page_results(pages[1]);
+    ASSERT_EQ(listed.size(), 3u) << mask;
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(listed[i], std::string(trim_right(logged[100 * i]))) << mask;
+  }
+}
+
 TEST_F(TablesTest, SummaryPageListsTopicsCaptionsAndModelChoices) {
   Settings& s = SETTINGS;
   s.TOPIC_TYPE(2) = 3;  // Ti
