@@ -147,6 +147,37 @@ TEST(Dialog1Checks, FirstFailureInTheFixedOrderWins) {
   EXPECT_EQ(f.check(), 0);
 }
 
+TEST(Dialog1Checks, VariableChecksComeInTheirFixedOrder) {
+  // the checks of the variables and the contour broken at once, mended one
+  // by one in the order of their messages
+  Fixture f;
+  f.s.V1_START = 90;  // 7: start not below end
+  f.s.V1_END = 90;
+  f.s.TOPIC_TYPE(2) = 1;  // 15
+  f.s.TOPIC_TYPE(3) = 1;  // 16
+  f.s.VAR2NAME = "";      // 3
+  const std::function<void(Fixture&)> mend[] = {
+      [](Fixture& g) { g.s.V1_START = 80; g.s.V1_STEP = 15; },  // now 8: step above span
+      [](Fixture& g) { g.s.V1_START = -90; },
+      [](Fixture& g) { g.s.TOPIC_TYPE(2) = 2; },
+      [](Fixture& g) { g.s.TOPIC_TYPE(3) = 2; },
+      [](Fixture& g) { g.s.VAR2NAME = "LATITUDE (Deg)"; },  // now 14: the same variables
+      [](Fixture& g) { g.s.VAR2NAME = "LT HOUR (hrs)"; g.s.VAR1NAME = "UT HOUR (hrs)";  // 17
+                       g.s.V1_START = 0; g.s.V1_END = 24; g.s.V1_STEP = 6; },
+      [](Fixture& g) { g.s.VAR1NAME = "LATITUDE (Deg)"; g.s.V1_START = -90; g.s.V1_END = 90; g.s.V1_STEP = 15;
+                       g.s.V2_END = 0; },                      // now 12
+      [](Fixture& g) { g.s.V2_END = 3; },                       // now 13
+      [](Fixture& g) { g.s.V2_END = 24; },
+  };
+  const int32_t order[] = {7, 8, 15, 16, 3, 14, 17, 12, 13};
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    Fixture g = f;
+    EXPECT_EQ(g.check(), order[i]) << "step " << i;
+    mend[i](f);
+  }
+  EXPECT_EQ(f.check(), 0);
+}
+
 TEST(Dialog1Checks, DisabledBoxesBecomeNotGivenAndAreRemembered) {
   Fixture f;
   f.box.lat_enabled = false;
