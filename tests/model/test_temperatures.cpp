@@ -257,6 +257,28 @@ TEST_F(Temperatures, UnbracketedBaseHeightFallsBackTo200Km) {
             DTNDH(200.0f, TN_PARAMS.TEXOS, TN_PARAMS.TLBDH, TN_PARAMS.SIGMA));
 }
 
+TEST_F(Temperatures, MidnightTakesTheNeutralValuesOfThePointItself) {
+  // Polar night at 20 degrees with high flux: the night Ti at 430 km is
+  // raised to the night neutral temperature there, the tangent search has
+  // no root (base 200 km), and the straight slope reaches that Ti at 430 km.
+  // At LT 0 the night neutral values are those of the point's own call,
+  // here made at a UT (12 h) that is not local midnight.
+  auto ti430_target = [&](float lt) {
+    set_point({200.0f, 1, 20.0f, lt});
+    TIME_SEASON.UT = 12.0f;
+    SUN_GEOMETRY.SAX = -99.0f;
+    SUN_GEOMETRY.SUX = -99.0f;
+    CAL_TEMPERATURE_PARA();
+    EXPECT_EQ(TI_PROFILE.TI_BASE_H, 200.0f);
+    return TI_PROFILE.TI_BASE_TN + TI_PROFILE.TI_SLOPE(1) * (430.0f - 200.0f);
+  };
+  const float at_zero = ti430_target(0.0f);
+  EXPECT_NEAR(at_zero, tn(430.0f), 1e-2f);
+  // Any other local time calls the model again for local midnight.
+  const float near_zero = ti430_target(0.001f);
+  EXPECT_GT(std::fabs(near_zero - tn(430.0f)), 1.0f);
+}
+
 TEST_F(Temperatures, TypedDensityReplacesTheTebaValueAt300Km) {
   const Point p{150.0f, 1, 30.0f, 11.0f};
   set_point(p);
