@@ -170,8 +170,8 @@ void REGFA1(float x1, float x2, float f1, float f2, float eps, float target,
     failed = true;
     return;
   }
-  if (f1 == f2) {  // both ends on the target: no secant through them
-    root = x1;
+  if (f1 == 0.0f || f2 == 0.0f) {  // an end already on the target
+    root = f1 == 0.0f ? x1 : x2;
     return;
   }
   float n = 2.0f;       // subdivision count (float: it may double many times)
@@ -186,6 +186,10 @@ void REGFA1(float x1, float x2, float f1, float f2, float eps, float target,
     if (!std::isfinite(x) || !std::isfinite(fx)) {  // no root to be found from here
       root = 0.0f;
       failed = true;
+      return;
+    }
+    if (fx == 0.0f) {  // on the target: no secant through two zeros later
+      root = x;
       return;
     }
     if (++evaluations > 20) {
