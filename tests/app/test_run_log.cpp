@@ -400,6 +400,14 @@ TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {
   EXPECT_EQ(result_lines(lines).size(), 181u);
 }
 
+TEST_F(LogTest, DateWithoutIndicesAbandonsTheRun) {
+  SETTINGS.UTDATE = {{1700, 6, 15, 166}};  // before the index file's first year
+  SETTINGS.LTDATE(1) = 0;
+  EXPECT_EQ(run(), RunOutcome::abandoned);
+  EXPECT_TRUE(showed_message(504)) << shown_message_;
+  EXPECT_TRUE(result_lines(log()).empty());
+}
+
 TEST_F(LogTest, LayerChecksAbandonTheRun) {
   // (typed values that break one check, the message)
   struct Case {
