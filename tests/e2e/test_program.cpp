@@ -126,6 +126,7 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
                          })
                          .press(EXIT));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_EQ(MAIN_STATE.result, EXIT);
 
   EXPECT_FALSE(log_after_run.empty());
   EXPECT_EQ(log_after_run.rfind("**", 0), 0u) << "the log starts with its header";
@@ -145,6 +146,20 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
   EXPECT_FALSE(MAIN_STATE.SHOWMSG);
   ASSERT_EQ(last_run().dialogs.size(), 3u);  // 101, 112, 101
   EXPECT_EQ(last_run().dialogs[2].resource, 101);
+}
+
+TEST(Program, InstructionBoxAnsweredNoIsNotShownAgain) {
+  test::WorkDir work;
+  answer_profile_run();
+  answer_message_box(gui::MsgAnswer::no);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_RBUTTONDOWN, 200, 200);
+  // the second pass runs with the preset choices; no box follows it
+  answer_dialog(101, DialogScript().press(OK));
+  answer_dialog(112, DialogScript().press(id112::OK));
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_EQ(last_run().message_boxes.size(), 1u);
+  EXPECT_EQ(last_run().dialogs.size(), 4u);
 }
 
 TEST(Program, LeftClickInTheWaitEndsTheProgram) {
