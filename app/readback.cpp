@@ -15,7 +15,7 @@
 
 namespace qor {
 
-GraphOutput GRAPH_OUTPUT;
+GraphOutput graph_output;
 
 namespace {
 
@@ -67,14 +67,14 @@ void read_back_log() {
       list_result_line(items);
     }
     for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(TEMPREAD(k));
-    if (s.PLOTTED && GRAPH_OUTPUT.plot_line) GRAPH_OUTPUT.plot_line();
+    if (s.PLOTTED && graph_output.plot_line) graph_output.plot_line();
   }
   close_log();
 }
 
 void output_stage() {
   build_caption_lines();
-  if (SETTINGS.PLOTTED && GRAPH_OUTPUT.open_windows) GRAPH_OUTPUT.open_windows();
+  if (SETTINGS.PLOTTED && graph_output.open_windows) graph_output.open_windows();
   PAGE = 0;
   if (SETTINGS.TABULATED) write_summary_page();
   read_back_log();

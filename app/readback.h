@@ -15,7 +15,7 @@ struct GraphOutput {
   std::function<void()> open_windows;
   std::function<void()> plot_line;
 };
-extern GraphOutput GRAPH_OUTPUT;
+extern GraphOutput graph_output;
 
 // Reads the header and the three heading lines back into HEADLINE, then
 // every result line with DATAFMT until the first line that does not read

@@ -11,7 +11,10 @@
 #include "app/settings.h"
 #include "dialogs/error_messages.h"
 #include "model/blocks.h"
+#include "display/plotframe.h"
 #include "model/markers.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/window.h"
 #include "model/move_variable.h"
 #include "model/tec_tilt.h"
 #include "platform/gui/scripted_user.h"
@@ -373,6 +376,22 @@ TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);
   EXPECT_NE(gui::scripted::last_run().stop_text.find("QORLOG.DAT"), std::string::npos) << gui::scripted::last_run().stop_text;
+}
+
+TEST_F(LogTest, ProgressBarFillsItsFrameInTheMessageWindow) {
+  int32_t inside_start = 0, inside_end = 0, outside = 0, frame = 0;
+  ASSERT_EQ(run({}, [&] {
+              gui::set_active_unit(gui::MESSAGE_UNIT);
+              inside_start = gui::get_pixel_rgb(101, 320);
+              inside_end = gui::get_pixel_rgb(599, 320);
+              outside = gui::get_pixel_rgb(599, 345);
+              frame = gui::get_pixel_rgb(350, 300);
+            }),
+            RunOutcome::completed);
+  EXPECT_EQ(inside_start, RGB_BLUE);
+  EXPECT_EQ(inside_end, RGB_BLUE);
+  EXPECT_EQ(frame, RGB_BLUE);
+  EXPECT_EQ(outside, RGB_WHITE);
 }
 
 TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {

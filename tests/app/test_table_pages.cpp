@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/readback.h"
 #include "app/run_values.h"
 #include "app/settings.h"
 #include "display/plotframe.h"
@@ -126,6 +127,27 @@ TEST_F(TablesTest, FinerComputedGridListsOnlyTheTypedSteps) {
     ASSERT_EQ(r.size(), c.listed.size()) << c.step;
     for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(std::stod(r[i].substr(1, 7)), c.listed[i]);
   }
+}
+
+TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
+  Settings& s = SETTINGS;
+  s.PLOTTED = true;
+  s.VAR1NAME = "LATITUDE (Deg)";
+  s.XLAT = NOT_GIVEN;
+  s.fixedHEIGHT = 300.0f;
+  s.V1_START = 0.0f;
+  s.V1_END = 60.0f;
+  s.V1_STEP = 20.0f;
+  int windows = 0;
+  std::vector<float> xs;
+  graph_output.open_windows = [&] { ++windows; };
+  graph_output.plot_line = [&] { xs.push_back(POINTOUT.XVAR1); };
+  const auto pages = run_tables();
+  graph_output = {};
+  EXPECT_EQ(windows, 1);
+  ASSERT_EQ(xs.size(), 61u);  // every computed line, listed or not
+  for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i], float(i));
+  EXPECT_EQ(page_results(pages.at(1)).size(), 4u);
 }
 
 TEST_F(TablesTest, ContourGridAdvancesTheInnerVariableFirst) {
