@@ -1,6 +1,8 @@
 // DODIALOG3 through the real dialog layer, answered by the scripted user.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -110,16 +112,32 @@ TEST(ErrorDialog, CloseBoxEndsTheBoxLikeOk) {
   EXPECT_EQ(last_run().dialogs[0].result, 2);
 }
 
-TEST(ErrorDialog, ResourceLayout) {
-  std::string caption_ok, label;
+TEST(ErrorDialog, BoxAsShown) {
+  const std::string png = (std::filesystem::temp_directory_path() / "qor_error_dialog.png").string();
+  std::string ok, label;
   answer_dialog(116, DialogScript()
-                         .inspect([&](dlg::Dialog& d) { dlg::get_char(d, 1, caption_ok, dlg::TITLE); })
+                         .inspect([&](dlg::Dialog& d) { dlg::get_char(d, 1, ok, dlg::TITLE); })
+                         .save_png(png)
                          .press(1));
-  run_as_program([] { DODIALOG3(1); });
-  EXPECT_EQ(caption_ok, "OK");
+  run_as_program([] { DODIALOG3(501); });
+  EXPECT_EQ(ok, "OK");
   EXPECT_STREQ(RESOURCE_116.caption, "ERROR");
-  EXPECT_EQ(RESOURCE_116.w, 199);
-  EXPECT_EQ(RESOURCE_116.h, 83);
+  // 199 x 83 dialog units at 7/4 and 2 pixels a unit.
+  QImage shot(QString::fromStdString(png));
+  EXPECT_EQ(shot.width(), 199 * 7 / 4);
+  EXPECT_EQ(shot.height(), 83 * 2);
+  // The long text of 501 wraps over the lines of the message area (x 24 ..
+  // 311, y 44 .. 103 pixels): count the bands of rows with ink.
+  int bands = 0;
+  bool before = false;
+  for (int y = 44; y < 104; ++y) {
+    bool ink = false;
+    for (int x = 24; x < 312 && !ink; ++x) ink = qGray(shot.pixel(x, y)) < 100;
+    if (ink && !before) ++bands;
+    before = ink;
+  }
+  EXPECT_GE(bands, 3);
+  std::filesystem::remove(png);
 }
 
 TEST(ErrorDialog, MissingResourceWritesOneLineAndReturns) {
