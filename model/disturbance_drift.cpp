@@ -179,7 +179,7 @@ void LSTID(float& lat, int32_t season, float r, float ae, float& lt, float sunri
   }
   const float t0 = onset + (109.0f - 1.5571f * lat) / 60.0f;
   if (sunrise < t0 && t0 < sunset) {
-    write_list(kDefaultOutput, {" LSTID are only at night"});
+    write_fmt(kDefaultOutput, "(A)", {" LSTID are only at night"});
     return;
   }
   if (season < 1 || season > 2) return;  // no table for another season index

@@ -129,7 +129,7 @@ TEST_F(DisturbanceDrift, TravellingDisturbanceWindowAndTexts) {
   const Case cases[] = {
       {70.0f, 800.0f, 22.0f, 20.0f, " LSTID are for AE>500. and ABS(FI)<65.", false},
       {20.0f, 400.0f, 22.0f, 20.0f, " LSTID are for AE>500. and ABS(FI)<65.", false},
-      {20.0f, 800.0f, 22.0f, 10.0f, "  LSTID are only at night", false},
+      {20.0f, 800.0f, 22.0f, 10.0f, " LSTID are only at night", false},
       {20.0f, 800.0f, t0_20 - 0.1f, 20.0f, nullptr, false},  // before arrival
       {20.0f, 800.0f, t0_20 + 5.5f, 20.0f, nullptr, false},  // after the five hours
       {-20.0f, 800.0f, t0_20 + 1.0f, 20.0f, nullptr, true},
