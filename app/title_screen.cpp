@@ -30,9 +30,11 @@ constexpr TitleLine TITLE_LINES[] = {
 void draw_title_screen(const gui::WindowPlace& frame) {
   gui::set_active_unit(gui::MESSAGE_UNIT);
   gui::set_window_place(gui::MESSAGE_UNIT, frame);
+  // only the title is asked for: the other members are those the window has
   gui::WindowConfig wc;
+  gui::get_window_config(wc);
   wc.title = "QOR WINDOWS VERSION";
-  gui::set_window_config(wc);  // other members as the framework reports them
+  gui::set_window_config(wc);
   gui::set_bk_color_rgb(rgb(192, 192, 192));
   gui::clear_window();
   gui::init_fonts();

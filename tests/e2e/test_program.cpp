@@ -68,8 +68,16 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
                            EXPECT_FALSE(checked(d, USER_INPUT));
                            EXPECT_TRUE(checked(d, PLOTTED));
                            EXPECT_FALSE(checked(d, TABULATED));
-                           // the title screen behind the dialog
+                           // the title screen behind the dialog, filling the frame
                            EXPECT_TRUE(gui::save_window(gui::MESSAGE_UNIT, "title_screen.png"));
+                           gui::set_active_unit(gui::MESSAGE_UNIT);
+                           gui::WindowConfig wc;
+                           gui::get_window_config(wc);
+                           EXPECT_TRUE(wc.title == "QOR WINDOWS VERSION");
+                           gui::WindowPlace place;
+                           gui::get_window_place(gui::MESSAGE_UNIT, place);
+                           EXPECT_EQ(place.w, MAIN_STATE.frame.w);
+                           EXPECT_EQ(place.h, MAIN_STATE.frame.h);
                          })
                          .save_png("start_dialog_101.png")
                          .press(EXIT));
