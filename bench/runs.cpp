@@ -3,6 +3,7 @@
 // as the program routine on a headless frame, in a scratch directory with
 // the delivered data.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +26,7 @@ using namespace qor;
 // A scratch working directory with the delivered input data.
 struct WorkDir {
   fs::path old = fs::current_path();
-  fs::path dir = fs::temp_directory_path() / "qor_bench_runs";
+  fs::path dir = fs::temp_directory_path() / ("qor_bench_runs_" + std::to_string(getpid()));
   WorkDir() {
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -1,5 +1,7 @@
 #include "tests/app/run_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/run_values.h"
@@ -39,7 +41,8 @@ std::vector<std::string> result_lines(const std::vector<std::string>& log) {
 void RunTest::SetUp() {
   old_cwd_ = fs::current_path();
   dir_ = fs::temp_directory_path() /
-         ("qor_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+         ("qor_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+          std::to_string(getpid()));
   fs::remove_all(dir_);
   fs::create_directories(dir_);
   const fs::path data = fs::path(__FILE__).parent_path() / ".." / ".." / "data";
