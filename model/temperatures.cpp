@@ -5,6 +5,7 @@
 
 #include "model/blocks.h"
 #include "model/calendar.h"
+#include "model/markers.h"
 #include "model/neutral_temp.h"
 #include "model/transition.h"
 
@@ -59,11 +60,13 @@ void CAL_TEMPERATURE_PARA() {
   TeProfile& te_p = TE_PROFILE;
   TiProfile& ti_p = TI_PROFILE;
 
-  // 1. Typed electron densities (1/cm^3 -> m^-3).
+  // 1. Typed electron densities (1/cm^3 -> m^-3); the NOT_GIVEN marker is
+  // no density.
   float user_ne[3] = {0.0f, 0.0f, 0.0f};
   bool user_ne_set[3] = {false, false, false};
   if (opt.TEMP_OPT == 2) {
     for (int i = 0; i < 3; ++i) {
+      if (opt.NE_USER(i + 1) == NOT_GIVEN) continue;
       user_ne[i] = opt.NE_USER(i + 1) * 1.0E6f;
       user_ne_set[i] = user_ne[i] > 0.0f;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/blocks.h"
+#include "model/markers.h"
 #include "model/neutral_temp.h"
 #include "model/set_const.h"
 #include "model/temperatures.h"
@@ -300,6 +301,12 @@ TEST_F(Temperatures, TypedDensityReplacesTheTebaValueAt300Km) {
       1.0f + 5.0f * MODEL_CONSTANTS.LN_2 * (1.0f / (300.0f - model.AHH(2)) + 1.0f / 100.0f);
   EXPECT_NEAR(te_node(3) - model_nodes[3], (tede - e(1)) * scale, 0.05f);
   for (int n : {1, 5, 6, 7}) EXPECT_NEAR(te_node(n), model_nodes[n], 0.01f) << n;
+
+  // Densities of 0 and the NOT_GIVEN marker leave the model values.
+  set_point(p, 2);
+  MODEL_OPTIONS.NE_USER = {{NOT_GIVEN, 0.0f, NOT_GIVEN}};
+  CAL_TEMPERATURE_PARA();
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(te_node(n), model_nodes[n]) << n;
 }
 
 TEST_F(Temperatures, NodeBelowTheNeutralTemperatureIsRaised) {
