@@ -14,7 +14,7 @@ namespace {
 
 struct FaceMap {
   const char* face;     // face name as the program writes it, lower case
-  QStringList families; // pinned families, first found is used
+  int index;            // family in the font list: 0 sans, 1 serif, 2 mono
 };
 
 const QStringList SANS{"Liberation Sans", "DejaVu Sans"};
@@ -22,18 +22,18 @@ const QStringList SERIF{"Liberation Serif", "DejaVu Serif"};
 const QStringList MONO{"Liberation Mono", "DejaVu Sans Mono"};
 
 const std::array<FaceMap, 12> FACES{{
-    {"arial", SANS},
-    {"helv", SANS},
-    {"helvetica", SANS},
-    {"ms sans serif", SANS},
-    {"sans", SANS},
-    {"tms rmn", SERIF},
-    {"times new roman", SERIF},
-    {"times", SERIF},
-    {"roman", SERIF},
-    {"courier", MONO},
-    {"courier new", MONO},
-    {"modern", MONO},
+    {"arial", 0},
+    {"helv", 0},
+    {"helvetica", 0},
+    {"ms sans serif", 0},
+    {"sans", 0},
+    {"tms rmn", 1},
+    {"times new roman", 1},
+    {"times", 1},
+    {"roman", 1},
+    {"courier", 2},
+    {"courier new", 2},
+    {"modern", 2},
 }};
 
 std::string lower(std::string_view s) {
@@ -108,12 +108,12 @@ int parse_font(std::string_view d, QFont& font) {
     }
   }
   if (face.empty() || h > 2000 || w > 2000) return -1;
-  const QStringList* families = &SANS;  // an unknown face gets the sans family
+  int index = 0;  // an unknown face gets the sans family
   std::string lf = lower(face);
   for (const auto& m : FACES)
-    if (lf == m.face) families = &m.families;
-  int index = families == &SANS ? 0 : families == &SERIF ? 1 : 2;
-  font = pinned_font(*families, h > 0 ? h : 16);
+    if (lf == m.face) index = m.index;
+  const QStringList* families[] = {&SANS, &SERIF, &MONO};
+  font = pinned_font(*families[index], h > 0 ? h : 16);
   fit_width(font, w);
   font.setBold(bold);
   font.setItalic(italic);

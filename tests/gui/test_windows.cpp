@@ -116,6 +116,38 @@ TEST(GuiWindows, GraphPictureWithLinesRectangleFontsAndRotatedText) {
   std::remove(png.c_str());
 }
 
+TEST(GuiWindows, FontDescriptions) {
+  struct Case {
+    const char* description;
+    int16_t index;   // in the font list: 0 sans, 1 serif, 2 mono; -1 refused
+    int min_extent;  // of "abcdefghij", pixels (about 10 average characters;
+                     // lower-case letters run a little narrower)
+    int max_extent;
+  };
+  const Case cases[] = {
+      {"t'Arial'h20w10", 0, 70, 110},
+      {"t'Arial'h25w12", 0, 85, 130},
+      {"t'Tms Rmn'h16w08", 1, 55, 90},
+      {"t'Tms Rmn'h10w05", 1, 35, 55},
+      {"t'Courier'h16w08", 2, 75, 85},
+      {"h20w10t'Times New Roman'", 1, 70, 110},  // options in any order
+      {"t'Unknown Face'h20", 0, 0, 400},          // unknown faces: the sans family
+      {"h20w10", -1, 0, 0},                       // no face
+      {"t'Arial h20", -1, 0, 0},                  // unterminated face
+      {"t'Arial'x20", -1, 0, 0},                  // unknown option
+  };
+  run_as_program([&] {
+    open_graphic_window(121, "fonts");
+    for (const Case& c : cases) {
+      EXPECT_EQ(set_font(c.description), c.index) << c.description;
+      if (c.index < 0) continue;
+      const int extent = get_gtext_extent("abcdefghij");
+      EXPECT_GE(extent, c.min_extent) << c.description;
+      EXPECT_LE(extent, c.max_extent) << c.description;
+    }
+  });
+}
+
 TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
   int32_t inside = -2, outside = -2;
   run_as_program([&] {
