@@ -522,11 +522,16 @@ void perform(DialogImpl& d, const gui::scripted::DialogScript::Step& s) {
   if (it == d.controls.end() || !it->second.widget->isEnabled()) return;  // a person cannot use it
   QWidget* w = it->second.widget;
   switch (s.kind) {
-    case Step::type: {
+    case Step::type:
+    case Step::append: {
       QLineEdit* e = qobject_cast<QLineEdit*>(w);
       if (auto* b = qobject_cast<QComboBox*>(w)) e = b->lineEdit();
       if (!e) return;
-      e->selectAll();
+      if (s.kind == Step::type) {
+        e->selectAll();
+      } else {
+        e->end(false);
+      }
       e->insert(qs(s.text));  // as typed: emits textEdited, passes the validator
       break;
     }

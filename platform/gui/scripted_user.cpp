@@ -58,6 +58,11 @@ DialogScript& DialogScript::type(int control, std::string text) {
   steps_.push_back({Step::type, control, 0, std::move(text), {}});
   return *this;
 }
+DialogScript& DialogScript::type_keys(int control, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    steps_.push_back({i == 0 ? Step::type : Step::append, control, 0, std::string(1, text[i]), {}});
+  return *this;
+}
 DialogScript& DialogScript::click(int control) {
   steps_.push_back({Step::click, control, 0, {}, {}});
   return *this;

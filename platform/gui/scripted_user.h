@@ -33,14 +33,18 @@ namespace qor::gui::scripted {
 class DialogScript {
  public:
   struct Step {
-    enum Kind { type, click, choose, choose_text, scroll, inspect, save_png, press, close } kind;
+    enum Kind { type, append, click, choose, choose_text, scroll, inspect, save_png, press, close } kind;
     int control = 0;
     int number = 0;
     std::string text;
     std::function<void(dlg::Dialog&)> check;
   };
 
-  DialogScript& type(int control, std::string text);         // edit box / editable list text
+  DialogScript& type(int control, std::string text);         // edit box / editable list text, as one change
+  // The same key by key: the box's text is replaced by the first character,
+  // the others follow at the end of the text, one change (and its callback)
+  // each.
+  DialogScript& type_keys(int control, const std::string& text);
   DialogScript& click(int control);                           // check box (toggles) or push button
   DialogScript& choose(int control, int entry);               // list entry, 1-based
   DialogScript& choose_text(int control, std::string entry);  // list entry by its text

@@ -227,6 +227,32 @@ TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
   std::remove(png.c_str());
 }
 
+TEST(GuiDialogs, TypingKeyByKeyCallsTheCallbackForEachKey) {
+  Registered reg;
+  g_events.clear();
+  std::string echo, digits;
+  answer_dialog(9001, DialogScript()
+                          .type_keys(EDIT, "-12.5")
+                          .type_keys(DIGITS, "19x9")  // the x is refused, no change for it
+                          .inspect([&](Dialog& d) {
+                            get_char(d, ECHO, echo);
+                            get_char(d, DIGITS, digits);
+                          })
+                          .press(OK));
+  run_as_program([] {
+    Dialog d;
+    dialog_create(9001, d);
+    fill(d);
+    dialog_run_modal(d);
+    dialog_release(d);
+  });
+  EXPECT_EQ(echo, "echo:-12.5");
+  EXPECT_EQ(digits, "199");
+  std::vector<std::pair<int, int>> expected(5, {EDIT, EVENT_CHANGE});
+  expected.insert(expected.end(), 3, {DIGITS, EVENT_CHANGE});
+  EXPECT_EQ(g_events, expected);
+}
+
 TEST(GuiDialogs, CloseBoxGivesTwoAndAnUnansweredDialogClosesTheFrame) {
   Registered reg;
   answer_dialog(9001, DialogScript().close());
