@@ -257,7 +257,7 @@ TEST_F(Dialog2, ConversionScaleAndRunTexts) {
 }
 
 TEST(Dialog2Notice, ShowsItsButtonsAndReportsAMissingResource) {
-  answer_dialog(118, DialogScript().press(2));
+  answer_dialog(118, DialogScript().save_png("dialog_118.png").press(2));
   int32_t result = 0;
   test::run_program_body([&result] { DODIALOG2_2(result); });
   EXPECT_EQ(result, 2);
