@@ -55,9 +55,13 @@ RunResult run_with_core(const std::function<void()>& routine, const RunOptions& 
   loop.exec();
   watchdog.stop();
   if (!finished.load() && !scripted) {
+    // The program thread did not end after the frame closed: the files are
+    // flushed and the process ends without it.
     std::fflush(nullptr);
     std::_Exit(0);
   }
+  // A test run waits for its program thread, serving its calls meanwhile.
+  while (!finished.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   program.join();
   core.destroy_gui();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
