@@ -15,6 +15,14 @@ float clamp_unit(float v) {
   return v;
 }
 
+// arcsin(I / sqrt(I^2 + cos(lat))), I in radians, given cos(lat); in radians.
+// The cosine of a latitude of +-90 deg comes out slightly negative in single
+// precision: held at 0.
+float modified_dip_rad(float rdip, float cos_lat) {
+  const float den = std::sqrt(rdip * rdip + std::fmax(cos_lat, 0.0f));
+  return den > 0.0f ? std::asin(clamp_unit(rdip / den)) : 0.0f;
+}
+
 // Below this cosine of the output latitude the point is at a pole of the
 // target system (within about 0.0001 deg), where the longitude is undefined.
 constexpr float kPoleCos = 2.0e-6f;
@@ -103,7 +111,7 @@ void FIELDG(float lat, float lon, float alt_km, float& X, float& Y, float& Z, fl
   // 6371.2 km; a^2 = 40680924 km^2, b^2 = 40408588 km^2.
   const float rlat = lat * dtr, rlon = lon * dtr;
   const float ct = std::sin(rlat), st = std::cos(rlat);
-  const float d = std::sqrt(40680924.0f - 272336.0f * ct * ct);
+  const float d = std::sqrt(40680924.0f - 272336.0f * (ct * ct));
   const float cp = std::cos(rlon), sp = std::sin(rlon);
   const float z = (40408588.0f / d + alt_km) * ct / 6371.2f;
   const float rho = (40680924.0f / d + alt_km) * st / 6371.2f;
@@ -163,26 +171,22 @@ void FIELDG(float lat, float lon, float alt_km, float& X, float& Y, float& Z, fl
   const float rdec = horiz > 0.0f ? std::asin(clamp_unit(Y / horiz)) : 0.0f;
   dip = rdip / dtr;
   dec = rdec / dtr;
-  modip = modified_dip(dip, lat);
+  modip = modified_dip_rad(rdip, st) / dtr;
 }
 
 float modified_dip(float dip, float lat) {
-  // arcsin(I / sqrt(I^2 + cos(lat))), I in radians. The cosine of a latitude
-  // of +-90 deg comes out slightly negative in single precision: held at 0.
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
-  const float rdip = dip * dtr;
-  const float c = std::fmax(std::cos(lat * dtr), 0.0f);
-  const float den = std::sqrt(rdip * rdip + c);
-  return den > 0.0f ? std::asin(clamp_unit(rdip / den)) / dtr : 0.0f;
+  return modified_dip_rad(dip * dtr, std::cos(lat * dtr)) / dtr;
 }
 
 float dip_latitude(float dip) {
-  // arctan(0.5 tan(I)), written as arctan2(0.5 sin I, |cos I|): the same for
-  // |I| <= 90 deg, and a dip of exactly 90 deg gives 90 (tan of the single-
-  // precision pi/2 is a large negative number).
+  // arctan(0.5 tan(I)). At |I| = 90 deg the single-precision angle lies just
+  // past pi/2, where the tangent changes sign: the dip latitude is +-90 there.
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
   const float r = dip * dtr;
-  return std::atan2(0.5f * std::sin(r), std::fabs(std::cos(r))) / dtr;
+  const float t = std::tan(r);
+  if ((t < 0.0f) != (r < 0.0f)) return dip < 0.0f ? -90.0f : 90.0f;
+  return std::atan(0.5f * t) / dtr;
 }
 
 void CAL_GEOMAG(int32_t JMAG, float& glat, float& glon, float& mlat, float& mlon) {

@@ -86,7 +86,10 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
       ++months_read;
     }
     const bool year_complete = months_read == 12;
-    if (year_complete || start_month != 0 || months_read > 0) ++nyears;
+    // A year whose January is blank is not counted, except on a line that
+    // starts a cycle: reading goes on there, and the next year must still
+    // land in its own row of the table.
+    if (months_read > 0 || start_month != 0) ++nyears;
 
     if (start_month != 0) {
       ++ncycles;
@@ -157,12 +160,16 @@ IndexData& index_data() {
   return d;
 }
 
+// Only the marker means missing: a negative IG is an observed value, also
+// in the prediction walk.
 bool observed(float v) { return v > MISSING_INDEX; }
 
 // Predicts the missing months of the last cycle, walking from its first
 // month to December of its twelfth year (from December of the year before
 // when the cycle began in December): each missing month from the last
-// observed value by regression over the same phase of cycles 8 onward.
+// observed value by regression over the same phase of cycles 8 onward. The
+// month to predict is taken at its own distance from the cycle start, also
+// when an earlier gap in the cycle was followed by observed months.
 void predict_last_cycle(IndexData& d) {
   const int32_t n = d.ncycles;
   // The regression needs cycles 8 .. n-1 and at least three of them.

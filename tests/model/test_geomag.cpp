@@ -142,5 +142,15 @@ TEST_F(Geomag, DipLatitudeAndModifiedDipAtTheEdges) {
               std::asin(I / std::sqrt(I * I + std::cos(30.0 * M_PI / 180.0))) * 180.0 / M_PI, 1e-4);
 }
 
+TEST_F(Geomag, DipLatitudeIsTheSinglePrecisionArctangentOfHalfTheTangent) {
+  // The value feeds hmF2 and the temperatures: arctan(0.5 tan I) evaluated
+  // in single precision, not an equivalent form that rounds differently.
+  const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
+  for (float dip : {60.0f, -30.0f, -65.0f, 71.531f, 89.0f, -89.5f}) {
+    const float r = dip * dtr;
+    EXPECT_EQ(dip_latitude(dip), std::atan(0.5f * std::tan(r)) / dtr) << dip;
+  }
+}
+
 }  // namespace
 }  // namespace qor

@@ -248,6 +248,50 @@ TEST_F(SolarIndices, MonthsAfterTheLastValueArePredicted) {
   }
 }
 
+TEST_F(SolarIndices, NegativeIgValuesAreObservedAlsoInThePredictionWalk) {
+  // IG lowered by 30: the first months of every cycle are negative, as IG
+  // is at a deep solar minimum. They are values, not missing months. The IG
+  // data end in April 1871, offset 3 of cycle 12, still negative.
+  Section ig, ssn;
+  ig.offset = -30.0f;
+  ig.last_year = 1871;
+  ig.last_month = 4;
+  write_file(ig, ssn);
+  ASSERT_LT(ig.value(12, 3), 0.0);
+  set_date(1871, 2, 15, 46, 0.0f);  // offset 1
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), static_cast<float>(ig.value(12, 1)));
+  // July 1871 (offset 6) is predicted from the negative April value.
+  set_date(1871, 7, 20, 201, 0.0f);
+  EXPECT_EQ(activity(), 0);
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  std::vector<double> x, y;
+  for (int k = 8; k <= 11; ++k) {
+    x.push_back(ig.value(k, 3));
+    y.push_back(ig.value(k, 6));
+  }
+  const Regression e = regress(x, y, ig.value(12, 3));
+  EXPECT_NEAR(SOLAR_INDEX.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction) + 1e-3);
+}
+
+TEST_F(SolarIndices, CycleStartLineWithoutValuesKeepsTheFollowingYearsInPlace) {
+  std::vector<float> full(12, 50.0f), later(12, 70.0f);
+  ScratchDir::write(INDEX_FILE, "IG index\n" + data_line(1990, 1, full, 21) + data_line(1991, 5, {}, 22) +
+                                    data_line(1992, 0, later, 22));
+  int32_t n = 0, first = 0, years = 0, ierr = -1;
+  Array1<int32_t, MAX_CYCLES> starts{};
+  static IndexTable table;
+  table.fill(MISSING_INDEX);
+  READSSN(1, n, starts, first, years, table, ierr);
+  EXPECT_EQ(n, 22);
+  EXPECT_EQ(starts(22), 12 + 5);
+  EXPECT_EQ(years, 3);
+  EXPECT_EQ(table(1, 2), MISSING_INDEX);  // 1991 has no values
+  EXPECT_EQ(table(1, 3), 70.0f);          // 1992 in its own row
+  close_unit(INDEX_UNIT);
+}
+
 TEST_F(SolarIndices, CycleStartingInDecemberIsWalkedFromThatDecember) {
   Section ig;
   ig.start_month = 12;

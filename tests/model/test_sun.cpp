@@ -62,8 +62,7 @@ TEST_F(Sun, CalZenithClampsLatitudeAndSetsNightBetweenSunsetAndSunrise) {
     EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lt;
     EXPECT_NEAR(SUN_GEOMETRY.XHINON, 23.380f, 1e-3f);
   }
-  // Sunset before sunrise on the local clock (east longitude shifts the
-  // times): night only between them.
+  // A local time equal to sunrise or sunset counts as day.
   TIME_SEASON.LDAY_YEAR = 172;
   float l = 0.0f;
   TIME_SEASON.LT = 12.0f;
@@ -75,6 +74,21 @@ TEST_F(Sun, CalZenithClampsLatitudeAndSetsNightBetweenSunsetAndSunrise) {
   TIME_SEASON.LT = set;
   CAL_ZENITH(l, 0.0f);
   EXPECT_FALSE(SUN_GEOMETRY.NIGHT_TIME);
+}
+
+TEST_F(Sun, NightOnlyBetweenSunsetAndSunriseWhenSunsetComesFirstOnTheClock) {
+  // Late October near 75 S: the sun sets about 23.5 h local time and rises
+  // again before midnight, so sunset is the earlier hour on the local clock.
+  const struct { float lt; bool night; } cases[] = {{23.0f, false}, {23.7f, true}, {23.95f, false}};
+  for (const auto& c : cases) {
+    TIME_SEASON.LDAY_YEAR = 303;
+    TIME_SEASON.LT = c.lt;
+    float lat = -74.7f;
+    CAL_ZENITH(lat, 0.0f);
+    ASSERT_LT(SUN_GEOMETRY.SAX, 25.0f) << c.lt;
+    ASSERT_GT(SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX) << c.lt;
+    EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lt;
+  }
 }
 
 struct SeasonCase {
