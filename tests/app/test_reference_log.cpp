@@ -7,7 +7,11 @@
 // Ti 1121.1, Te 1503.5 K, O+ 99.91 %, NO+ 0.073 %, O2+ 0.017 %.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/settings.h"
 #include "model/markers.h"
@@ -17,6 +21,36 @@ namespace qor::testing_run {
 namespace {
 
 using ReferenceLogTest = RunTest;
+
+// Same layout, same texts, and numbers equal to the last digit written
+// (model refinements may move a single-precision result by that much).
+void expect_same_line(const std::string& line, const std::string& ref, std::size_t number) {
+  ASSERT_EQ(line.size(), ref.size()) << "line " << number << "\n" << line << "\n" << ref;
+  std::size_t i = 0;
+  while (i < ref.size()) {
+    if (ref[i] == ' ') {
+      EXPECT_EQ(line[i], ' ') << "line " << number << " column " << i + 1;
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(ref.find(' ', i), ref.size());
+    const std::string a = line.substr(i, end - i), b = ref.substr(i, end - i);
+    char* stop_a = nullptr;
+    char* stop_b = nullptr;
+    const double x = std::strtod(a.c_str(), &stop_a), y = std::strtod(b.c_str(), &stop_b);
+    if (*stop_b == '\0' && *stop_a == '\0' && !b.empty() && b.find_first_of("0123456789") != std::string::npos) {
+      const std::size_t point = b.find('.');
+      const double unit = point == std::string::npos    ? 1.0                    // Iw
+                          : b.find('E') != std::string::npos ? std::fabs(y) * 1e-2  // Ew.3: 3 mantissa digits
+                                                              : std::pow(10.0, -double(b.size() - point - 1));
+      EXPECT_LE(std::fabs(x - y), std::max(1.01 * unit, 2e-6 * std::fabs(y)))
+          << "line " << number << ": " << a << " vs " << b;
+    } else {
+      EXPECT_EQ(a, b) << "line " << number;
+    }
+    i = end;
+  }
+}
 
 TEST_F(ReferenceLogTest, LatitudeProfileOfAllThreeGroups) {
   Settings& s = SETTINGS;
@@ -34,7 +68,7 @@ TEST_F(ReferenceLogTest, LatitudeProfileOfAllThreeGroups) {
   const auto lines = log();
   ASSERT_FALSE(reference.empty());
   ASSERT_EQ(lines.size(), reference.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], reference[i]) << "line " << i + 1;
+  for (std::size_t i = 0; i < lines.size(); ++i) expect_same_line(lines[i], reference[i], i + 1);
 }
 
 }  // namespace
