@@ -299,7 +299,9 @@ bool set_value(Control& c, Attr a, const Value& v) {
       return false;
     case ControlKind::edit:
       if ((a.code == STATE.code || a.code == TITLE.code || a.code == TEXT.code) && is_text(v)) {
-        static_cast<QLineEdit*>(w)->setText(qs(std::get<std::string>(v)));
+        auto* e = static_cast<QLineEdit*>(w);
+        e->setText(qs(std::get<std::string>(v)));
+        e->setCursorPosition(0);  // a box narrower than its text shows the text's start
         return true;
       }
       return false;
@@ -325,6 +327,7 @@ bool set_value(Control& c, Attr a, const Value& v) {
         const std::string& t = std::get<std::string>(v);
         if (b->isEditable()) {
           b->setEditText(qs(t));
+          b->lineEdit()->setCursorPosition(0);
         } else {
           b->setCurrentIndex(find_entry(b, t));  // none with that text: no selection
         }
