@@ -42,13 +42,19 @@ std::string lower(std::string_view s) {
   return r;
 }
 
-QFont pinned_font(const QStringList& families, int pixel_h) {
+// Font whose character cell (ascent + descent) is cell_h pixels high, as a
+// font height of the description means: Qt's pixel size is the em, a little
+// less than the cell, so it is scaled by cell / (cell at that em).
+QFont pinned_font(const QStringList& families, int cell_h) {
   QFont f;
   f.setFamilies(families);
   f.setFamily(families.front());
-  f.setPixelSize(std::max(1, pixel_h));
   f.setStyleStrategy(QFont::NoSubpixelAntialias);
   f.setHintingPreference(QFont::PreferFullHinting);
+  const int h = std::max(1, cell_h);
+  f.setPixelSize(h);
+  const double cell = QFontMetricsF(f).height();
+  if (cell > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(h * h / cell))));
   return f;
 }
 

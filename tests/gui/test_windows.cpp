@@ -99,7 +99,7 @@ TEST(GuiWindows, GraphPictureWithLinesRectangleFontsAndRotatedText) {
   QRect text = ink_box(image, QRect(195, 290, 200, 40), white);
   ASSERT_TRUE(text.isValid());
   EXPECT_GE(text.top(), 300);
-  EXPECT_LE(text.bottom(), 321);
+  EXPECT_LE(text.bottom(), 319);  // within the 20-pixel character cell
   EXPECT_GT(text.width(), text.height());
   // Second font: serif 16 pixels, smaller ink than the 20-pixel sans.
   QRect serif = ink_box(image, QRect(195, 345, 250, 30), white);
