@@ -53,8 +53,9 @@ int32_t get_text_color_rgb();
 
 // Font list: init_fonts() makes the list available and returns the number
 // of fonts in it (negative on failure). set_font() selects by a description
-// such as "t'Arial'h20w10" (t'face', h pixel height, w pixel width, any
-// order) for the active window, and returns its index in the list (>= 0), or
+// such as "t'Arial'h20w10" (t'face', h character-cell height and w average
+// character width in pixels; b, i, u bold, italic, underline; any order)
+// for the active window, and returns its index in the list (>= 0), or
 // -1 when the description names no font. Faces map to pinned families:
 // "Arial"/"Helv"/"Helvetica" to Liberation Sans (DejaVu Sans), "Tms Rmn"/
 // "Times New Roman"/"Times" to Liberation Serif (DejaVu Serif), "Courier" to
