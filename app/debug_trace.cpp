@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/io_checks.h"
 #include "app/run_values.h"
 #include "app/settings.h"
 #include "model/blocks.h"
@@ -11,10 +12,7 @@
 namespace qor {
 namespace {
 
-// A failed write on the trace ends the program, as any output error does.
-void checked(const IoStatus& st) {
-  if (st.error()) stop_program("OUTPUT ERROR ON UNIT=120 (QORDEBUG.DAT): " + st.message);
-}
+void checked(const IoStatus& st) { check_io(st, "OUTPUT", DEBUG_UNIT); }
 bool tracing() { return Idebug > 0; }
 void list(std::initializer_list<Out> items) { checked(write_list(DEBUG_UNIT, items)); }
 void fmt(std::string_view format, std::initializer_list<Out> items) {
@@ -162,8 +160,7 @@ namespace qor {
 
 void open_debug_trace() {
   if (Idebug <= 0) return;
-  IoStatus st = open_unit(DEBUG_UNIT, "QORDEBUG.DAT", {FileStatus::replace});
-  if (st.error()) stop_program("OPEN ERROR ON UNIT=120 (QORDEBUG.DAT): " + st.message);
+  check_io(open_unit(DEBUG_UNIT, "QORDEBUG.DAT", {FileStatus::replace}), "OPEN", DEBUG_UNIT);
 }
 
 }  // namespace qor

@@ -24,7 +24,7 @@ namespace {
 Text<110> read_heading_line() {
   std::string line;
   IoStatus st = read_line(LOG_UNIT, line);
-  if (!st.ok()) stop_program("READ ERROR ON UNIT=125 (QORLOG.DAT): " + st.message);
+  if (!st.ok()) stop_program("READ ERROR ON UNIT=125: " + st.message);
   return Text<110>(line);
 }
 

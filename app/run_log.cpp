@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/io_checks.h"
 #include "app/run_names.h"
 #include "app/run_values.h"
 #include "app/settings.h"
@@ -16,11 +17,7 @@
 namespace qor {
 namespace {
 
-// An output failure on the log or its batch copy ends the program.
-void checked(int unit, const IoStatus& st) {
-  if (st.error())
-    stop_program("OUTPUT ERROR ON UNIT=" + std::to_string(unit) + ": " + st.message);
-}
+void checked(int unit, const IoStatus& st) { check_io(st, "OUTPUT", unit); }
 
 // One header line to the log and, in batch mode, to "TEMP.OUT".
 void both(bool batch_mode, std::string_view format, std::initializer_list<Out> items) {
@@ -46,8 +43,7 @@ void variable_line(bool batch_mode, const Text<45>& name, float start, float end
 
 void open_log() {
   LOGFILE = "QORLOG.DAT";
-  IoStatus st = open_unit(LOG_UNIT, LOGFILE.trimmed(), {FileStatus::replace});
-  if (st.error()) stop_program("OPEN ERROR ON UNIT=125 (QORLOG.DAT): " + st.message);
+  check_io(open_unit(LOG_UNIT, LOGFILE.trimmed(), {FileStatus::replace}), "OPEN", LOG_UNIT);
   log_line("(A)", {"** QORLOG.DAT"});
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/io_checks.h"
 #include "app/run_values.h"
 #include "app/settings.h"
 #include "app/tab_grid.h"
@@ -18,9 +19,7 @@ namespace {
 TabGrid tab_grid;
 int32_t PAGELINES = 0;  // result lines listed on the current data page
 
-void checked(const IoStatus& st) {
-  if (st.error()) stop_program("OUTPUT ERROR ON UNIT=" + std::to_string(PAGE) + ": " + st.message);
-}
+void checked(const IoStatus& st) { check_io(st, "OUTPUT", PAGE); }
 void line(std::string_view text) { checked(write_line(PAGE, trim_right(text))); }
 void empty_line() { line(""); }
 
