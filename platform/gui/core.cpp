@@ -162,9 +162,11 @@ bool Core::close(int unit) {
 }
 
 void Core::close_frame() {
-  closed_.store(true);
   {
+    // Under the pause lock, so that a program thread about to wait for the
+    // resume sees the flag or gets the notification.
     std::lock_guard<std::mutex> lock(pause_m_);
+    closed_.store(true);
   }
   pause_cv_.notify_all();
   std::vector<std::shared_ptr<Wait>> waits;
