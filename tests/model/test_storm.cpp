@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -97,6 +98,29 @@ TEST_F(InApDirectory, DatesTheFileCannotServe) {
   };
   for (const Case& c : cases) EXPECT_EQ(read_ap(c.year, c.month, c.day, c.ut)(1), -5) << c.what;
   EXPECT_EQ(read_ap(1961, 2, 3, 12.0f)(13), 7);  // record 400, the last
+}
+
+TEST_F(InApDirectory, DamagedRecordIsAReadError) {
+  write_ap(20, [](int, int) { return 7; });
+  {
+    // Record 5 (5 January 1960): its second ap value does not read as a number.
+    std::fstream f(AP_FILE, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4 * AP_RECORD_BYTES + 12);
+    f.write(" x1", 3);
+  }
+  struct Case {
+    const char* what;
+    int32_t day;
+    float ut;
+  };
+  const Case cases[] = {
+      {"the day's record", 5, 12.0f},
+      {"the day before", 6, 18.0f},
+      {"two days before", 7, 1.0f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_ap(1960, 1, c.day, c.ut)(1), -5) << c.what;
+  // The failure exit closed the file: a date clear of record 5 is served.
+  EXPECT_EQ(read_ap(1960, 1, 7, 12.0f)(1), 7);
 }
 
 TEST_F(InApDirectory, MissingFileGivesNoData) {

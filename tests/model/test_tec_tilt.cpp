@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/settings.h"
 #include "model/blocks.h"
@@ -116,6 +121,153 @@ TEST(Tec, NodesInsideOneKilometreAreBothUsed) {
   float he = p.hmF2, running;
   CAL_TEC(50.0f, he, total, top, bottom, running);
   EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
+}
+
+// A profile of three steps with its jumps at the nodes: c6 below hmE, c5
+// from hmE to HEF, c2 (within 1E-8) from HEF to hmF2, no F1 region, the
+// Chapman topside above. A trapezoid sum then shows plainly which heights
+// it used: leaving out a node changes it by far more than the rounding.
+constexpr float kC6 = 1e10f, kC5 = 1e12f, kC2 = 1e11f;
+
+void step_profile(float hmE, float hef, float hmF2) {
+  SET_CONST();
+  test::reset_model_options();
+  MODEL_OPTIONS.LAYER_OPT(10) = 3;
+  PeakParams& p = PEAK_PARAMS;
+  p.hmE = hmE;
+  p.NME = kC5;
+  p.HEF = hef;
+  p.F1REG = false;
+  p.hmF1 = p.hmF2 = hmF2;
+  p.NMF2 = kC2;
+  p.B0 = 1e6f;  // XE2 flat below the peak
+  p.B1 = 2.0f;
+  p.C1 = p.D1F1 = 0.0f;
+  p.HSCALE_F2 = 50.0f;
+  F1_SHAPE.HZ = hef;
+  F1_SHAPE.HST = F1_SHAPE.T = 0.0f;
+  E_VALLEY.E = {{0.0f, 0.0f, 0.0f, 0.0f}};
+  E_VALLEY.VALLEY_NIGHT = false;
+  DRegion& d = D_REGION;
+  d.D_JOIN_H = 1000.0f;  // the D-peak form everywhere below hmE, flat at c6
+  d.D_PEAK_H = 0.0f;
+  d.D_PEAK_NE = kC6;
+  d.D_SLOPE = d.D_CURVATURE = d.D_CUBIC_ABOVE = d.D_CUBIC_BELOW = 0.0f;
+}
+
+// Trapezoid sum of XE over the heights in order (m^-3 km); the density at
+// the first height counts as `first`.
+double trapezoid(const std::vector<float>& hs, double first) {
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  double sum = 0.0, prev = first;
+  for (size_t i = 1; i < hs.size(); ++i) {
+    const double n = XE(opt, hs[i]);
+    sum += (hs[i] - hs[i - 1]) * (prev + n) / 2.0;
+    prev = n;
+  }
+  return sum;
+}
+
+// 50, 51, .. km up to `last` with the extra heights put in order.
+std::vector<float> heights(float last, std::vector<float> extra) {
+  std::vector<float> hs;
+  for (float h = 50.0f; h <= last; h += 1.0f) hs.push_back(h);
+  hs.insert(hs.end(), extra.begin(), extra.end());
+  std::sort(hs.begin(), hs.end());
+  hs.erase(std::unique(hs.begin(), hs.end()), hs.end());
+  return hs;
+}
+
+std::vector<float> without(std::vector<float> hs, float h) {
+  std::erase(hs, h);
+  return hs;
+}
+
+TEST(Tec, VorTecBottomsideUsesEveryNodeOnce) {
+  struct Case {
+    const char* what;
+    float hmE, hef, hmF2;
+    std::vector<float> nodes_used;  // heights the trapezoid must use besides whole km
+  };
+  const Case cases[] = {
+      {"two nodes inside one km", 110.2f, 110.8f, 115.0f, {110.2f, 110.8f}},
+      // 110 is a grid height, and the node inside the km above still comes
+      // in its place.
+      {"a node on a whole km", 110.0f, 110.6f, 115.0f, {110.6f}},
+      {"nodes in different km, peak inside a km", 110.0f, 120.5f, 130.3f, {120.5f, 130.3f}},
+  };
+  for (const Case& c : cases) {
+    step_profile(c.hmE, c.hef, c.hmF2);
+    const std::vector<float> hs = heights(c.hmF2, c.nodes_used);
+    // The density at 50 km is the first point of the sum.
+    const double n50 = XE(MODEL_OPTIONS.LAYER_OPT, 50.0f);
+    const double expected = trapezoid(hs, n50) * 1e-13;  // m^-3 km to 1E16 m^-2
+    float total = 0.0f, top = 0.0f, bottom = 0.0f;
+    CAL_VORTEC(total, top, bottom);
+    EXPECT_NEAR(bottom, expected, 1e-5 * expected) << c.what;
+    for (float node : c.nodes_used) {
+      if (node == c.hmF2) continue;
+      // Without that node the sum would differ by 0.5 % or more: the case can fail.
+      ASSERT_GT(std::fabs(trapezoid(without(hs, node), n50) * 1e-13 - expected), 0.005 * expected)
+          << c.what << " " << node;
+    }
+  }
+}
+
+// A node on a whole km is the grid height itself, not a node inside the km
+// that starts there: taken as such it would be inserted again and again.
+// (A second insertion alone adds a trapezoid of zero width and leaves no
+// trace in the sums.) The integration runs in a child process that an
+// alarm ends if it does not finish.
+TEST(Tec, VorTecEndsAtANodeOnAWholeKm) {
+  step_profile(110.0f, 110.6f, 115.0f);
+  auto integrate_and_exit = [] {
+    alarm(10);
+    float total = 0.0f, top = 0.0f, bottom = 0.0f;
+    CAL_VORTEC(total, top, bottom);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(integrate_and_exit(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Tec, NodeStepsOfTheTrapezoidSum) {
+  struct Case {
+    const char* what;
+    float hmE, hef, hmF2, he;
+    std::vector<float> bottom_nodes;  // node heights used besides whole km
+  };
+  const Case cases[] = {
+      {"nodes in different km, peak inside a km", 110.0f, 120.5f, 130.3f, 140.0f, {120.5f, 130.3f}},
+      {"valley top inside a km", 110.0f, 121.7f, 131.0f, 140.0f, {121.7f}},
+      // The node step of hmE passes HEF in the same km; the shortened step
+      // back to HEF and its node step cancel.
+      {"two nodes inside one km", 110.2f, 110.8f, 115.0f, 130.0f, {110.2f}},
+      {"end below the peak", 110.0f, 120.5f, 130.3f, 125.4f, {120.5f}},
+  };
+  for (const Case& c : cases) {
+    step_profile(c.hmE, c.hef, c.hmF2);
+    const float end = std::ceil(c.he);
+    std::vector<float> below = heights(std::min(c.hmF2, end), c.bottom_nodes);
+    double bottom_expected = trapezoid(below, 0.0), top_expected = 0.0;
+    if (end > c.hmF2) {
+      std::vector<float> above{c.hmF2};
+      for (float h = std::trunc(c.hmF2) + 1.0f; h <= end; h += 1.0f) above.push_back(h);
+      top_expected = trapezoid(above, XE(MODEL_OPTIONS.LAYER_OPT, c.hmF2));
+    }
+    bottom_expected *= 1e-13;  // m^-3 km to 1E16 m^-2; the density at 50 km counts as 0
+    top_expected *= 1e-13;
+    float he = c.he, total = 0.0f, top = 0.0f, bottom = 0.0f, running = 0.0f;
+    CAL_TEC(50.0f, he, total, top, bottom, running);
+    EXPECT_NEAR(bottom, bottom_expected, 1e-5 * bottom_expected) << c.what;
+    EXPECT_NEAR(top, top_expected, 1e-5 * top_expected + 1e-6) << c.what;
+    EXPECT_EQ(running, total) << c.what;
+    for (float node : c.bottom_nodes) {
+      if (node == c.hmF2) continue;
+      ASSERT_GT(std::fabs(trapezoid(without(below, node), 0.0) * 1e-13 - bottom_expected),
+                0.005 * bottom_expected)
+          << c.what << " " << node;
+    }
+  }
 }
 
 TEST(TiltDirection, AnglesOfTheGradient) {
