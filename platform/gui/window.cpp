@@ -325,14 +325,15 @@ bool save_window(int unit, const std::string& path) {
   Core& c = Core::need();
   auto w = c.window(unit);
   if (!w) return false;
-  if (w->kind == WindowKind::text) {
+  QString p = QString::fromStdString(path);
+  const bool picture = p.endsWith(".png", Qt::CaseInsensitive) || p.endsWith(".bmp", Qt::CaseInsensitive);
+  if (w->kind == WindowKind::text && !picture) {
     std::ofstream out(path);
     std::lock_guard<std::mutex> lock(w->m);
     for (const auto& l : w->lines) out << l << '\n';
     return static_cast<bool>(out);
   }
   QImage image = render_window(*w);
-  QString p = QString::fromStdString(path);
   const char* format = p.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP" : "PNG";
   return image.save(p, format);
 }

@@ -122,9 +122,10 @@ std::string window_text(int unit);
 
 // File menu actions (Print: a printer chosen in the print dialog, or a PDF
 // file when the machine has none; Save), also callable by the program and
-// by tests: picture of
-// a graphic window as PNG or BMP (by the file suffix), a text window as
-// plain text; printing a window to a PDF file (QPrinter, PDF format).
+// by tests. save_window: a graphic window's picture as PNG or BMP (by the
+// file suffix); a text window as plain text, or as the picture of its lines
+// when the suffix is .png or .bmp. print_window_pdf: a window printed into
+// a PDF file (QPrinter, PDF format).
 bool save_window(int unit, const std::string& path);
 bool print_window_pdf(int unit, const std::string& path);
 

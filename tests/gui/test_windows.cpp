@@ -4,10 +4,12 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
@@ -166,7 +168,7 @@ TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
 
 TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
   std::string page, message, saved;
-  const std::string txt = temp_path("page.txt");
+  const std::string txt = temp_path("page.txt"), page_png = temp_path("page.png");
   run_as_program([&] {
     ASSERT_TRUE(open_text_window(2, "DATA TABLE (PAGE  2)"));
     EXPECT_EQ(window_kind(2), WindowKind::text);
@@ -178,6 +180,7 @@ TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
     page = window_text(2);
     message = window_text(0);
     EXPECT_TRUE(save_window(2, txt));
+    EXPECT_TRUE(save_window(2, page_png));
     // Closing the unit through the unit I/O closes its window.
     qor::close_unit(2, qor::CloseStatus::remove);
     EXPECT_FALSE(has_window(2));
@@ -188,6 +191,30 @@ TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
   std::getline(in, saved);
   EXPECT_EQ(saved, "   ALTITUDE    Ne/cm-3");
   std::remove(txt.c_str());
+  // The page as shown: black text on white, one band of ink a line, in
+  // lines of the selected font's cell (16 pixels), the first line starting
+  // three characters in.
+  QImage shot(QString::fromStdString(page_png));
+  ASSERT_FALSE(shot.isNull());
+  std::vector<QRect> bands;
+  bool before = false;
+  for (int y = 0; y < shot.height(); ++y) {
+    QRect row = ink_box(shot, QRect(0, y, shot.width(), 1), 0xFFFFFF);
+    if (row.isValid() && !before) bands.push_back(row);
+    if (row.isValid()) bands.back() |= row;
+    before = row.isValid();
+  }
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_LT(bands[0].bottom(), 16);
+  EXPECT_GE(bands[1].top(), 16);
+  EXPECT_LT(bands[1].bottom(), 32);
+  EXPECT_GT(bands[0].left(), 10);
+  int darkest = 255;
+  for (int y = bands[0].top(); y <= bands[0].bottom(); ++y)
+    for (int x = bands[0].left(); x <= bands[0].right(); ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+  EXPECT_LT(darkest, 80);  // black text
+  EXPECT_EQ(png_pixel(shot, 0, 0), 0xFFFFFF);  // on white
+  std::remove(page_png.c_str());
 }
 
 TEST(GuiWindows, ConfigurationRequestsAreMetOrAdjustedAndRefused) {
