@@ -118,6 +118,9 @@ bool SUFE(std::span<const float> field, const Array1<float, 4>& wanted, int32_t 
   return false;
 }
 
+// The exponent is summed in double precision as in the peak search: in
+// single precision its rounding on the nearly flat O+ profile just above the
+// split height makes the remainder, and so H+ and He+, slightly negative.
 float RPID(float h, float h0, float p0, int32_t m, std::span<const float> g,
            std::span<const int32_t> w, std::span<const float> s) {
   const float sum = static_cast<float>(rpid_exponent(h, h0, m, g, w, s));
