@@ -1,0 +1,82 @@
+// The runner as the executable uses it (no scripted user): exit statuses,
+// and closing the frame while the program thread waits for a person.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/runner.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/gui/window.h"
+
+namespace {
+
+using namespace qor::gui;
+
+const qor::dlg::DialogResource WAIT_RESOURCE{
+    9002, 0, 0, 120, 60, "MS Sans Serif", 10, "WAIT", {{1, qor::dlg::ControlKind::default_push_button, "OK", 35, 40, 50, 14}}};
+
+int run(std::function<void()> routine) {
+  static int argc = 1;
+  static char name[] = "qor_runner_test";
+  static char* argv[] = {name, nullptr};
+  return run_program(argc, argv, std::move(routine));
+}
+
+// Closes the frame after a moment, as a person would, from another thread.
+struct LaterClose {
+  std::thread t{[] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    scripted::close_frame();
+  }};
+  ~LaterClose() { t.join(); }
+};
+
+TEST(GuiRunner, ExitStatusOfTheRoutine) {
+  EXPECT_EQ(run([] {}), 0);
+  EXPECT_EQ(run([] { throw std::runtime_error("stop"); }), 1);
+}
+
+TEST(GuiRunner, ClosingTheFrameEndsAWaitingProgram) {
+  struct Case {
+    const char* what;
+    std::function<void()> wait;
+  };
+  int mouse_result = -1, dialog_result = 0;
+  MsgAnswer answer = MsgAnswer::yes;
+  const Case cases[] = {
+      {"mouse wait", [&] {
+         int ks, x, y;
+         mouse_result = wait_on_mouse_event(MOUSE_RBUTTONDOWN, ks, x, y);
+       }},
+      {"dialog", [&] {
+         qor::dlg::Dialog d;
+         ASSERT_TRUE(qor::dlg::dialog_create(9002, d));
+         dialog_result = qor::dlg::dialog_run_modal(d);
+       }},
+      {"message box", [&] { answer = message_box("INSTRUCTION", "text", MsgIcon::exclamation); }},
+  };
+  qor::dlg::register_dialog_resource(&WAIT_RESOURCE);
+  for (const Case& c : cases) {
+    bool after = false;
+    std::unique_ptr<LaterClose> closer;
+    const int status = run([&] {
+      closer = std::make_unique<LaterClose>();
+      c.wait();
+      set_active_unit(0);  // the next call of the layer ends the program
+      after = true;
+    });
+    closer.reset();
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_FALSE(after) << c.what;
+  }
+  qor::dlg::unregister_dialog_resource(9002);
+  EXPECT_EQ(mouse_result, MOUSE_CLOSED);
+  EXPECT_EQ(dialog_result, -1);
+  EXPECT_EQ(answer, MsgAnswer::closed);
+}
+
+}  // namespace
