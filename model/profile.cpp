@@ -1,5 +1,6 @@
 #include "model/profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/blocks.h"
@@ -71,21 +72,63 @@ const Xe1Base& xe1_base() {
   return b;
 }
 
+// The shape-parameter topside at N heights, worked stage by stage: the
+// exponentials and logarithms of different heights are then neighbours
+// without dependence, which the processor overlaps. Every height gets
+// exactly the operations of the single-height formula (N = 1):
+//   s = (1000 - hmF2) / 700, x0 = 300 - DELTA, xm = (h - hmF2) / s, x = x0 + xm
+//   y = s (BETA ETA (EPTR(x, BETA, 394.5) - EPTR(x0, BETA, 394.5))
+//          + ZETA (100 (EPTR(x, 100, 300) - EPTR(x0, 100, 300)) - xm))
+//   Ne = NMF2 exp(-y), |y| limited to EXP_ARG_MAX.
+template <int N>
+void xe1_block(const float* h, float* ne) {
+  const PeakParams& p = PEAK_PARAMS;
+  const TopsideParams& t = TOPSIDE_PARAMS;
+  const Xe1Base& b = xe1_base();
+  const float lim = EXP_LIMIT.EXP_ARG_MAX;
+  float xm[N], d1[N], d2[N], e1[N], e2[N];
+  for (int i = 0; i < N; ++i) {
+    xm[i] = (h[i] - p.hmF2) / b.s;
+    const float x = b.x0 + xm[i];
+    d1[i] = (x - 394.5f) / t.BETA;  // EPTR(x, BETA, 394.5)
+    d2[i] = (x - 300.0f) / 100.0f;  // EPTR(x, 100, 300)
+  }
+  // EPTR: ln(1 + exp(d)) for |d| < EXP_ARG_MAX, else d or 0.
+  for (int i = 0; i < N; ++i) e1[i] = std::fabs(d1[i]) < lim ? std::exp(d1[i]) : 0.0f;
+  for (int i = 0; i < N; ++i) e2[i] = std::fabs(d2[i]) < lim ? std::exp(d2[i]) : 0.0f;
+  for (int i = 0; i < N; ++i)
+    e1[i] = std::fabs(d1[i]) < lim ? std::log(1.0f + e1[i]) : (d1[i] > 0.0f ? d1[i] : 0.0f);
+  for (int i = 0; i < N; ++i)
+    e2[i] = std::fabs(d2[i]) < lim ? std::log(1.0f + e2[i]) : (d2[i] > 0.0f ? d2[i] : 0.0f);
+  for (int i = 0; i < N; ++i) {
+    float y = t.BETA * t.ETA * (e1[i] - b.at_peak_beta) + t.ZETA * (100.0f * (e2[i] - b.at_peak_100) - xm[i]);
+    y *= b.s;
+    if (std::fabs(y) > lim) y = y < 0.0f ? -lim : lim;
+    d1[i] = y;
+  }
+  for (int i = 0; i < N; ++i) ne[i] = p.NMF2 * std::exp(-d1[i]);
+}
+
+constexpr int kXe1Block = 8;
+
 }  // namespace
 
 float XE1(float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  const TopsideParams& t = TOPSIDE_PARAMS;
-  // s = (1000 - hmF2) / 700, x0 = 300 - DELTA, xm = (h - hmF2) / s, x = x0 + xm
-  const Xe1Base& b = xe1_base();
-  const float xm = (h - p.hmF2) / b.s;
-  const float x = b.x0 + xm;
-  float y = t.BETA * t.ETA * (EPTR(x, t.BETA, 394.5f) - b.at_peak_beta) +
-            t.ZETA * (100.0f * (EPTR(x, 100.0f, 300.0f) - b.at_peak_100) - xm);
-  y *= b.s;
-  const float lim = EXP_LIMIT.EXP_ARG_MAX;
-  if (std::fabs(y) > lim) y = y < 0.0f ? -lim : lim;
-  return p.NMF2 * std::exp(-y);
+  float ne;
+  xe1_block<1>(&h, &ne);
+  return ne;
+}
+
+void XE_many(const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
+  const float hmF2 = PEAK_PARAMS.hmF2;
+  int i = 0;
+  if (opt(10) != 3) {
+    for (; i + kXe1Block <= n; i += kXe1Block) {
+      if (!std::all_of(h + i, h + i + kXe1Block, [hmF2](float x) { return x >= hmF2; })) break;
+      xe1_block<kXe1Block>(h + i, ne + i);
+    }
+  }
+  for (; i < n; ++i) ne[i] = XE(opt, h[i]);
 }
 
 float XE2(float h) {

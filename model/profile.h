@@ -18,6 +18,11 @@ namespace qor {
 // Density at height h (km); reads opt(5) (F1 formula) and opt(10) (topside).
 float XE(const Array1<int32_t, 12>& opt, float h);
 
+// XE at n heights: ne[i] is exactly XE(opt, h[i]). The shape-parameter
+// topside is worked several heights at a time, which is faster than one
+// XE call per height.
+void XE_many(const Array1<int32_t, 12>& opt, const float* h, float* ne, int n);
+
 float XE0(float h);    // Chapman topside with scale height HSCALE_F2
 float XE1(float h);    // shape-parameter topside (BETA, ETA, DELTA, ZETA)
 float XE2(float h);    // NMF2 exp(-x^B1) / cosh(x), x = (hmF2 - h) / B0

@@ -72,14 +72,22 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
     ++k;
     if (k == 1 && node[2] == node[1]) k = 2;
   }
-  // Above all nodes: whole-km steps in the topside.
+  // Above all nodes: whole-km steps in the topside, the densities of eight
+  // steps at a time (those past the end are not used).
+  constexpr int kBlock = 8;
   while (!done) {
-    h = std::round(h + 1.0f);
-    n = XE(opt, h);
-    tops += (n + prev) * f;
-    run = bot + tops;
-    prev = n;
-    done = h >= he;
+    float hb[kBlock], nb[kBlock];
+    float next = h;
+    for (float& x : hb) x = next = std::round(next + 1.0f);
+    XE_many(opt, hb, nb, kBlock);
+    for (int i = 0; i < kBlock && !done; ++i) {
+      h = hb[i];
+      n = nb[i];
+      tops += (n + prev) * f;
+      run = bot + tops;
+      prev = n;
+      done = h >= he;
+    }
   }
 
   bottom = bot / 1e16f;

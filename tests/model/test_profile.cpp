@@ -159,6 +159,42 @@ TEST(Profile, ContinuousAtEverySegmentBoundary) {
   }
 }
 
+// XE_many gives bit for bit the densities of XE, in the topside (worked
+// in blocks) and across the peak and the lower segments (height by height).
+TEST(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
+  for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kDayPointChapman}) {
+    test::build_point(*spec);
+    PEAK_PARAMS.HSCALE_F2 = 45.0f;
+    const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+    const float hmF2 = PEAK_PARAMS.hmF2;
+    struct Case {
+      const char* what;
+      float start, step;
+      int n;
+    };
+    const Case cases[] = {
+        {"topside, whole blocks", hmF2 + 1.0f, 1.0f, 1200},
+        {"topside, a part block", hmF2 + 0.3f, 7.9f, 13},
+        {"across the peak", hmF2 - 5.5f, 1.0f, 16},
+        {"bottomside", 60.0f, 0.7f, 300},
+    };
+    for (const Case& c : cases) {
+      std::vector<float> h(c.n), ne(c.n);
+      for (int i = 0; i < c.n; ++i) h[i] = c.start + c.step * static_cast<float>(i);
+      XE_many(opt, h.data(), ne.data(), c.n);
+      for (int i = 0; i < c.n; ++i)
+        ASSERT_EQ(ne[i], XE(opt, h[i])) << spec->name << ", " << c.what << " at " << h[i];
+    }
+  }
+  // Limit branches of the transitions: a steep topside (|BETA| small).
+  test::build_point(test::kDayPoint);
+  TOPSIDE_PARAMS.BETA = -1.0f;
+  std::vector<float> h(64), ne(64);
+  for (int i = 0; i < 64; ++i) h[i] = PEAK_PARAMS.hmF2 + 20.0f * static_cast<float>(i);
+  XE_many(MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(h[i])) << h[i];
+}
+
 TEST(Profile, DayPointHasTheExpectedLayers) {
   test::build_point(test::kDayPoint);
   const PeakParams& p = PEAK_PARAMS;
