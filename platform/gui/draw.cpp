@@ -147,9 +147,14 @@ void out_gtext(std::string_view text) {
   const QFontMetricsF fm(w.gfont);
   const double advance = fm.horizontalAdvance(s);
   const double angle = w.text_direction / 10.0;  // degrees, counter-clockwise
+  // Graphic text is drawn without antialiasing, as the program erases a text
+  // by drawing it again in the background colour (the progress percentage):
+  // antialiased edges would leave a fringe behind.
+  QFont font = w.gfont;
+  font.setStyleStrategy(QFont::NoAntialias);
   QPainter p(&w.picture);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(w.gfont);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(font);
   p.setPen(QColor(to_qrgb(w.color)));
   p.translate(w.pen.x, w.pen.y);
   p.rotate(-angle);  // Qt's y grows downwards: a negative angle turns upwards

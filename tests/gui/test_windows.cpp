@@ -150,6 +150,31 @@ TEST(GuiWindows, FontDescriptions) {
   });
 }
 
+// The progress display erases its last percentage by drawing it again in the
+// background colour; that must leave no trace of the text.
+TEST(GuiWindows, TextDrawnAgainInTheBackgroundColourLeavesNoTrace) {
+  int stained = -1;
+  run_as_program([&] {
+    open_graphic_window(121, "erase");
+    set_bk_color_rgb(0xFFFFFF);
+    clear_window();
+    init_fonts();
+    for (const char* font : {"t'Arial'h20w10", "t'Tms Rmn'h16w08"}) {
+      set_font(font);
+      set_color_rgb(0xFF0000);
+      moveto(340, 280);
+      out_gtext("47%");
+      set_color_rgb(0xFFFFFF);
+      moveto(340, 280);
+      out_gtext("47%");
+    }
+    stained = 0;
+    for (int16_t y = 270; y < 310; ++y)
+      for (int16_t x = 330; x < 400; ++x) stained += get_pixel_rgb(x, y) != 0xFFFFFF;
+  });
+  EXPECT_EQ(stained, 0);
+}
+
 TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
   int32_t inside = -2, outside = -2;
   run_as_program([&] {
