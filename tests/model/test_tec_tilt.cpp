@@ -118,6 +118,9 @@ TEST(Tec, NodesInsideOneKilometreAreBothUsed) {
   float total, top, bottom;
   CAL_VORTEC(total, top, bottom);
   EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
+  // CAL_TEC's node step of HEF passes hmF1, whose shortened step and node
+  // step then cancel (see NodeStepsOfTheTrapezoidSum); on a smooth profile
+  // its sum stays as close.
   float he = p.hmF2, running;
   CAL_TEC(50.0f, he, total, top, bottom, running);
   EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
