@@ -243,5 +243,22 @@ TEST(Program, ContourOverAltitudeComesBackWithAltitudeAsVariable1) {
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
 }
 
+// Without the coefficient files the first grid point stops the program:
+// message 151 in the error dialog, then the program ends as stopped.
+TEST(Program, MissingCoefficientFilesStopTheProgramAfterMessage151) {
+  test::WorkDir work;
+  for (const auto& entry : fs::directory_iterator(work.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("CCIR", 0) == 0 || name.rfind("URSI", 0) == 0) fs::remove(entry.path());
+  }
+  answer_profile_run();
+  static std::string shown;
+  answer_dialog(116, DialogScript()
+                         .inspect([](dlg::Dialog& d) { dlg::get_char(d, 1080, shown); })
+                         .press(1));
+  EXPECT_EQ(test::run_program(), ProgramEnd::stopped);
+  EXPECT_NE(shown.find("URSI"), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace qor
