@@ -72,9 +72,14 @@ double foF2_climatology(Family family, int month, double modip, double lat, doub
 double m3000_climatology(int month, double modip, double lat, double lon, double ut, double x) {
   const double lt = local_time(ut, lon);
   const double d = std::pow(daylight(cos_zenith_lagged(month, lat, lt)), 0.8);
+  // +1 at the winter pole, -1 at the summer pole at the solstices: the
+  // daytime peak stands higher in summer.
+  const double winter = -std::sin(lat * kDeg) * std::sin(declination_deg(month) * kDeg) / std::sin(23.44 * kDeg);
   const double mN = 2.75 - 0.10 * x / 100.0;
-  const double mD = 3.45 - 0.25 * x / 100.0;
-  return mN + (mD - mN) * d - 0.25 * gauss(modip, 15.0) * gauss(lt_distance(lt, 20.0), 2.5);
+  const double mD = 3.45 - 0.40 * x / 100.0 + 0.10 * winter;
+  // The daytime lift of the peak over the dip equator.
+  const double lift = (0.45 + 0.05 * x / 100.0) * gauss(modip, 20.0);
+  return mN + (mD - mN - lift) * d - 0.25 * gauss(modip, 15.0) * gauss(lt_distance(lt, 20.0), 2.5);
 }
 
 }  // namespace qor::demo

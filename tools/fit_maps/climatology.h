@@ -24,10 +24,18 @@
 //          mid-latitude trough, N = (1 - tanh((c + 0.1)/0.1)) / 2
 //   with x the activity index IG (levels 0 and 100).
 //
-//   M(3000)F2 = Mn + (Md - Mn) D^0.8 - 0.25 exp(-(mu/15)^2) exp(-((LT - 20)/2.5)^2)
-//     Mn = 2.75 - 0.10 x/100, Md = 3.45 - 0.25 x/100, x the sunspot number;
-//     the last term lowers M(3000)F2 (raises the peak) after sunset near the
-//     dip equator.
+//   M(3000)F2 = Mn + (Md - Mn - L) D^0.8
+//               - 0.25 exp(-(mu/15)^2) exp(-((LT - 20)/2.5)^2)
+//     Mn = 2.75 - 0.10 x/100                             night
+//     Md = 3.45 - 0.40 x/100 + 0.10 W                    day; the peak rises
+//          with activity and stands higher in summer: W = -sin(lat) sin(dec)
+//          / sin(23.44), +1 at the winter pole and -1 at the summer pole at
+//          the solstices
+//     L  = (0.45 + 0.05 x/100) exp(-(mu/20)^2)           daytime lift of the
+//          peak near the dip equator (with the model's hmF2 formula about
+//          270 km at x = 0 and 380 to 400 km at x = 100 around noon)
+//   with x the sunspot number; the last term lowers M(3000)F2 (raises the
+//   peak) after sunset near the dip equator.
 //
 // The two foF2 families differ in the anomaly: CCIR crests at mc = 16 deg,
 // URSI at mc = 19 deg with 1.3 times the amplitude a.
