@@ -187,5 +187,39 @@ TEST_F(DeliveredMaps, PeakHeightWithinRange) {
   }
 }
 
+// By day the F2 peak stands high over the dip equator (the tabulated B0
+// there is large, and the F1 peak must stay above the valley top): around
+// noon about 250 to 320 km at sunspot number 0 and 340 to 450 km at 100,
+// above the peak at 45 degrees of modified dip by some tens of km at 0 and
+// by more at 100.
+TEST_F(DeliveredMaps, EquatorialPeakStandsHighByDay) {
+  const struct {
+    float r, lo, hi, above_mid;  // km
+  } levels[] = {{0.0f, 250.0f, 320.0f, 25.0f}, {100.0f, 340.0f, 450.0f, 60.0f}};
+  for (const auto& level : levels)
+    for (float lon : {0.0f, 80.0f, 285.0f})
+      for (int month : {3, 6, 9, 12}) {
+        SCOPED_TRACE(::testing::Message() << "R " << level.r << " lon " << lon << " month " << month);
+        const float ut = local_noon_ut(lon);
+        auto peak = [&](float lat) {
+          const MapPoint p{month, ut, lat, lon, level.r};
+          const float foF2 = fof2(Family::CCIR, p);
+          return hmf2(p, model_foE(month, lat, lon, ut, level.r), foF2);
+        };
+        // The dip equator and the latitude of modip 45 on the meridian.
+        float equator = 0.0f, mid = 0.0f, best_eq = 1e9f, best_mid = 1e9f;
+        for (float lat = -30.0f; lat <= 60.0f; lat += 0.5f) {
+          set_point({month, ut, lat, lon, level.r});
+          const float mu = GEOMAG_COORDS.MODIP;
+          if (std::fabs(mu) < best_eq) best_eq = std::fabs(mu), equator = lat;
+          if (std::fabs(mu - 45.0f) < best_mid) best_mid = std::fabs(mu - 45.0f), mid = lat;
+        }
+        const float h_eq = peak(equator), h_mid = peak(mid);
+        EXPECT_GE(h_eq, level.lo);
+        EXPECT_LE(h_eq, level.hi);
+        EXPECT_GT(h_eq, h_mid + level.above_mid) << "modip 45 at lat " << mid << ": " << h_mid;
+      }
+}
+
 }  // namespace
 }  // namespace qor
