@@ -1,6 +1,5 @@
 #include "platform/io/edit_in.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -19,6 +18,9 @@ std::string without_blanks(std::string_view f) {
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// ASCII upper case, whatever the C locale.
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 IoStatus int_of(std::string_view field, const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
   std::size_t i = 0;
@@ -67,7 +69,7 @@ IoStatus real_of(std::string_view field, const std::string& s, int d, int k, boo
   long exponent = 0;
   bool has_exponent = false;
   if (i < s.size()) {
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    char c = upper(s[i]);
     if (c == 'E' || c == 'D' || c == 'Q') {
       ++i;
     } else if (c != '+' && c != '-') {
@@ -139,7 +141,7 @@ IoStatus read_list_logical(std::string_view token, bool& v) {
   std::size_t i = 0;
   if (i < token.size() && token[i] == '.') ++i;
   if (i < token.size()) {
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(token[i])));
+    char c = upper(token[i]);
     if (c == 'T' || c == 'F') {
       v = c == 'T';
       return {};

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <system_error>
 
 namespace qor::fmt {
 namespace {
@@ -68,9 +68,11 @@ Decimal exact_decimal(double ax) {
   int e = 0;
   std::frexp(ax, &e);
   int places = std::max(0, 53 - e);
+  // to_chars, not printf: the decimal point must not follow the C locale
+  // (the GUI sets it from the environment, and "1,5" would corrupt fields).
   std::string buf(static_cast<std::size_t>(places) + 400, '\0');
-  int n = std::snprintf(buf.data(), buf.size(), "%.*f", places, ax);
-  buf.resize(static_cast<std::size_t>(std::max(n, 0)));
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed, places);
+  buf.resize(res.ec == std::errc() ? static_cast<std::size_t>(res.ptr - buf.data()) : 0);
   std::size_t dot = buf.find('.');
   std::string all = dot == std::string::npos ? buf : buf.substr(0, dot) + buf.substr(dot + 1);
   int int_digits = static_cast<int>(dot == std::string::npos ? buf.size() : dot);

@@ -1,6 +1,5 @@
 #include "platform/io/format_parse.h"
 
-#include <cctype>
 #include <mutex>
 #include <unordered_map>
 
@@ -18,13 +17,20 @@ struct Parser {
     return false;
   }
   bool at_end() const { return i >= s.size(); }
-  char peek() const { return at_end() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(s[i]))); }
+  // ASCII upper case: std::toupper follows the C locale (a Turkish one
+  // does not map 'i' to 'I').
+  char peek() const {
+    if (at_end()) return '\0';
+    char c = s[i];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
   // Unsigned number; false when there is none. Too large a number is an error.
   bool number(int& v, bool& bad) {
-    if (!std::isdigit(static_cast<unsigned char>(peek()))) return false;
+    if (!is_digit(peek())) return false;
     long r = 0;
-    while (std::isdigit(static_cast<unsigned char>(peek()))) {
+    while (is_digit(peek())) {
       r = r * 10 + (s[i] - '0');
       ++i;
       if (r > kMaxNumber) {
