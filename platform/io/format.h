@@ -28,8 +28,11 @@
 // point; an exponent may follow; any other character is an error.
 //
 // A format that does not parse writes nothing. An item that does not fit its
-// edit descriptor (a real under I, a number under A) ends the statement with
-// iostat::wrong_item; the records made up to that point are still written.
+// edit descriptor (a real written under I, a number under A or F) ends the
+// statement with iostat::wrong_item; the records made up to that point are
+// still written. On input a real place under I is the one conversion: the
+// field reads as an integer (a point in it is an error) and is stored as a
+// real.
 //
 // List-directed write: one leading blank, the items separated by one blank;
 // texts as they stand, integers in full, reals in the shortest form that reads

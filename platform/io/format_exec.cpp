@@ -175,6 +175,17 @@ IoStatus store(const Op& op, const In& in, std::size_t j, std::string_view field
         if (st.ok()) *static_cast<std::int16_t*>(in.p) = static_cast<std::int16_t>(v);
         return st;
       }
+      // A real place under I takes the field read as an integer, converted
+      // (the archive reads a group of reals with an integer format).
+      if (in.kind == ItemKind::real4 || in.kind == ItemKind::real8) {
+        IoStatus st = read_i(field, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v);
+        if (!st.ok()) return st;
+        if (in.kind == ItemKind::real4)
+          static_cast<float*>(in.p)[j] = static_cast<float>(v);
+        else
+          static_cast<double*>(in.p)[j] = static_cast<double>(v);
+        return st;
+      }
       return mismatch(in.kind, op.kind);
     }
     case OpKind::F:

@@ -188,6 +188,31 @@ TEST(FormatRead, ReversionAndSlashTakeFurtherRecords) {
   EXPECT_EQ(skip.next, 1u);
 }
 
+TEST(FormatRead, RealsUnderAnIntegerFormatTakeTheIntegers) {
+  // An old archive record reads its group 47 of reals with "(40I3)": 43
+  // items over two lines, the rest of the second line skipped, the places
+  // beyond the count left as they were.
+  std::string line1;
+  for (int k = 1; k <= 40; ++k) line1 += k == 2 ? "   " : k == 3 ? " -7" : (k < 10 ? "  " : " ") + std::to_string(k);
+  Lines src{{line1, "999  1 12 99", "next"}};
+  std::vector<float> g47(150, -5.0f);
+  ASSERT_TRUE(read_lines(src, "(40I3)", {std::span<float>(g47.data(), 43)}).ok());
+  EXPECT_EQ(g47[0], 1.0f);
+  EXPECT_EQ(g47[1], 0.0f);  // all blank
+  EXPECT_EQ(g47[2], -7.0f);
+  EXPECT_EQ(g47[39], 40.0f);
+  EXPECT_EQ(g47[40], 999.0f);
+  EXPECT_EQ(g47[42], 12.0f);
+  EXPECT_EQ(g47[43], -5.0f);
+  EXPECT_EQ(src.next, 2u);
+
+  double d = 0;
+  ASSERT_TRUE(read_text(" 42", "(I3)", {d}).ok());
+  EXPECT_EQ(d, 42.0);
+  EXPECT_EQ(read_text(" 4a", "(I3)", {d}).code, iostat::bad_value);
+  EXPECT_EQ(d, 42.0);
+}
+
 TEST(FormatRead, EndOfFileAndErrors) {
   Lines empty{{}};
   int32_t a = 5, b = 6;
@@ -199,7 +224,8 @@ TEST(FormatRead, EndOfFileAndErrors) {
 
   EXPECT_EQ(read_text("1 2", "(I1,/,I1)", {a, b}).code, iostat::end_of_file);  // internal: one record
   float f = 0;
-  EXPECT_EQ(read_text("1.0", "(I3)", {f}).code, iostat::wrong_item);
+  EXPECT_EQ(read_text("1.0", "(I3)", {f}).code, iostat::bad_value);  // a real under I reads an integer field
+  EXPECT_EQ(f, 0.0f);
   EXPECT_EQ(read_text("1", "(F3.0)", {a}).code, iostat::wrong_item);
   EXPECT_EQ(read_text("x", "('x')", {}).code, iostat::bad_format);  // literal in an input format
   EXPECT_EQ(read_text("x", "(I", {a}).code, iostat::bad_format);
