@@ -80,6 +80,7 @@ IoStatus mismatch(ItemKind item, OpKind op) {
 }
 
 IoStatus too_long() { return IoStatus::fail(iostat::record_overflow, "record too long"); }
+IoStatus too_much() { return IoStatus::fail(iostat::record_overflow, "statement writes too many records"); }
 IoStatus loops() { return IoStatus::fail(iostat::bad_format, "bad format: it runs without end"); }
 IoStatus no_data() {
   return IoStatus::fail(iostat::bad_format, "bad format: items remain but the format has no edit descriptor for them");
@@ -230,8 +231,18 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
   OutRecord rec;
   int k = 0;
   long steps = 0;
+  std::size_t made = 0;  // characters of the records handed on, with kRecordCost each
+  // Hands the record on and starts the next; a statement that would make
+  // more than kMaxOutput stops before the sink sees it.
+  auto emit = [&]() -> IoStatus {
+    made += rec.text.size() + kRecordCost;
+    if (made > kMaxOutput) return too_much();
+    IoStatus st = sink(rec.text);
+    rec = OutRecord{};
+    return st;
+  };
   auto finish = [&](IoStatus st) {
-    IoStatus s2 = sink(rec.text);  // the record so far, also after a failure
+    IoStatus s2 = emit();  // the record so far, also after a failure
     return st.ok() ? s2 : st;
   };
   for (;;) {
@@ -240,9 +251,7 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
       if (steps > kMaxSteps) return finish(loops());
       if (cur.done()) break;
       if (!f.reversion_has_data) return finish(no_data());
-      IoStatus st = sink(rec.text);
-      if (!st.ok()) return st;
-      rec = OutRecord{};
+      if (IoStatus st = emit(); !st.ok()) return st;
       walk.revert();
       continue;
     }
@@ -264,9 +273,8 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
         break;
       case OpKind::Slash:
         for (int s = 0; s < op->n; ++s) {
-          IoStatus st = sink(rec.text);
-          if (!st.ok()) return st;
-          rec = OutRecord{};
+          if (s > 0 && ++steps > kMaxSteps) return finish(loops());
+          if (IoStatus st = emit(); !st.ok()) return st;
         }
         break;
       case OpKind::Literal:
@@ -326,8 +334,10 @@ IoStatus read_records(const Format& f, std::span<const In> items, const RecordSo
         pos += static_cast<std::size_t>(op->n);
         break;
       case OpKind::Slash:
-        for (int s = 0; s < op->n; ++s)
+        for (int s = 0; s < op->n; ++s) {
+          if (s > 0 && ++steps > kMaxSteps) return loops();
           if (st = next_record(); !st.ok()) return st;
+        }
         break;
       case OpKind::Literal:
         return IoStatus::fail(iostat::bad_format, "bad format: literal text in a format used for input");

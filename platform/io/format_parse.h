@@ -52,6 +52,9 @@ constexpr int kMaxNumber = 100000;        // repeat counts, widths, X counts
 constexpr int kMaxDepth = 64;             // nested parentheses
 constexpr std::size_t kMaxRecord = 1u << 20;   // characters of one record
 constexpr long kMaxSteps = 1L << 22;           // format operations one statement runs
+                                               // (a slash counts once per record it ends)
+constexpr std::size_t kMaxOutput = 1u << 24;   // characters one write statement makes,
+constexpr std::size_t kRecordCost = 64;        // counting each record as this many more
 
 IoStatus parse_format(std::string_view text, Format& out);
 

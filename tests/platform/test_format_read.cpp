@@ -232,6 +232,20 @@ TEST(FormatRead, EndOfFileAndErrors) {
   EXPECT_EQ(read_text("1", "('a')", {a}).code, iostat::bad_format);
 }
 
+TEST(FormatRead, RepeatedSlashesStopOnAnEndlessSource) {
+  long given = 0;
+  fmt::RecordSource endless = [&given](std::string& rec) {
+    ++given;
+    rec = "1";
+    return IoStatus{};
+  };
+  int32_t a = 0;
+  std::vector<In> items{a};
+  IoStatus st = fmt::read_records("(100000(100000/),I1)", items, endless);
+  EXPECT_EQ(st.code, iostat::bad_format) << st.message;
+  EXPECT_LE(given, fmt::kMaxSteps + 1);
+}
+
 TEST(FormatRead, ResultLineReadBackWithTheBlankedFormat) {
   Text<80> fmt("(1X,F7.2,4X,F7.2,4X,F13.3,5X,3(I4,2X),2X,7(F5.1,1X))");
   for (int c = 13; c <= 20; ++c) fmt[static_cast<std::size_t>(c - 1)] = ' ';

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/io/format.h"
+#include "platform/io/format_parse.h"
 
 namespace qor {
 namespace {
@@ -222,6 +223,25 @@ TEST(FormatWrite, ErrorsComeBackAsStatus) {
     EXPECT_FALSE(st.message.empty()) << c.format;
     EXPECT_EQ(got, c.written) << c.format;
   }
+}
+
+TEST(FormatWrite, HostileFormatsStopWithinBounds) {
+  // Slashes repeated 10^10 times, or 10^5 records of 10 kB literals: the
+  // statement stops with a status instead of filling memory.
+  const std::string big(10000, 'x');
+  const std::string formats[] = {"(100000(100000/))", "(100000(100000(100000/)))",
+                                 "(100000('" + big + "',/))", "(I1,100000(100000/))"};
+  for (const std::string& f : formats) {
+    IoStatus st;
+    std::string got = format_records(f, {1}, &st);
+    EXPECT_TRUE(st.error()) << f.substr(0, 30);
+    EXPECT_LE(got.size(), fmt::kMaxOutput) << f.substr(0, 30);
+  }
+  // A legitimate long statement is not affected: 10000 records.
+  std::vector<int32_t> many(10000, 7);
+  IoStatus st;
+  EXPECT_EQ(format_records("(I2)", {std::span<const int32_t>(many)}, &st).size(), 30000u - 1);
+  EXPECT_TRUE(st.ok()) << st.message;
 }
 
 TEST(FormatWrite, InternalTextIsBlankedAndBounded) {
