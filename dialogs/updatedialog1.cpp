@@ -641,9 +641,10 @@ void UPDATEDIALOG1(Dialog& d, int c, int /*event*/) {
   }
   if (in_range(c, ONE_POINT, CONTOUR)) M.PREV_PLOT_TYPE = S.PLOT_TYPE;
 
-  // Stage 1: trimming of the box that changed
-  if (is_one_of(c, {LAT, LON, ALT, SSN, IG})) trim_decimals(d, c, 1);
-  if (is_one_of(c, {UT_HOUR, LT_HOUR})) trim_decimals(d, c, 2);
+  // Stage 1, every call: the typed-number boxes keep one decimal, the hours
+  // two, whichever control raised the event
+  for (int box : {LAT, LON, ALT, SSN, IG}) trim_decimals(d, box, 1);
+  for (int box : {UT_HOUR, LT_HOUR}) trim_decimals(d, box, 2);
 
   // Stage 2: the control itself
   switch (c) {

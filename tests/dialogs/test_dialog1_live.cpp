@@ -63,6 +63,22 @@ TEST_F(Dialog1Live, TypingIsTrimmedNormalisedAndStored) {
   EXPECT_EQ(test::run_dialog1(), EXIT);
 }
 
+// The trimming runs on every call, on all seven number boxes, not only on
+// the box that raised the event: a program-written hour with a third
+// decimal other than 0 is cut in its box; its value stays as it was.
+TEST_F(Dialog1Live, EveryEventTrimsTheNumberBoxes) {
+  answer_dialog(101, DialogScript()
+                         .inspect([](dlg::Dialog& d) { EXPECT_EQ(text(d, LT_HOUR).substr(0, 7), "12.2333"); })
+                         .click(TABULATED)
+                         .inspect([](dlg::Dialog& d) {
+                           EXPECT_EQ(text(d, LT_HOUR), "12.23");
+                           EXPECT_EQ(text(d, UT_HOUR), "17.000000");  // a third decimal 0 stays
+                           EXPECT_NEAR(SETTINGS.LTHOUR, 12.23333f, 1e-5);
+                         })
+                         .press(EXIT));
+  test::run_dialog1();
+}
+
 TEST_F(Dialog1Live, DateBoxesAreKeptInTheirRanges) {
   struct Case {
     int box;
