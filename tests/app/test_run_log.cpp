@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "app/run_values.h"
@@ -98,11 +99,16 @@ TEST_F(LogTest, ElectronDensityProfileHeaderResultsAndTrailer) {
   // Trailer: value range, smoothed sunspot number, TEC total.
   const std::size_t t = 22 + results.size();
   ASSERT_EQ(lines.size(), t + 4);
-  char expect[80];
-  std::snprintf(expect, sizeof expect, "%12.3E", vmin);
+  // E12.3: "0." and three digits of mantissa, so the value to half a unit
+  // of its third significant digit.
+  const auto half_unit = [](double v) { return 0.501 * std::pow(10.0, std::floor(std::log10(v)) - 2.0); };
+  const std::regex e12_3(" *0\\.[0-9]{3}E[+-][0-9]{2}");
   EXPECT_EQ(lines[t].substr(0, 14), "*  VALUE MIN: ");
-  EXPECT_NEAR(std::stod(lines[t].substr(14, 12)), vmin, vmin * 1e-3);
-  EXPECT_NEAR(std::stod(lines[t + 1].substr(14, 12)), vmax, vmax * 1e-3);
+  EXPECT_EQ(lines[t + 1].substr(0, 14), "*  VALUE MAX: ");
+  EXPECT_TRUE(std::regex_match(lines[t].substr(14), e12_3)) << lines[t];
+  EXPECT_TRUE(std::regex_match(lines[t + 1].substr(14), e12_3)) << lines[t + 1];
+  EXPECT_NEAR(std::stod(lines[t].substr(14, 12)), vmin, half_unit(vmin));
+  EXPECT_NEAR(std::stod(lines[t + 1].substr(14, 12)), vmax, half_unit(vmax));
   EXPECT_EQ(lines[t].size(), 26u);
   char ssn[80];
   std::snprintf(ssn, sizeof ssn, "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (OBSERVED): %6.1f", SOLAR_INDEX.RZAR(1));
