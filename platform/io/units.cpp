@@ -102,13 +102,21 @@ IoStatus file_read_line(FileUnit& f, std::string& line) {
   line.clear();
   int c;
   bool any = false;
+  std::size_t dropped = 0;  // characters past fmt::kMaxRecord: a file without line ends
+                            // must not fill memory
   while ((c = std::getc(f.fp)) != EOF) {
     any = true;
     if (c == '\n') break;
-    line += static_cast<char>(c);
+    if (line.size() < fmt::kMaxRecord)
+      line += static_cast<char>(c);
+    else
+      ++dropped;
   }
   if (std::ferror(f.fp)) return system_error(f, "cannot read");
   if (!any) return IoStatus::eof("end of file \"" + f.name + "\"");
+  if (dropped > 0)  // the record is consumed; the next read starts after it
+    return IoStatus::fail(iostat::record_overflow, "record of more than " + std::to_string(fmt::kMaxRecord) +
+                                                       " characters in \"" + f.name + "\"");
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return {};
 }

@@ -136,6 +136,19 @@ TEST_F(Units, LinesWithoutFinalLineEndAndCrLf) {
   EXPECT_EQ(line, "first");
 }
 
+TEST_F(Units, OverlongRecordIsAnErrorAndIsSkipped) {
+  put("long.asc", std::string(3u << 20, '7') + "\nnext\n");
+  ASSERT_TRUE(open_unit(12, "long.asc", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok());
+  std::string line;
+  EXPECT_EQ(read_line(12, line).code, iostat::record_overflow);
+  ASSERT_TRUE(read_line(12, line).ok());
+  EXPECT_EQ(line, "next");
+  int32_t v = 0;
+  ASSERT_TRUE(rewind_unit(12).ok());
+  EXPECT_EQ(read_fmt(12, "(I1)", {v}).code, iostat::record_overflow);
+  EXPECT_EQ(v, 0);
+}
+
 TEST_F(Units, ReadOnlyFileOpensForReading) {
   put("ro.dat", "7\n");
   ASSERT_EQ(::chmod("ro.dat", 0444), 0);
