@@ -5,6 +5,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "app/main_qor_win.h"
 #include "app/run_values.h"
 #include "app/settings.h"
@@ -36,6 +40,37 @@ std::string text(dlg::Dialog& d, int id) {
 int32_t pixel(const QImage& image, int x, int y) {
   const QRgb c = image.pixel(x, y);
   return (qBlue(c) << 16) | (qGreen(c) << 8) | qRed(c);
+}
+
+// The box around the pixels of one colour within [x0, x1) x [y0, y1).
+struct Ink {
+  int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+  bool found() const { return right >= 0; }
+};
+Ink ink(const QImage& image, int32_t colour, int x0, int y0, int x1, int y1) {
+  Ink k;
+  for (int y = y0; y < std::min(y1, image.height()); ++y)
+    for (int x = x0; x < std::min(x1, image.width()); ++x)
+      if (pixel(image, x, y) == colour) {
+        k.left = std::min(k.left, x);
+        k.right = std::max(k.right, x);
+        k.top = std::min(k.top, y);
+        k.bottom = std::max(k.bottom, y);
+      }
+  return k;
+}
+
+// The tops of the bands of rows that hold a pixel of the colour, from y0 on.
+std::vector<int> line_tops(const QImage& image, int32_t colour, int y0) {
+  std::vector<int> tops;
+  bool previous = false;
+  for (int y = y0; y < image.height(); ++y) {
+    bool any = false;
+    for (int x = 0; x < image.width() && !any; ++x) any = pixel(image, x, y) == colour;
+    if (any && !previous) tops.push_back(y);
+    previous = any;
+  }
+  return tops;
 }
 
 TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
@@ -100,6 +135,27 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
     }
   EXPECT_TRUE(white);
   EXPECT_TRUE(teal);
+  // each text starts at its cell's top-left corner: "QOR" at (XMAX/2 - 280,
+  // YMAX/10 - 60), "QOR-WINDOWS" 20 pixels left of it and 25 lower, the
+  // last line 60 further left and 70 lower
+  const int x0 = PLOTFRAME.XMAX / 2, y0 = PLOTFRAME.YMAX / 10 - 60;
+  const Ink name = ink(title, 0xFFFFFF, x0 - 280, 0, x0 - 200, y0 + 25);
+  const Ink big = ink(title, 0x808000, 0, 0, title.width(), title.height());
+  const Ink adapted = ink(title, 0xFFFFFF, 0, y0 + 95, title.width(), title.height());
+  struct Place {
+    const char* what;
+    Ink k;
+    int x, y, height;
+  };
+  for (const Place& p : {Place{"QOR", name, x0 - 280, y0, 30}, Place{"QOR-WINDOWS", big, x0 - 300, y0 + 25, 80},
+                         Place{"QOR-2001 ADAPTED BY VORTAN", adapted, x0 - 360, y0 + 95, 50}}) {
+    ASSERT_TRUE(p.k.found()) << p.what;
+    EXPECT_GE(p.k.left, p.x) << p.what;
+    EXPECT_LE(p.k.left, p.x + 8) << p.what;
+    EXPECT_GE(p.k.top, p.y) << p.what;
+    EXPECT_LE(p.k.bottom, p.y + p.height) << p.what;
+  }
+  EXPECT_FALSE(ink(title, 0xFFFFFF, 0, 0, x0 - 360, title.height()).found());  // nothing left of the last line
   work.keep("title_screen.png");
   work.keep("start_dialog_101.png");
 }
@@ -193,6 +249,42 @@ TEST(Program, LeftClickInTheWaitEndsTheProgram) {
     for (int x = 100; x < 500 && !red; ++x) red = pixel(end, x, y) == 0x0000FF;
   EXPECT_TRUE(red);
   work.keep("end_of_run.png");
+}
+
+// The completion texts: the first line at (100, 360), the table line 20
+// pixels lower when tables are listed, the instruction 30 pixels below the
+// last of them (y = 390 without tables, 410 with) and its lines 20 apart.
+TEST(Program, CompletionTextsStandWhereTheTablesLeaveRoom) {
+  struct Case {
+    bool tabulated;
+    std::vector<int> offsets;  // of each text line's top from the first line's
+  };
+  const Case cases[] = {{false, {0, 30, 50, 70}}, {true, {0, 20, 50, 70, 90}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tabulated ? "tables on" : "tables off");
+    test::WorkDir work;
+    DialogScript main_dialog;
+    if (c.tabulated) main_dialog.click(TABULATED);
+    main_dialog.choose_text(VAR1, "ALTITUDE (km)");
+    if (c.tabulated) main_dialog.choose(V1_STEP, 1);
+    answer_dialog(101, main_dialog.press(OK));
+    answer_dialog(112, DialogScript().press(id112::OK));
+    answer_message_box(gui::MsgAnswer::yes);
+    deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
+    EXPECT_EQ(test::run_program([] { gui::save_window(gui::MESSAGE_UNIT, "completion.png"); }),
+              ProgramEnd::returned);
+    const QImage end("completion.png");
+    ASSERT_FALSE(end.isNull());
+    const std::vector<int> tops = line_tops(end, 0x0000FF, 0);
+    ASSERT_EQ(tops.size(), c.offsets.size());
+    EXPECT_GE(tops[0], 360);
+    EXPECT_LT(tops[0], 370);
+    for (std::size_t i = 0; i < tops.size(); ++i)
+      EXPECT_NEAR(tops[i] - tops[0], c.offsets[i], 1) << "line " << i + 1;
+    const Ink red = ink(end, 0x0000FF, 0, 0, end.width(), end.height());
+    EXPECT_GE(red.left, 100);
+    EXPECT_LE(red.left, 103);
+  }
 }
 
 TEST(Program, GoBackReturnsToTheMainDialog) {
