@@ -232,6 +232,45 @@ TEST(FormatRead, EndOfFileAndErrors) {
   EXPECT_EQ(read_text("1", "('a')", {a}).code, iostat::bad_format);
 }
 
+TEST(FormatRead, ArchiveSlotFormats) {
+  // The archive's real formats: exponent fields with one exponent digit,
+  // implied decimals, and a group that runs over into a second line.
+  const struct {
+    const char* format;
+    std::vector<std::string> lines;
+    std::size_t count;
+    std::size_t at;  // item checked
+    double expected;
+    std::size_t lines_used;
+  } cases[] = {
+      {"(13E9.4E1)", {"0.1234E+1" + std::string(108, ' '), "-.5000E-2"}, 15, 0, 1.234, 2},
+      {"(13E9.4E1)", {std::string(117, '0'), "-.5000E-2 0.25E+1"}, 15, 14, 2.5, 2},
+      {"(10E11.6E1)", {"0.123456E+2-0.10000E+0"}, 2, 1, -0.1, 1},
+      {"(15E8.3E1)", {"0.123E-4  12345"}, 2, 1, 12.345, 1},  // all digits: the last 3 are decimals
+      {"(6E20.12)", {"  0.123456789012E+03"}, 1, 0, 123.456789012, 1},
+      {"(20F6.3)", {" 1.500  1500      "}, 3, 1, 1.5, 1},
+      {"(16F7.3)", {" 45.123-12.5  "}, 2, 1, -12.5, 1},
+      {"(15F8.3)", {"        "}, 1, 0, 0.0, 1},
+  };
+  for (const auto& c : cases) {
+    Lines src{c.lines};
+    std::vector<double> v(c.count, -99.0);
+    std::vector<In> items{std::span<double>(v)};
+    IoStatus st = fmt::read_records(c.format, items, std::ref(src));
+    ASSERT_TRUE(st.ok()) << c.format << ": " << st.message;
+    EXPECT_DOUBLE_EQ(v[c.at], c.expected) << c.format;
+    EXPECT_EQ(src.next, c.lines_used) << c.format;
+  }
+  // A version-0 record's group of 20 values: 13 on the first line, 7 on the second.
+  Lines two{{std::string(13 * 9, ' '), "0.5000E+1"}};
+  std::vector<float> g(20, 1.0f);
+  std::vector<In> items{std::span<float>(g)};
+  ASSERT_TRUE(fmt::read_records("(13E9.4E1)", items, std::ref(two)).ok());
+  EXPECT_EQ(g[12], 0.0f);
+  EXPECT_EQ(g[13], 5.0f);
+  EXPECT_EQ(g[19], 0.0f);  // the short second line reads as blanks
+}
+
 TEST(FormatRead, RepeatedSlashesStopOnAnEndlessSource) {
   long given = 0;
   fmt::RecordSource endless = [&given](std::string& rec) {
@@ -264,6 +303,11 @@ TEST(FormatRead, ResultLineReadBackWithTheBlankedFormat) {
   EXPECT_EQ(ions(7), 9.0f);
   // The trailer line of the log does not read with the format.
   EXPECT_EQ(read_text("*** END OF RUN ***", fmt.view(), {x1, ne, temps, ions}).code, iostat::bad_value);
+  // Nor does a line whose value overflowed its field into asterisks.
+  out[1] = 1.0e10f;
+  line = format_records(fmt.view(), OutList(out), &st);
+  ASSERT_NE(line.find("*************"), std::string::npos) << line;
+  EXPECT_EQ(read_text(line, fmt.view(), {x1, ne, temps, ions}).code, iostat::bad_value);
 }
 
 }  // namespace
