@@ -355,6 +355,9 @@ int32_t evaluate_grid(bool batch_mode) {
             UT_LT_DATE(glon, ts.IYEAR, ts.MONTH, ts.IDAY_MON, ts.IDAY_YEAR, ts.UT, ts.LYEAR, ts.LMONTH,
                        ts.LDAY_MON, ts.LDAY_YEAR, ts.LT);
           }
+          // A single location given in local time has its UT hour only now;
+          // the UT loop recorded the unset UTHOUR.
+          if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
           CAL_SEASON();
           debug_time();
           CAL_FACTORTTT();

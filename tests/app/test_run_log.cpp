@@ -141,6 +141,20 @@ TEST_F(LogTest, SinglePointRecordsTheUtHourAndHasNoValueRange) {
   EXPECT_EQ(SETTINGS.VAR2NAME, "NONE");
 }
 
+TEST_F(LogTest, SinglePointGivenInLocalTimeRecordsTheUtHourOfThatTime) {
+  Settings& s = SETTINGS;
+  s.PLOT_TYPE = 0;
+  s.VAR1NAME = "";
+  s.TOPIC_TYPE(1) = 3;
+  s.UTDATE(1) = 0;  // the main dialog leaves the UT date and hour unset
+  s.UTHOUR = NOT_GIVEN;
+  s.LTHOUR = 12.0f;  // 288.5 E: UT 12 + 71.5 / 15 = 16.77 h
+  ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
+  const auto results = result_lines(log());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NEAR(column(results[0], 2, 8), 12.0 + 71.5 / 15.0, 0.006) << results[0];
+}
+
 TEST_F(LogTest, LatitudeLongitudeContourOrdersTheVariablesByRank) {
   Settings& s = SETTINGS;
   s.PLOT_TYPE = 2;
@@ -443,6 +457,9 @@ TEST_F(LogTest, LayerChecksAbandonTheRun) {
   } cases[] = {
       {&Settings::TYPED_FOE, 8, 30.0f, 130},  // foE at or above foF2
       {&Settings::TYPED_HME, 9, 900.0f, 131}, // hmE at or above hmF2
+      {&Settings::TYPED_FOF1, 6, 2.0f, 132},  // foE at or above a typed foF1 (an F1 region)
+      {&Settings::TYPED_FOF1, 6, 20.0f, 133}, // foF1 at or above foF2
+      {&Settings::TYPED_HME, 9, 250.0f, 134}, // hmF1 at or below the valley top
   };
   for (const Case& c : cases) {
     default_run_settings();
