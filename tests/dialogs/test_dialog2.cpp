@@ -182,6 +182,9 @@ TEST_F(Dialog2, TypedValueChecks) {
       {{{0, NE400, "5000000"}, {0, NE300, "100000"}, {0, NE600, "100000"}}, 0},
       {{{0, NE400, "5000000"}, {0, NE600, "100000"}}, 122},
       {{{0, NE300, "100000"}, {0, NE400, "100000"}, {0, NE600, "0"}}, 124},
+      // normalised first: "1E5" becomes "1E5.", which is no number; "1.0E5" stays as typed
+      {{{0, NE300, "1E5"}, {0, NE400, "100000"}, {0, NE600, "100000"}}, 122},
+      {{{0, NE300, "1.0E5"}, {0, NE400, "100000"}, {0, NE600, "100000"}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "first typed \"" << c.typed.front().text << "\"");

@@ -24,6 +24,9 @@ TEST(DialogPictures, MainDialogAndModelOptions) {
   test::start_values();
   SETTINGS.TOPICNAME(1) = "Ne (1/cm^3) (Electron density)";
   SETTINGS.VAR1NAME = "ALTITUDE (km)";
+  SETTINGS.V1_START = 50.0f;
+  SETTINGS.V1_END = 1000.0f;
+  SETTINGS.V1_STEP = 100.0f;
   SETTINGS.TABULATED = true;
   answer_dialog(101, DialogScript().save_png("dialog_101.png").press(id101::EXIT));
   answer_dialog(112, DialogScript().save_png("dialog_112.png").press(2));
