@@ -414,6 +414,47 @@ TEST_F(LogTest, ProgressBarFillsItsFrameInTheMessageWindow) {
   EXPECT_EQ(outside, RGB_WHITE);
 }
 
+// The framed box of topics and variables ends 155 + 20 n pixels down, n
+// the topic lines plus one for a second variable line.
+TEST_F(LogTest, ProgressBoxGrowsWithTheTopicAndVariableLines) {
+  struct Case {
+    int32_t plot_type, topics;
+    int16_t bottom;
+  } cases[] = {{1, 1, 175}, {1, 3, 215}, {2, 2, 215}};
+  for (const Case& c : cases) {
+    default_run_settings();
+    Settings& s = SETTINGS;
+    s.PLOT_TYPE = c.plot_type;
+    s.V1_END = 200.0f;
+    s.TOPIC_TYPE = {{1, c.topics >= 2 ? 1 : 0, c.topics >= 3 ? 1 : 0}};
+    s.TOPICNAME(2) = c.topics >= 2 ? "Plasma temperatures" : "";
+    s.TOPICNAME(3) = c.topics >= 3 ? "Ion composition" : "";
+    if (c.plot_type == 2) {
+      s.VAR2NAME = "LATITUDE (Deg)";
+      s.V2_START = 30.0f;
+      s.V2_END = 40.0f;
+      s.V2_STEP = 10.0f;
+      s.XLAT = NOT_GIVEN;
+    }
+    int32_t edge = 0, below = 0, above = 0, left = 0, right = 0;
+    ASSERT_EQ(run({}, [&] {
+                gui::set_active_unit(gui::MESSAGE_UNIT);
+                edge = gui::get_pixel_rgb(590, c.bottom);
+                below = gui::get_pixel_rgb(590, static_cast<int16_t>(c.bottom + 2));
+                above = gui::get_pixel_rgb(590, static_cast<int16_t>(c.bottom - 2));
+                left = gui::get_pixel_rgb(100, 72);
+                right = gui::get_pixel_rgb(600, static_cast<int16_t>(c.bottom - 2));
+              }),
+              RunOutcome::completed)
+        << shown_message_;
+    EXPECT_EQ(edge, RGB_BLUE) << c.topics << " " << c.plot_type;
+    EXPECT_EQ(below, RGB_WHITE) << c.topics << " " << c.plot_type;
+    EXPECT_EQ(above, RGB_WHITE) << c.topics << " " << c.plot_type;
+    EXPECT_EQ(left, RGB_BLUE);
+    EXPECT_EQ(right, RGB_BLUE);
+  }
+}
+
 TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {
   // A date no earlier run looked up (the solar indices are cached by UT date).
   SETTINGS.UTDATE = {{1997, 3, 5, 64}};
