@@ -18,13 +18,18 @@ namespace {
 bool use_locale(const std::string& name, const std::string& source) {
   if (std::setlocale(LC_ALL, name.c_str())) return true;
   if (!std::filesystem::exists("/usr/share/i18n/locales/" + source)) return false;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qor_test_locales";
-  std::filesystem::create_directories(dir);
+  std::string tmpl = (std::filesystem::temp_directory_path() / "qor_locale_XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return false;
+  std::filesystem::path dir = tmpl;
   std::string cmd = "localedef -i " + source + " -f UTF-8 " + (dir / name).string() + " >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) != 0) return false;
-  setenv("LOCPATH", dir.c_str(), 1);
-  bool ok = std::setlocale(LC_ALL, name.c_str()) != nullptr;
-  unsetenv("LOCPATH");
+  bool ok = std::system(cmd.c_str()) == 0;
+  if (ok) {
+    setenv("LOCPATH", dir.c_str(), 1);
+    ok = std::setlocale(LC_ALL, name.c_str()) != nullptr;  // loaded now: the files may go
+    unsetenv("LOCPATH");
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
   return ok;
 }
 
