@@ -55,9 +55,43 @@ void Core::gui(const std::function<void()>& f) {
     f();
     return;
   }
-  // The GUI thread never waits on the program thread, so this blocking
-  // call always completes while the event loop runs.
-  QMetaObject::invokeMethod(context_, [&f] { f(); }, Qt::BlockingQueuedConnection);
+  // The GUI thread never waits on the program thread, so this call always
+  // completes while the event loop runs. The call itself goes through a
+  // queue and a completion under locks of our own (Qt's event only wakes the
+  // GUI thread), so that what the caller wrote before the call is seen by f
+  // and what f wrote is seen by the caller after it, visibly to the thread
+  // checkers too.
+  auto call = std::make_shared<GuiCall>();
+  call->f = &f;
+  {
+    std::lock_guard<std::mutex> lock(calls_m_);
+    calls_.push_back(call);
+  }
+  QMetaObject::invokeMethod(
+      context_, [] {
+        if (Core* c = current()) c->run_gui_calls();
+      },
+      Qt::QueuedConnection);
+  std::unique_lock<std::mutex> lock(call->m);
+  call->cv.wait(lock, [&] { return call->done; });
+}
+
+void Core::run_gui_calls() {
+  for (;;) {
+    std::shared_ptr<GuiCall> call;
+    {
+      std::lock_guard<std::mutex> lock(calls_m_);
+      if (calls_.empty()) return;
+      call = calls_.front();
+      calls_.pop_front();
+    }
+    (*call->f)();
+    {
+      std::lock_guard<std::mutex> lock(call->m);
+      call->done = true;
+    }
+    call->cv.notify_all();
+  }
 }
 
 std::shared_ptr<Window> Core::window(int unit) {

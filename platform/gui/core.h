@@ -158,6 +158,17 @@ class Core {
  private:
   void show_window_gui(const std::shared_ptr<Window>& w);  // GUI thread
 
+  // A call of gui() from another thread, waiting for the GUI thread.
+  struct GuiCall {
+    const std::function<void()>* f = nullptr;
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+  };
+  void run_gui_calls();  // GUI thread: runs the queued calls in order
+  std::mutex calls_m_;
+  std::deque<std::shared_ptr<GuiCall>> calls_;
+
   RunOptions options_;
   bool scripted_;
   int screen_w_ = 1024, screen_h_ = 768;

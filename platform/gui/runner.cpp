@@ -24,7 +24,8 @@ RunResult run_with_core(const std::function<void()>& routine, const RunOptions& 
   Core core(options, scripted);
   core.build_gui();
   QEventLoop loop;
-  std::atomic<bool> finished{false};
+  std::atomic<bool> ending{false};    // the routine has ended; the loop is told to quit
+  std::atomic<bool> finished{false};  // the program thread makes no more calls
   std::thread program([&] {
     try {
       routine();
@@ -38,15 +39,18 @@ RunResult run_with_core(const std::function<void()>& routine, const RunOptions& 
       result.end = RunEnd::stopped;
       result.what = "unknown exception";
     }
+    // The loop quits through the GUI thread; calls are served until
+    // `finished`, so this one ends.
+    ending.store(true);
+    core.gui([&loop] { loop.quit(); });
     finished.store(true);
-    QMetaObject::invokeMethod(core.context(), [&loop] { loop.quit(); }, Qt::QueuedConnection);
   });
   // A program thread that never calls the layer again after the frame
   // closed is not waited for without end.
   QTimer watchdog;
   auto closed_since = std::chrono::steady_clock::time_point{};
   QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    if (!core.closed() || finished.load()) return;
+    if (!core.closed() || ending.load()) return;
     auto now = std::chrono::steady_clock::now();
     if (closed_since == std::chrono::steady_clock::time_point{}) closed_since = now;
     if (now - closed_since > std::chrono::milliseconds(CLOSE_GRACE_MS)) loop.quit();
@@ -54,13 +58,14 @@ RunResult run_with_core(const std::function<void()>& routine, const RunOptions& 
   watchdog.start(100);
   loop.exec();
   watchdog.stop();
-  if (!finished.load() && !scripted) {
+  if (!ending.load() && !scripted) {
     // The program thread did not end after the frame closed: the files are
     // flushed and the process ends without it.
     std::fflush(nullptr);
     std::_Exit(0);
   }
-  // A test run waits for its program thread, serving its calls meanwhile.
+  // The program thread is waited for, its calls served meanwhile (a test
+  // run waits for it even after the grace time).
   while (!finished.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   program.join();
   core.destroy_gui();
@@ -95,4 +100,12 @@ bool program_paused() {
 // The font library keeps a few blocks of its configuration without a
 // pointer to them at exit (not ours to free); the leak checker is told so.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+#if defined(__SANITIZE_THREAD__)
+// Qt is not built for the thread checker: its own hand-overs (event and slot
+// objects, its thread pool) use locks and counts the checker cannot see, so
+// accesses made inside Qt are not checked. Ours are: every hand-over between
+// the program thread and the GUI thread goes through locks of our own.
+extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
 #endif

@@ -2,11 +2,13 @@
 // and closing the frame while the program thread waits for a person.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/runner.h"
 #include "platform/gui/scripted_user.h"
@@ -26,12 +28,16 @@ int run(std::function<void()> routine) {
   return run_program(argc, argv, std::move(routine));
 }
 
-// Closes the frame after a moment, as a person would, from another thread.
+// Closes the frame, as a person would, from another thread: a moment after
+// the program thread has reached the call under test (`ready`).
 struct LaterClose {
-  std::thread t{[] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    scripted::close_frame();
-  }};
+  explicit LaterClose(const std::atomic<bool>& ready)
+      : t([&ready] {
+          while (!ready.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          scripted::close_frame();
+        }) {}
+  std::thread t;
   ~LaterClose() { t.join(); }
 };
 
@@ -62,9 +68,11 @@ TEST(GuiRunner, ClosingTheFrameEndsAWaitingProgram) {
   qor::dlg::register_dialog_resource(&WAIT_RESOURCE);
   for (const Case& c : cases) {
     bool after = false;
+    std::atomic<bool> ready{false};
     std::unique_ptr<LaterClose> closer;
     const int status = run([&] {
-      closer = std::make_unique<LaterClose>();
+      closer = std::make_unique<LaterClose>(ready);
+      ready = true;
       c.wait();
       set_active_unit(0);  // the next call of the layer ends the program
       after = true;
@@ -77,6 +85,45 @@ TEST(GuiRunner, ClosingTheFrameEndsAWaitingProgram) {
   EXPECT_EQ(mouse_result, MOUSE_CLOSED);
   EXPECT_EQ(dialog_result, -1);
   EXPECT_EQ(answer, MsgAnswer::closed);
+}
+
+// The program thread need not be waiting: a closing while it computes or
+// draws ends it at its next call of the layer. (A test run waits for its
+// program thread without a grace time, so a routine that went on would hang
+// here rather than pass.)
+TEST(GuiRunner, ClosingTheFrameEndsAComputingProgram) {
+  struct Case {
+    const char* what;
+    std::function<void()> step;  // one pass of the program's loop
+  };
+  const Case cases[] = {
+      {"drawing", [] {
+         moveto(340, 280);
+         out_gtext("47%");
+       }},
+      {"computing, then a line to the message window", [] {
+         volatile double x = 0;
+         for (int i = 0; i < 200000; ++i) x = x + 1.0 / (i + 1);
+         write_window_line(0, " step");
+       }},
+  };
+  for (const Case& c : cases) {
+    std::atomic<bool> ready{false};
+    int passes = 0;
+    std::unique_ptr<LaterClose> closer;
+    const scripted::ProgramEnd end = scripted::run_as_program([&] {
+      closer = std::make_unique<LaterClose>(ready);
+      open_graphic_window(121, "progress");
+      ready = true;
+      for (;;) {
+        c.step();
+        ++passes;
+      }
+    });
+    closer.reset();
+    EXPECT_EQ(end, scripted::ProgramEnd::frame_closed) << c.what;
+    EXPECT_GT(passes, 0) << c.what;
+  }
 }
 
 }  // namespace
