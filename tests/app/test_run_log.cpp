@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/run_values.h"
@@ -102,11 +101,15 @@ TEST_F(LogTest, ElectronDensityProfileHeaderResultsAndTrailer) {
   // E12.3: "0." and three digits of mantissa, so the value to half a unit
   // of its third significant digit.
   const auto half_unit = [](double v) { return 0.501 * std::pow(10.0, std::floor(std::log10(v)) - 2.0); };
-  const std::regex e12_3(" *0\\.[0-9]{3}E[+-][0-9]{2}");
+  const auto e12_3 = [](const std::string& f) {  // "   0.dddE+dd" of a positive value
+    const auto digit = [&f](std::size_t i) { return f[i] >= '0' && f[i] <= '9'; };
+    return f.size() == 12 && f.compare(0, 5, "   0.") == 0 && digit(5) && digit(6) && digit(7) && f[8] == 'E' &&
+           (f[9] == '+' || f[9] == '-') && digit(10) && digit(11);
+  };
   EXPECT_EQ(lines[t].substr(0, 14), "*  VALUE MIN: ");
   EXPECT_EQ(lines[t + 1].substr(0, 14), "*  VALUE MAX: ");
-  EXPECT_TRUE(std::regex_match(lines[t].substr(14), e12_3)) << lines[t];
-  EXPECT_TRUE(std::regex_match(lines[t + 1].substr(14), e12_3)) << lines[t + 1];
+  EXPECT_TRUE(e12_3(lines[t].substr(14))) << lines[t];
+  EXPECT_TRUE(e12_3(lines[t + 1].substr(14))) << lines[t + 1];
   EXPECT_NEAR(std::stod(lines[t].substr(14, 12)), vmin, half_unit(vmin));
   EXPECT_NEAR(std::stod(lines[t + 1].substr(14, 12)), vmax, half_unit(vmax));
   EXPECT_EQ(lines[t].size(), 26u);
