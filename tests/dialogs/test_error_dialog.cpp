@@ -67,17 +67,22 @@ TEST(ErrorDialog, RepeatShowsThePreviousText) {
   EXPECT_EQ(shown_text(502), padded(" Illegal entry for the value of foF2."));
 }
 
-// Runs only in a fresh process (see the next test): 502 before any message.
-TEST(ErrorDialog, DISABLED_RepeatFirstInTheProgramIsBlank) {
-  EXPECT_EQ(shown_text(502), std::string(BUFFER, ' '));
-}
-
+// 502 before any message since the program started: the buffer is still
+// blank. The statement runs in a fresh process of this test binary (the
+// buffer of this one may hold an earlier test's message); its exit status
+// is the result.
 TEST(ErrorDialog, RepeatBeforeAnyMessageShowsAnEmptyText) {
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string cmd = "'" + self + "'" +
-                          " --gtest_also_run_disabled_tests"
-                          " --gtest_filter=ErrorDialog.DISABLED_RepeatFirstInTheProgramIsBlank >/dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::string text = "(no box)";
+        answer_dialog(116, DialogScript()
+                               .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
+                               .press(1));
+        const bool returned = run_as_program([] { DODIALOG3(502); }) == ProgramEnd::returned;
+        std::_Exit(returned && text == std::string(BUFFER, ' ') ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ErrorDialog, NumberBelowOneShowsNothing) {
