@@ -232,6 +232,34 @@ TEST(FormatRead, EndOfFileAndErrors) {
   EXPECT_EQ(read_text("1", "('a')", {a}).code, iostat::bad_format);
 }
 
+TEST(FormatRead, IndexFileDataLine) {
+  // Year, cycle-start month, twelve month fields of 6 columns with one
+  // implied decimal, cycle number in columns 80-83 (blank: 0).
+  const std::string months = "  95.3   953 100.0  12.0   -.5                                          ";
+  ASSERT_EQ(months.size(), 72u);
+  const struct {
+    std::string line;
+    int32_t cycle;
+  } cases[] = {
+      {"1996  5" + months + "  23", 23},
+      {"1996  5" + months, 0},  // short line: padded with blanks
+      {"1996  5" + months + "    ", 0},
+  };
+  for (const auto& c : cases) {
+    int32_t year = 0, start = 0, cycle = -1;
+    Array1<float, 12> m{};
+    ASSERT_TRUE(read_text(pad_to(c.line, 90), "(I4,1X,I2,12F6.1,I4)", {year, start, m, cycle}).ok());
+    EXPECT_EQ(year, 1996);
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(m(1), 95.3f);
+    EXPECT_EQ(m(2), 95.3f);  // no point: the last digit is the decimal
+    EXPECT_EQ(m(3), 100.0f);
+    EXPECT_EQ(m(5), -0.5f);
+    EXPECT_EQ(m(6), 0.0f);
+    EXPECT_EQ(cycle, c.cycle);
+  }
+}
+
 TEST(FormatRead, ArchiveSlotFormats) {
   // The archive's real formats: exponent fields with one exponent digit,
   // implied decimals, and a group that runs over into a second line.
