@@ -14,8 +14,8 @@
 #include <string>
 
 #include "model/set_const.h"
+#include "tests/common/model_point.h"
 #include "tests/data/data_dir.h"
-#include "tests/data/grid_point_chain.h"
 
 namespace qor {
 namespace {
@@ -51,15 +51,17 @@ std::string describe(const GridPoint& g) {
 // number 140 to 159, IG 141 to 153), and the two ends of a sunspot-number
 // sweep, 0 and 250 (IG 187.4).
 TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
+  using test::Indices;
   const struct {
     const char* name;
     int32_t year;
+    Indices indices;
     float ssn;
-  } levels[] = {{"index file 1996", 1996, -1.0f},
-                {"index file 1989", 1989, -1.0f},
-                {"sunspot number 0", 2000, 0.0f},
-                {"sunspot number 250", 2000, 250.0f}};
-  for (int32_t fof2_choice : {1, 2}) {
+  } levels[] = {{"index file 1996", 1996, Indices::kIndexFile, 0.0f},
+                {"index file 1989", 1989, Indices::kIndexFile, 0.0f},
+                {"sunspot number 0", 2000, Indices::kSweep, 0.0f},
+                {"sunspot number 250", 2000, Indices::kSweep, 250.0f}};
+  for (int32_t fof2_choice : {test::kUrsiFoF2, test::kCcirFoF2}) {
     test::default_model_options(fof2_choice);
     for (const auto& level : levels) {
       std::map<int32_t, std::string> failures;  // check -> first point
@@ -70,14 +72,15 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
           for (float ut = 0.0f; ut < 24.0f; ut += 3.0f)
             for (float lat = -90.0f; lat <= 90.0f; lat += 10.0f)
               for (float lon = 0.0f; lon < 360.0f; lon += 10.0f) {
-                const GridPoint g{level.year, month, day, ut, lat, lon, level.ssn};
+                const GridPoint g{level.year, month, day, ut, lat, lon, level.indices, level.ssn};
                 ASSERT_EQ(test::set_grid_point(g), 0);
                 const int32_t check = test::run_layer_chain();
                 ++points;
                 if (check == 0 && PEAK_PARAMS.F1REG) ++with_f1;
                 if (check != 0 && counts[check]++ == 0) failures[check] = describe(g);
               }
-      SCOPED_TRACE(::testing::Message() << (fof2_choice == 2 ? "CCIR" : "URSI") << " foF2, " << level.name);
+      SCOPED_TRACE(::testing::Message() << (fof2_choice == test::kCcirFoF2 ? "CCIR" : "URSI") << " foF2, "
+                                        << level.name);
       for (const auto& [check, where] : failures)
         ADD_FAILURE() << "check " << check << " fails at " << counts[check] << " of " << points
                       << " points, first " << where;

@@ -1,16 +1,13 @@
-// A grid point's layer parameters built for the profile, TEC and tilt
-// tests: the sun, season, coordinates and indices set by hand, the layer
-// chain of the grid evaluation run on them (foF2 and hmF2 given).
+// A point's layer parameters built for the profile, TEC and topside tests:
+// the sun, season, coordinates and indices set by hand, the layer chain of
+// the grid evaluation run on them with foF2 and hmF2 given.
 #pragma once
 
 #include <cstdint>
 
 #include "model/blocks.h"
-#include "model/layer_params.h"
-#include "model/markers.h"
-#include "model/profile.h"
 #include "model/set_const.h"
-#include "model/topside.h"
+#include "tests/common/model_point.h"
 
 namespace qor::test {
 
@@ -29,18 +26,11 @@ inline const PointSpec kDayPointChapman{"day Chapman topside", 12.0f, 30.0f, fal
 inline const PointSpec kMorningPoint{"morning", 8.0f, 62.0f, false, 7.0f, 260.0f};
 inline const PointSpec kNightPoint{"night", 0.5f, 120.0f, true, 4.0f, 320.0f};
 
-inline void reset_model_options() {
-  ModelOptions& o = MODEL_OPTIONS;
-  o.FOF2_USER = o.HMF2_USER = o.B0_USER = o.B1_USER = NOT_GIVEN;
-  o.FOF1_USER = o.C1_USER = o.FOE_USER = o.HME_USER = NOT_GIVEN;
-  for (int i = 1; i <= 12; ++i) o.LAYER_OPT(i) = 1;
-  o.LAYER_OPT(1) = 2;
-}
-
-// Northern mid-latitude point in June at a high sunspot number.
-inline void build_point(const PointSpec& s) {
+// Northern mid-latitude point in June at a high sunspot number, with CCIR
+// maps chosen. Returns the layer chain's first failed check, or 0.
+inline int32_t build_point(const PointSpec& s) {
   SET_CONST();
-  reset_model_options();
+  default_model_options(kCcirFoF2);
   MODEL_OPTIONS.LAYER_OPT(10) = s.topside;
   MODEL_OPTIONS.LAYER_OPT(5) = s.f1_formula;
 
@@ -54,6 +44,7 @@ inline void build_point(const PointSpec& s) {
   sun.SAX = sun.SAX_NOON = 4.5f;
   sun.SUX = sun.SUX_NOON = 19.5f;
   sun.NIGHT_TIME = s.night;
+  E_VALLEY.VALLEY_NIGHT = s.night;
   GeomagCoords& g = GEOMAG_COORDS;
   g.GLATI = g.ABS_GLAT = 40.0f;
   g.GLONG = 10.0f;
@@ -65,27 +56,9 @@ inline void build_point(const PointSpec& s) {
   si.COV = si.COVSAT = 63.75f + si.RSSN * (0.728f + 0.00089f * si.RSSN);
 
   PeakParams& p = PEAK_PARAMS;
-  EValley& v = E_VALLEY;
-  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
-  GET_FOE(p.foE);
-  p.NME = 1.24e10f * p.foE * p.foE;
-  GET_HME(p.hmE);
   p.foF2 = p.FOF2_QUIET = s.foF2;
-  p.NMF2 = 1.24e10f * p.foF2 * p.foF2;
   p.hmF2 = s.hmF2;
-  GET_B0(opt(3), p.hmF2, p.B0, p.B0_THICK);
-  GET_B1(opt(4), p.B1);
-  GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
-  p.NMF1 = 1.24e10f * p.foF1 * p.foF1;
-  GET_C1D1(p.F1REG, p.C1, p.D1F1);
-  v.VALLEY_NIGHT = sun.NIGHT_TIME;
-  GET_VALLEY(v.WIDTH, v.DEPTH, v.E);
-  p.HEF = p.hmE + v.WIDTH;
-  CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
-  F1Shape& f = F1_SHAPE;
-  CAL_HST_HZ_T(opt(5), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f.HST, f.HZ, f.T);
-  GET_D_PARA();
-  GET_TOP_PARA(opt(10));
+  return run_layer_chain(Peak::kGiven);
 }
 
 }  // namespace qor::test

@@ -15,7 +15,7 @@ class LayerParams : public ::testing::Test {
  protected:
   void SetUp() override {
     SET_CONST();
-    test::reset_model_options();
+    test::default_model_options(test::kCcirFoF2);
   }
 };
 

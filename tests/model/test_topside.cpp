@@ -16,7 +16,7 @@ class Thickness : public ::testing::Test {
  protected:
   void SetUp() override {
     SET_CONST();
-    test::reset_model_options();
+    test::default_model_options(test::kCcirFoF2);
   }
 };
 
