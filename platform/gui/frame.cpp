@@ -217,6 +217,13 @@ void TextView::refit() {
   }
   QSize size(TEXT_COLS * cw, std::max(rows + 1, 30) * ch);
   if (size != this->size()) setFixedSize(size);
+  // Lines written since the last look: the window scrolls to the newest.
+  if (rows > shown_rows_) {
+    QWidget* viewport = parentWidget();
+    if (auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr)
+      area->ensureVisible(0, rows * ch, 0, 0);
+  }
+  shown_rows_ = rows;
 }
 
 void TextView::paintEvent(QPaintEvent* event) {

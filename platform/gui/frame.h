@@ -64,7 +64,9 @@ class TextView : public QWidget {
  public:
   TextView(Core& core, std::shared_ptr<Window> w);
   const std::shared_ptr<Window>& window() const { return w_; }
-  void refit();  // height to the number of lines
+  // Height to the number of lines; after new lines the view scrolls to the
+  // newest one.
+  void refit();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,6 +75,7 @@ class TextView : public QWidget {
  private:
   Core& core_;
   std::shared_ptr<Window> w_;
+  int shown_rows_ = 0;  // lines at the last refit
 };
 
 // Mouse event kind and key state of a Qt mouse event.

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/gui/core.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
@@ -240,6 +246,33 @@ TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
   EXPECT_LT(darkest, 80);  // black text
   EXPECT_EQ(png_pixel(shot, 0, 0), 0xFFFFFF);  // on white
   std::remove(page_png.c_str());
+}
+
+// A text window follows its writes: after many more lines than it shows,
+// its newest line is in view.
+TEST(GuiWindows, TextWindowScrollsToItsNewestLine) {
+  constexpr int LINES = 200;
+  int top = -1, shown = -1, cell = -1;  // scrolled-to y, viewport height, line height (pixels)
+  run_as_program([&] {
+    open_text_window(3, "DATA TABLE (PAGE  3)");
+    set_font("t'Arial'h16w8");
+    for (int i = 0; i < LINES; ++i) write_window_line(3, "   " + std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the frame repaints meanwhile
+    Core& c = Core::need();
+    c.gui([&] {
+      auto w = c.window(3);
+      auto* area = w && w->sub ? qobject_cast<QScrollArea*>(w->sub->widget()) : nullptr;
+      if (!area) return;
+      top = area->verticalScrollBar()->value();
+      shown = area->viewport()->height();
+      std::lock_guard<std::mutex> lock(w->m);
+      cell = w->tfont.cell_h;
+    });
+  });
+  ASSERT_GT(cell, 0);
+  ASSERT_LT(shown, LINES * cell);  // the window shows only part of its lines
+  EXPECT_LE(top, (LINES - 1) * cell);
+  EXPECT_GE(top + shown, LINES * cell);
 }
 
 TEST(GuiWindows, ConfigurationRequestsAreMetOrAdjustedAndRefused) {
