@@ -149,6 +149,18 @@ Regression regress(const std::vector<double>& x, const std::vector<double>& y, d
           1.812 * s / std::sqrt(sxx)};
 }
 
+// The regression the prediction walk makes for offset `to` of cycle 12 from
+// its last observed offset `from`: over cycles 8 to 11, the values at
+// `from` against those at `to`, taken at cycle 12's value at `from`.
+Regression cycle_regression(const Section& s, int from, int to) {
+  std::vector<double> x, y;
+  for (int k = 8; k <= 11; ++k) {
+    x.push_back(s.value(k, from));
+    y.push_back(s.value(k, to));
+  }
+  return regress(x, y, s.value(12, from));
+}
+
 TEST_F(SolarIndices, PredIndexRegression) {
   const float x[] = {0, 0, 0, 0, 0, 0, 0, 10.0f, 20.0f, 35.0f, 50.0f, 41.0f};
   const float y[] = {0, 0, 0, 0, 0, 0, 0, 13.0f, 24.5f, 39.0f, 57.0f, 44.0f};
@@ -231,14 +243,8 @@ TEST_F(SolarIndices, MonthsAfterTheLastValueArePredicted) {
   for (const Section* s : {&ig, &ssn}) {
     const Array1<float, 3>& v = s == &ig ? SOLAR_INDEX.ARIG : SOLAR_INDEX.RZAR;
     const float err = s == &ig ? SOLAR_INDEX.IG_PRED_ERR : SOLAR_INDEX.SSN_PRED_ERR;
-    std::vector<double> x, y_sep, y_oct;
-    for (int k = 8; k <= 11; ++k) {
-      x.push_back(s->value(k, 29));
-      y_sep.push_back(s->value(k, 32));
-      y_oct.push_back(s->value(k, 33));
-    }
-    const Regression sep = regress(x, y_sep, s->value(12, 29));
-    const Regression oct = regress(x, y_oct, s->value(12, 29));
+    const Regression sep = cycle_regression(*s, 29, 32);
+    const Regression oct = cycle_regression(*s, 29, 33);
     EXPECT_NEAR(v(1), sep.prediction, 2e-3 * std::fabs(sep.prediction));
     EXPECT_NEAR(v(2), oct.prediction, 2e-3 * std::fabs(oct.prediction));
     EXPECT_NEAR(v(3), v(1) + (v(2) - v(1)) * 0.2f, 1e-3);
@@ -266,12 +272,7 @@ TEST_F(SolarIndices, NegativeIgValuesAreObservedAlsoInThePredictionWalk) {
   set_date(1871, 7, 20, 201, 0.0f);
   EXPECT_EQ(activity(), 0);
   EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
-  std::vector<double> x, y;
-  for (int k = 8; k <= 11; ++k) {
-    x.push_back(ig.value(k, 3));
-    y.push_back(ig.value(k, 6));
-  }
-  const Regression e = regress(x, y, ig.value(12, 3));
+  const Regression e = cycle_regression(ig, 3, 6);
   EXPECT_NEAR(SOLAR_INDEX.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction) + 1e-3);
 }
 
@@ -302,12 +303,7 @@ TEST_F(SolarIndices, CycleStartingInDecemberIsWalkedFromThatDecember) {
   set_date(1872, 2, 20, 51, 0.0f);
   EXPECT_EQ(activity(), 0);
   EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
-  std::vector<double> x, y;
-  for (int k = 8; k <= 11; ++k) {
-    x.push_back(ig.value(k, 0));
-    y.push_back(ig.value(k, 2));
-  }
-  const Regression e = regress(x, y, ig.value(12, 0));
+  const Regression e = cycle_regression(ig, 0, 2);
   EXPECT_NEAR(SOLAR_INDEX.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction));
   // The walk ends with December of the twelfth year after the start.
   set_date(1883, 12, 20, 354, 0.0f);
