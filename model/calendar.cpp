@@ -104,6 +104,23 @@ void date_offset(float lon, float ut, float lt, float& offset, float& test_hour)
   }
 }
 
+// The date of the other clock from a date (year, month, day, doy): the same
+// date when the test hour is at or past the date-line offset, else that
+// date shifted one day by `step`.
+void other_clock_date(float lon, float ut, float lt, int32_t step, int32_t year, int32_t month, int32_t day,
+                      int32_t doy, int32_t& oyear, int32_t& omonth, int32_t& oday, int32_t& odoy) {
+  float offset = 0.0f, test_hour = 0.0f;
+  date_offset(lon, ut, lt, offset, test_hour);
+  if (test_hour >= offset) {
+    oyear = year;
+    omonth = month;
+    oday = day;
+    odoy = doy;
+  } else {
+    shift_one_day(year, doy, step, oyear, omonth, oday, odoy);
+  }
+}
+
 }  // namespace
 
 void UT_LT_HOUR(float lon, float ut, float& lt) {
@@ -123,32 +140,14 @@ void LT_UT_HOUR(float lon, float& ut, float lt) {
 
 void UT_LT_DATE(float lon, int32_t uyear, int32_t umonth, int32_t uday, int32_t udoy, float ut,
                 int32_t& lyear, int32_t& lmonth, int32_t& lday, int32_t& ldoy, float lt) {
-  float offset = 0.0f, test_hour = 0.0f;
-  date_offset(lon, ut, lt, offset, test_hour);
-  if (test_hour >= offset) {
-    lyear = uyear;
-    lmonth = umonth;
-    lday = uday;
-    ldoy = udoy;
-  } else {
-    // West: local date one day behind; east: one day ahead.
-    shift_one_day(uyear, udoy, lon > 180.0f ? -1 : +1, lyear, lmonth, lday, ldoy);
-  }
+  // West: local date one day behind; east: one day ahead.
+  other_clock_date(lon, ut, lt, lon > 180.0f ? -1 : +1, uyear, umonth, uday, udoy, lyear, lmonth, lday, ldoy);
 }
 
 void LT_UT_DATE(float lon, int32_t& uyear, int32_t& umonth, int32_t& uday, int32_t& udoy, float ut,
                 int32_t lyear, int32_t lmonth, int32_t lday, int32_t ldoy, float lt) {
-  float offset = 0.0f, test_hour = 0.0f;
-  date_offset(lon, ut, lt, offset, test_hour);
-  if (test_hour >= offset) {
-    uyear = lyear;
-    umonth = lmonth;
-    uday = lday;
-    udoy = ldoy;
-  } else {
-    // East: UT date one day behind the local date; west: one day ahead.
-    shift_one_day(lyear, ldoy, lon > 180.0f ? +1 : -1, uyear, umonth, uday, udoy);
-  }
+  // East: UT date one day behind the local date; west: one day ahead.
+  other_clock_date(lon, ut, lt, lon > 180.0f ? +1 : -1, lyear, lmonth, lday, ldoy, uyear, umonth, uday, udoy);
 }
 
 namespace {
