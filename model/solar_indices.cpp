@@ -269,6 +269,18 @@ ActivityMemo& activity_memo() {
   return m;
 }
 
+// Copies GET_SOLAR_ACTIVITY's result, all but the error code, between the
+// block and the memo (both name its parts alike).
+template <typename From, typename To>
+void copy_activity(const From& from, To& to) {
+  to.RZAR = from.RZAR;
+  to.ARIG = from.ARIG;
+  to.SSN_PRED_ERR = from.SSN_PRED_ERR;
+  to.IG_PRED_ERR = from.IG_PRED_ERR;
+  to.SSN_STATUS = from.SSN_STATUS;
+  to.IG_STATUS = from.IG_STATUS;
+}
+
 Text<10> status_of(float day_value, float pred_err) {
   if (day_value == MISSING_INDEX) return Text<10>(INDEX_STATUS.FAILED);
   return Text<10>(pred_err == 0.0f ? INDEX_STATUS.OBSERVED : INDEX_STATUS.PREDICTED);
@@ -283,12 +295,7 @@ void GET_SOLAR_ACTIVITY(int32_t& ierr) {
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
 
   if (!S.SSN_STATUS.blank() && year == memo.year && day == memo.day) {
-    S.RZAR = memo.RZAR;
-    S.ARIG = memo.ARIG;
-    S.SSN_PRED_ERR = memo.SSN_PRED_ERR;
-    S.IG_PRED_ERR = memo.IG_PRED_ERR;
-    S.SSN_STATUS = memo.SSN_STATUS;
-    S.IG_STATUS = memo.IG_STATUS;
+    copy_activity(memo, S);
     ierr = memo.ierr;
     return;
   }
@@ -324,12 +331,7 @@ void GET_SOLAR_ACTIVITY(int32_t& ierr) {
     }
   }
 
-  memo.RZAR = S.RZAR;
-  memo.ARIG = S.ARIG;
-  memo.SSN_PRED_ERR = S.SSN_PRED_ERR;
-  memo.IG_PRED_ERR = S.IG_PRED_ERR;
-  memo.SSN_STATUS = S.SSN_STATUS;
-  memo.IG_STATUS = S.IG_STATUS;
+  copy_activity(S, memo);
   memo.ierr = ierr;
 }
 
