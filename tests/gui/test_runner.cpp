@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -46,45 +47,48 @@ TEST(GuiRunner, ExitStatusOfTheRoutine) {
   EXPECT_EQ(run([] { throw std::runtime_error("stop"); }), 1);
 }
 
+// Each case runs in a fresh process of this binary and reports through its
+// exit status: a program thread that did not end would be left behind by the
+// runner's grace time with status 0, which must not pass for the clean end.
+constexpr int CLEAN_END = 3;
+
+struct WaitCase {
+  const char* what;
+  std::function<bool()> wait;  // true: the wait ended with the closed result
+};
+
+[[noreturn]] void close_during(const WaitCase& c) {
+  bool closed_result = false;
+  bool after = false;
+  std::atomic<bool> ready{false};
+  std::unique_ptr<LaterClose> closer;
+  const int status = run([&] {
+    closer = std::make_unique<LaterClose>(ready);
+    ready = true;
+    closed_result = c.wait();
+    set_active_unit(0);  // the next call of the layer ends the program
+    after = true;
+  });
+  closer.reset();
+  std::_Exit(status == 0 && closed_result && !after ? CLEAN_END : 1);
+}
+
 TEST(GuiRunner, ClosingTheFrameEndsAWaitingProgram) {
-  struct Case {
-    const char* what;
-    std::function<void()> wait;
-  };
-  int mouse_result = -1, dialog_result = 0;
-  MsgAnswer answer = MsgAnswer::yes;
-  const Case cases[] = {
-      {"mouse wait", [&] {
+  const WaitCase cases[] = {
+      {"mouse wait", [] {
          int ks, x, y;
-         mouse_result = wait_on_mouse_event(MOUSE_RBUTTONDOWN, ks, x, y);
+         return wait_on_mouse_event(MOUSE_RBUTTONDOWN, ks, x, y) == MOUSE_CLOSED;
        }},
-      {"dialog", [&] {
+      {"dialog", [] {
          qor::dlg::Dialog d;
-         ASSERT_TRUE(qor::dlg::dialog_create(9002, d));
-         dialog_result = qor::dlg::dialog_run_modal(d);
+         return qor::dlg::dialog_create(9002, d) && qor::dlg::dialog_run_modal(d) == -1;
        }},
-      {"message box", [&] { answer = message_box("INSTRUCTION", "text", MsgIcon::exclamation); }},
+      {"message box", [] { return message_box("INSTRUCTION", "text", MsgIcon::exclamation) == MsgAnswer::closed; }},
   };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   qor::dlg::register_dialog_resource(&WAIT_RESOURCE);
-  for (const Case& c : cases) {
-    bool after = false;
-    std::atomic<bool> ready{false};
-    std::unique_ptr<LaterClose> closer;
-    const int status = run([&] {
-      closer = std::make_unique<LaterClose>(ready);
-      ready = true;
-      c.wait();
-      set_active_unit(0);  // the next call of the layer ends the program
-      after = true;
-    });
-    closer.reset();
-    EXPECT_EQ(status, 0) << c.what;
-    EXPECT_FALSE(after) << c.what;
-  }
+  for (const WaitCase& c : cases) EXPECT_EXIT(close_during(c), ::testing::ExitedWithCode(CLEAN_END), "") << c.what;
   qor::dlg::unregister_dialog_resource(9002);
-  EXPECT_EQ(mouse_result, MOUSE_CLOSED);
-  EXPECT_EQ(dialog_result, -1);
-  EXPECT_EQ(answer, MsgAnswer::closed);
 }
 
 // The program thread need not be waiting: a closing while it computes or
