@@ -90,6 +90,33 @@ TEST(GuiInteraction, ClosingTheFrameWakesAPausedProgramAndEndsIt) {
   EXPECT_TRUE(reached);
 }
 
+// While paused the program thread stops at its next call of the layer and
+// goes on once resumed (the State menu's two entries act through these).
+TEST(GuiInteraction, PausedProgramStopsAtItsNextCallUntilResumed) {
+  std::atomic<int> passes{0};
+  int while_paused = -1, after_resume = -1;
+  std::thread user;
+  EXPECT_EQ(run_as_program([&] {
+              pause_program(true);
+              user = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                while_paused = passes.load();
+                pause_program(false);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                after_resume = passes.load();
+                close_frame();
+              });
+              for (;;) {
+                moveto(1, 1);
+                ++passes;
+              }
+            }),
+            ProgramEnd::frame_closed);
+  user.join();
+  EXPECT_EQ(while_paused, 0);
+  EXPECT_GT(after_resume, 0);
+}
+
 TEST(GuiInteraction, ExceptionOfTheProgramEndsItAsStopped) {
   EXPECT_EQ(run_as_program([] { throw std::runtime_error("index file malformed"); }), ProgramEnd::stopped);
   EXPECT_EQ(last_run().stop_text, "index file malformed");
