@@ -78,11 +78,16 @@ int parse_font(std::string_view d, QFont& font) {
   int h = 0, w = 0;
   bool bold = false, italic = false, underline = false;
   std::size_t i = 0;
+  // A size of one to four digits; a longer one is no size a font has.
   auto number = [&](int& v) {
     std::size_t j = i;
-    while (j < d.size() && std::isdigit(static_cast<unsigned char>(d[j]))) ++j;
+    v = 0;
+    while (j < d.size() && std::isdigit(static_cast<unsigned char>(d[j]))) {
+      if (j - i == 4) return false;
+      v = v * 10 + (d[j] - '0');
+      ++j;
+    }
     if (j == i) return false;
-    v = std::stoi(std::string(d.substr(i, j - i)));
     i = j;
     return true;
   };

@@ -143,17 +143,19 @@ TEST(GuiWindows, FontDescriptions) {
       {"h20w10", -1, 0, 0},                       // no face
       {"t'Arial h20", -1, 0, 0},                  // unterminated face
       {"t'Arial'x20", -1, 0, 0},                  // unknown option
+      {"t'Arial'h99999999999w10", -1, 0, 0},      // a height no font has
   };
-  run_as_program([&] {
-    open_graphic_window(121, "fonts");
-    for (const Case& c : cases) {
-      EXPECT_EQ(set_font(c.description), c.index) << c.description;
-      if (c.index < 0) continue;
-      const int extent = get_gtext_extent("abcdefghij");
-      EXPECT_GE(extent, c.min_extent) << c.description;
-      EXPECT_LE(extent, c.max_extent) << c.description;
-    }
-  });
+  EXPECT_EQ(run_as_program([&] {
+              open_graphic_window(121, "fonts");
+              for (const Case& c : cases) {
+                EXPECT_EQ(set_font(c.description), c.index) << c.description;
+                if (c.index < 0) continue;
+                const int extent = get_gtext_extent("abcdefghij");
+                EXPECT_GE(extent, c.min_extent) << c.description;
+                EXPECT_LE(extent, c.max_extent) << c.description;
+              }
+            }),
+            ProgramEnd::returned);  // every description answered, none ended the program
 }
 
 // The progress display erases its last percentage by drawing it again in the
@@ -279,7 +281,7 @@ TEST(GuiWindows, ConfigurationRequestsAreMetOrAdjustedAndRefused) {
   RunOptions screen;
   screen.screen_width = 1024;
   screen.screen_height = 768;
-  run_as_program(
+  const ProgramEnd end = run_as_program(
       [&] {
         set_active_unit(0);
         WindowConfig largest;
@@ -303,10 +305,11 @@ TEST(GuiWindows, ConfigurationRequestsAreMetOrAdjustedAndRefused) {
         EXPECT_EQ(got.numypixels, 500);
       },
       screen);
+  EXPECT_EQ(end, ProgramEnd::returned);
 }
 
 TEST(GuiWindows, ActiveUnitRules) {
-  run_as_program([] {
+  const ProgramEnd end = run_as_program([] {
     EXPECT_EQ(get_active_unit(), 0);
     open_graphic_window(121, "one");
     open_text_window(5, "page");
@@ -328,6 +331,7 @@ TEST(GuiWindows, ActiveUnitRules) {
     EXPECT_EQ(lineto(10, 10), 0);
     tile_windows();
   });
+  EXPECT_EQ(end, ProgramEnd::returned);
 }
 
 TEST(GuiWindows, MessageWindowComesBackAfterItWasClosed) {
@@ -347,7 +351,7 @@ TEST(GuiWindows, FramePlaceFillsAfterMaximise) {
   RunOptions o;
   o.screen_width = 1280;
   o.screen_height = 1024;
-  run_as_program(
+  const ProgramEnd end = run_as_program(
       [] {
         maximize_frame();
         WindowPlace frame = get_frame_place();
@@ -361,6 +365,7 @@ TEST(GuiWindows, FramePlaceFillsAfterMaximise) {
         EXPECT_EQ(got.h, frame.h);
       },
       o);
+  EXPECT_EQ(end, ProgramEnd::returned);
 }
 
 TEST(GuiWindows, PrintToPdfAndSaveBmpHeadless) {
