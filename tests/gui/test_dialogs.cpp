@@ -83,17 +83,18 @@ void fill(Dialog& d) {
 }
 
 TEST(GuiDialogs, UnknownResourceIsNotCreated) {
-  run_as_program([] {
+  const ProgramEnd end = run_as_program([] {
     Dialog d;
     EXPECT_FALSE(dialog_create(4242, d));
     EXPECT_EQ(d.handle, 0);
   });
+  EXPECT_EQ(end, ProgramEnd::returned);
 }
 
 TEST(GuiDialogs, AttributesByControlKind) {
   Registered reg;
   answer_dialog(9001, DialogScript().press(OK));
-  run_as_program([] {
+  const ProgramEnd end = run_as_program([] {
     Dialog d;
     ASSERT_TRUE(dialog_create(9001, d));
     fill(d);
@@ -165,6 +166,7 @@ TEST(GuiDialogs, AttributesByControlKind) {
     dialog_release(d);
     EXPECT_FALSE(set_int(d, LIST, 1, SELECTION));  // released
   });
+  EXPECT_EQ(end, ProgramEnd::returned);  // every check above ran
 }
 
 TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
