@@ -2,6 +2,7 @@
 // chosen sizes.
 #include <gtest/gtest.h>
 
+#include "dialogs/resource_116.h"
 #include "display/graphmode.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
@@ -35,7 +36,11 @@ TEST(Graphmode, ScreenSizeRowsAndWarning) {
   };
   for (const Case& c : cases) {
     PLOTFRAME.RES_WARNED = 0;
-    if (c.warned) answer_dialog(116, DialogScript().press(1));
+    std::string shown;  // text of the error box
+    if (c.warned)
+      answer_dialog(116, DialogScript()
+                             .inspect([&](qor::dlg::Dialog& d) { qor::dlg::get_char(d, ERROR_TEXT_CONTROL, shown); })
+                             .press(1));
     std::string title;
     EXPECT_EQ(run_as_program(
                   [&] {
@@ -51,6 +56,9 @@ TEST(Graphmode, ScreenSizeRowsAndWarning) {
     EXPECT_EQ(PLOTFRAME.NROWS, c.nrows) << c.w << "x" << c.h;
     EXPECT_EQ(PLOTFRAME.RES_WARNED, c.warned ? 1 : 0);
     EXPECT_EQ(last_run().dialogs.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_EQ(shown.rfind(" You should reset your screen with 1024x768 pixels", 0), 0u) << shown;
+    }
     EXPECT_TRUE(last_run().unanswered.empty());
     EXPECT_EQ(title, "QOR WINDOWS VERSION");
   }
