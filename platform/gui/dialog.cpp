@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComplex>
 
 #include <map>
 #include <variant>
@@ -39,6 +41,28 @@ int py(int du) { return du * 16 / 8; }
 constexpr int FONT_PIXELS = 11;
 constexpr int CLOSED_LIST_HEIGHT = 24;  // pixels of a drop-down list when closed
 constexpr int END_EVENT = -1;           // queue entry: the dialog closed, second = result
+
+// Drop-down lists with a narrow arrow button: the resources give lists only
+// a few characters wide (a step list of 22 units shows "100"), which the
+// style's wide button would cut.
+class CompactListStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* w) const override {
+    if (cc == CC_ComboBox && (sc == SC_ComboBoxArrow || sc == SC_ComboBoxEditField)) {
+      constexpr int ARROW = 13;  // pixels
+      const QRect r = opt->rect;
+      if (sc == SC_ComboBoxArrow) return QRect(r.right() - ARROW + 1, r.top(), ARROW, r.height());
+      return QRect(r.left() + 3, r.top() + 2, r.width() - ARROW - 4, r.height() - 4);
+    }
+    return QProxyStyle::subControlRect(cc, opt, sc, w);
+  }
+};
+
+QStyle* compact_list_style() {
+  static QStyle* style = new CompactListStyle;  // GUI thread, kept for the program's life
+  return style;
+}
 
 std::mutex& registry_m() {
   static std::mutex m;
@@ -162,6 +186,7 @@ void build(DialogImpl& d, QWidget* parent) {
       case ControlKind::drop_down_list:
       case ControlKind::editable_drop_down: {
         auto* b = new QComboBox(dlg);
+        b->setStyle(compact_list_style());
         if (c.kind == ControlKind::editable_drop_down) {
           b->setEditable(true);
           b->setInsertPolicy(QComboBox::NoInsert);
