@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -63,6 +65,18 @@ QStyle* compact_list_style() {
   static QStyle* style = new CompactListStyle;  // GUI thread, kept for the program's life
   return style;
 }
+
+// A drop-down list whose opened list is as wide as its longest entry, so
+// that entries wider than the closed box are not cut.
+class DropDownList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    QAbstractItemView* v = view();
+    v->setMinimumWidth(std::max(width(), v->sizeHintForColumn(0) + 2 * v->frameWidth() + 20));
+    QComboBox::showPopup();
+  }
+};
 
 std::mutex& registry_m() {
   static std::mutex m;
@@ -185,7 +199,7 @@ void build(DialogImpl& d, QWidget* parent) {
       }
       case ControlKind::drop_down_list:
       case ControlKind::editable_drop_down: {
-        auto* b = new QComboBox(dlg);
+        auto* b = new DropDownList(dlg);
         b->setStyle(compact_list_style());
         if (c.kind == ControlKind::editable_drop_down) {
           b->setEditable(true);
