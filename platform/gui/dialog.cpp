@@ -522,7 +522,10 @@ bool get_value(Control& c, Attr a, Value& v) {
   return false;
 }
 
-bool set_any(Dialog& d, int control, Attr a, const Value& v) {
+// Runs `op` on the GUI thread with the control's entry; false when the
+// dialog or the control does not exist.
+template <typename Op>
+bool on_control(Dialog& d, int control, Op op) {
   Core& c = entry();
   auto impl = find(d);
   if (!impl) return false;
@@ -530,22 +533,17 @@ bool set_any(Dialog& d, int control, Attr a, const Value& v) {
   if (it == impl->controls.end()) return false;
   bool ok = false;
   c.gui([&] {
-    if (impl->dialog) ok = set_value(it->second, a, v);
+    if (impl->dialog) ok = op(it->second);
   });
   return ok;
 }
 
+bool set_any(Dialog& d, int control, Attr a, const Value& v) {
+  return on_control(d, control, [&](Control& ctl) { return set_value(ctl, a, v); });
+}
+
 bool get_any(Dialog& d, int control, Attr a, Value& v) {
-  Core& c = entry();
-  auto impl = find(d);
-  if (!impl) return false;
-  auto it = impl->controls.find(control);
-  if (it == impl->controls.end()) return false;
-  bool ok = false;
-  c.gui([&] {
-    if (impl->dialog) ok = get_value(it->second, a, v);
-  });
-  return ok;
+  return on_control(d, control, [&](Control& ctl) { return get_value(ctl, a, v); });
 }
 
 // --- scripted actions (GUI thread): as a person's input, signals on ----------
