@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "platform/gui/core.h"
@@ -299,6 +300,30 @@ void select(L* l, int n) {
   }
 }
 
+void set_entry_text(QComboBox* b, int index, const QString& t) { b->setItemText(index, t); }
+void set_entry_text(QListWidget* l, int index, const QString& t) { l->item(index)->setText(t); }
+
+// What drop-down and list boxes share: entry n, the number of entries and
+// the selection by number. No value when the attribute is none of these.
+template <typename L>
+std::optional<bool> set_list_value(L* l, Attr a, const Value& v) {
+  if (a.code >= 1) {
+    if (!is_text(v)) return false;
+    if (a.code > l->count()) resize_list(l, a.code);
+    set_entry_text(l, a.code - 1, qs(std::get<std::string>(v)));
+    return true;
+  }
+  if (a.code == NUM_ITEMS.code && !is_text(v)) {
+    resize_list(l, std::max(0, as_int(v)));
+    return true;
+  }
+  if ((a.code == SELECTION.code || a.code == STATE.code) && !is_text(v)) {
+    select(l, as_int(v));
+    return true;
+  }
+  return std::nullopt;
+}
+
 bool set_value(Control& c, Attr a, const Value& v) {
   QWidget* w = c.widget;
   const ControlKind k = c.res->kind;
@@ -348,20 +373,7 @@ bool set_value(Control& c, Attr a, const Value& v) {
     case ControlKind::editable_drop_down: {
       auto* b = static_cast<QComboBox*>(w);
       QSignalBlocker block_edit(b->lineEdit());
-      if (a.code >= 1) {
-        if (!is_text(v)) return false;
-        if (a.code > b->count()) resize_list(b, a.code);
-        b->setItemText(a.code - 1, qs(std::get<std::string>(v)));
-        return true;
-      }
-      if (a.code == NUM_ITEMS.code && !is_text(v)) {
-        resize_list(b, std::max(0, as_int(v)));
-        return true;
-      }
-      if ((a.code == SELECTION.code || a.code == STATE.code) && !is_text(v)) {
-        select(b, as_int(v));
-        return true;
-      }
+      if (auto done = set_list_value(b, a, v)) return *done;
       if ((a.code == STATE.code || a.code == TEXT.code || a.code == TITLE.code) && is_text(v)) {
         const std::string& t = std::get<std::string>(v);
         if (b->isEditable()) {
@@ -376,20 +388,7 @@ bool set_value(Control& c, Attr a, const Value& v) {
     }
     case ControlKind::list_box: {
       auto* l = static_cast<QListWidget*>(w);
-      if (a.code >= 1) {
-        if (!is_text(v)) return false;
-        if (a.code > l->count()) resize_list(l, a.code);
-        l->item(a.code - 1)->setText(qs(std::get<std::string>(v)));
-        return true;
-      }
-      if (a.code == NUM_ITEMS.code && !is_text(v)) {
-        resize_list(l, std::max(0, as_int(v)));
-        return true;
-      }
-      if ((a.code == SELECTION.code || a.code == STATE.code) && !is_text(v)) {
-        select(l, as_int(v));
-        return true;
-      }
+      if (auto done = set_list_value(l, a, v)) return *done;
       if ((a.code == STATE.code || a.code == TEXT.code) && is_text(v)) {
         l->setCurrentRow(find_entry(l, std::get<std::string>(v)));
         return true;
