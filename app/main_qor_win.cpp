@@ -4,10 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "app/default_settings.h"
 #include "app/run.h"
 #include "app/run_values.h"
-#include "app/settings.h"
 #include "app/title_screen.h"
+#include "core/settings.h"
 #include "dialogs/dodialog1.h"
 #include "dialogs/dodialog2.h"
 #include "dialogs/error_dialog.h"
