@@ -8,6 +8,7 @@
 #include "app/run.h"
 #include "app/run_values.h"
 #include "app/title_screen.h"
+#include "core/message.h"
 #include "core/settings.h"
 #include "dialogs/dodialog1.h"
 #include "dialogs/dodialog2.h"
@@ -141,6 +142,11 @@ void MAIN_QOR_WIN() {
     StopHandler h;
     ~RestoreHandler() { set_stop_handler(h); }
   } restore{previous};
+  // numbered messages from below the dialogs go to the error dialog
+  struct RestoreMessages {
+    MessageHandler h;
+    ~RestoreMessages() { set_message_handler(h); }
+  } restore_messages{set_message_handler(DODIALOG3)};
 
   start_up();
   for (;;) {  // the restart point
