@@ -21,5 +21,6 @@ std::optional<std::string> next_file_name();
 void record_dialog(int resource, int result);
 void record_message_box(const MessageBoxRecord& record);
 void record_unanswered(const std::string& what);
+void record_file_name_offered(const std::string& name);
 
 }  // namespace qor::gui::scripted

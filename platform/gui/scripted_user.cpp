@@ -95,6 +95,10 @@ DialogScript& DialogScript::close() {
   steps_.push_back({Step::close, 0, 0, {}, {}});
   return *this;
 }
+DialogScript& DialogScript::key(int control, Key k) {
+  steps_.push_back({Step::key, control, k == Key::enter ? 1 : 0, {}, {}});
+  return *this;
+}
 
 void answer_dialog(int resource, DialogScript script) {
   std::lock_guard<std::mutex> lock(state().m);
@@ -175,6 +179,16 @@ void record_message_box(const MessageBoxRecord& record) {
 void record_unanswered(const std::string& what) {
   std::lock_guard<std::mutex> lock(state().m);
   state().record.unanswered.push_back(what);
+}
+
+void record_file_name_offered(const std::string& name) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().record.file_names_offered.push_back(name);
+}
+
+std::vector<std::string> file_names_offered() {
+  std::lock_guard<std::mutex> lock(state().m);
+  return state().record.file_names_offered;
 }
 
 std::vector<MessageBoxRecord> message_boxes_shown() {

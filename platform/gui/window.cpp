@@ -266,7 +266,7 @@ void clear_window() {
 void tile_windows() {
   Core& c = entry();
   c.gui([&] {
-    if (c.frame()) c.frame()->mdi()->tileSubWindows();
+    if (c.frame()) c.frame()->tile();
   });
 }
 
@@ -277,6 +277,7 @@ bool write_window_line(int unit, std::string_view line) {
   if (!w) return false;
   std::lock_guard<std::mutex> lock(w->m);
   w->lines.emplace_back(line);
+  ++w->lines_written;
   if (w->kind == WindowKind::graphic) {
     if (w->lines.size() > MESSAGE_LINES_KEPT) w->lines.pop_front();
     draw_text_line_locked(*w, line);
