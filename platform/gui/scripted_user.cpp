@@ -112,7 +112,12 @@ void answer_message_box(MsgAnswer answer) {
 
 void deliver_mouse(int unit, int kind, int x, int y, int keystate) {
   std::lock_guard<std::mutex> lock(state().m);
-  state().mouse.push_back({unit, kind, x, y, keystate});
+  state().mouse.push_back({unit, kind, x, y, keystate, {}});
+}
+
+void look_in_mouse_wait(std::function<void()> look) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().mouse.push_back({0, 0, 0, 0, 0, std::move(look)});
 }
 
 void answer_file_dialog(std::string path) {

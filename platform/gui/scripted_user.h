@@ -84,6 +84,10 @@ void use_file_menu(const std::string& entry);
 // Queues a mouse event, delivered to the window of `unit` when the program
 // next waits for the mouse (x, y in the window's picture).
 void deliver_mouse(int unit, int kind, int x, int y, int keystate = 0);
+// Queues a look at the program while it waits for the mouse: `look` runs on
+// the program thread in the wait, in its place among the queued events
+// (read windows through the layer, EXPECT on them).
+void look_in_mouse_wait(std::function<void()> look);
 
 struct MessageBoxRecord {
   std::string caption, text;

@@ -153,6 +153,10 @@ class ScriptedInput : public UserInput {
         close_unanswered(c, "mouse wait");
         return;
       }
+      if (action->look) {
+        action->look();
+        continue;
+      }
       c.gui([&] { send_mouse(c, *action); });
     }
   }

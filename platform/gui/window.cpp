@@ -233,9 +233,13 @@ void maximize_frame() {
     Frame* f = c.frame();
     if (!f) return;
     if (c.options().screen_width > 0 && c.options().screen_height > 0) {
-      // A screen size given by the caller (a test run): the frame takes it.
+      // A screen size given by the caller (a test run): the frame takes it,
+      // its borders included.
       f->showNormal();
-      f->setGeometry(0, 0, c.screen_w(), c.screen_h());
+      const QRect inner = f->geometry(), outer = f->frameGeometry();
+      const QMargins borders(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+      f->setGeometry(c.screen_rect().marginsRemoved(borders));
     } else if (!f->isMaximized()) {
       // The window manager maximises in its own time: wait for the new size
       // (at most half a second) so that the frame's size read next is it.
