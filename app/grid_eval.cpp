@@ -93,24 +93,25 @@ int32_t layer_chain() {
 void topic1_at(float& height, const int32_t counters[6]) {
   float& r1 = POINTOUT.RESULTS(1);
   const int32_t item = SETTINGS.TOPIC_TYPE(1);
-  const bool ne_item = item == 1 || item == 2 || item == 18 || item == 19;
+  const bool ne_item =
+      item == topic1::NE || item == topic1::FN || item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH;
   // A height the user did not give stands for the tilt's middle of the F
   // layer; the density has no height then.
-  const bool outside = height == NOT_GIVEN ? (item == 1 || item == 2)
+  const bool outside = height == NOT_GIVEN ? (item == topic1::NE || item == topic1::FN)
                                            : height < ALT_LIMITS.NE_HMIN || height > ALT_LIMITS.NE_HMAX;
   if (outside) {
     if (ne_item) r1 = NO_RESULT;
     return;
   }
-  if (item == 18 || item == 19) {
+  if (item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH) {
     float tilt = 0.0f, azimuth = 0.0f;
     CAL_TILT(height, tilt, azimuth);
-    r1 = item == 18 ? tilt : azimuth;
-  } else if (item == 1 || item == 2) {
+    r1 = item == topic1::TILT_ZENITH ? tilt : azimuth;
+  } else if (item == topic1::NE || item == topic1::FN) {
     const float ne = XE(MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
     r1 = std::round(ne / 1.0E6f);                         // 1/cm^3, halves away from zero
     if (ne < 0.0f) debug_negative_density(counters);
-    if (item == 2 && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
+    if (item == topic1::FN && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
   }
   if (r1 <= 0.0f) r1 = NO_RESULT;
 }
@@ -119,7 +120,7 @@ void temperatures_at(float height) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
-  if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX) || item < 1 || item > 4) return;
+  if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX) || item < topic2::ALL_TEMPERATURES || item > topic2::TE) return;
   const TnParams& tn = TN_PARAMS;
   float Tn = TN(height, tn.TEXOS, tn.TLBDH, tn.SIGMA);
   float Ti = Tn;
@@ -127,9 +128,9 @@ void temperatures_at(float height) {
   float Te = ELTE(height);
   if (Ti < Tn) Ti = Tn;
   if (Te < Ti) Te = Ti;
-  if (item == 1 || item == 2) r(2) = Tn;
-  if (item == 1 || item == 3) r(3) = Ti;
-  if (item == 1 || item == 4) r(4) = Te;
+  if (item == topic2::ALL_TEMPERATURES || item == topic2::TN) r(2) = Tn;
+  if (item == topic2::ALL_TEMPERATURES || item == topic2::TI) r(3) = Ti;
+  if (item == topic2::ALL_TEMPERATURES || item == topic2::TE) r(4) = Te;
 }
 
 void ions_at(float height) {
@@ -173,11 +174,11 @@ void altitude_pass(int32_t counters[6], bool batch_mode) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
-  const int32_t topside = MODEL_OPTIONS.LAYER_OPT(10);
+  const int32_t topside = MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
 
-  if (item == 20) r(1) = PEAK_PARAMS.HEF;
+  if (item == topic1::ANY_MORE) r(1) = PEAK_PARAMS.HEF;
   bool height_values = true;
-  if (item == 14 || item == 15 || item == 16) {
+  if (item == topic1::TEC || item == topic1::TEC_BOTTOM || item == topic1::TEC_TOP) {
     float total = 0, top = 0, bottom = 0, running = 0;
     if (topside == 3) {
       CAL_VORTEC(total, top, bottom);
@@ -185,8 +186,8 @@ void altitude_pass(int32_t counters[6], bool batch_mode) {
       float end = 1500.0f;
       CAL_TEC(50.0f, end, total, top, bottom, running);
     }
-    r(1) = item == 14 ? total : item == 15 ? bottom : top;
-  } else if (item == 17) {
+    r(1) = item == topic1::TEC ? total : item == topic1::TEC_BOTTOM ? bottom : top;
+  } else if (item == topic1::TEC_0H) {
     float total = 0, top = 0, bottom = 0, running = 0;
     CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
     r(1) = running;

@@ -1,5 +1,6 @@
 #include "model/point_pipeline.h"
 
+#include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/calendar.h"
 #include "model/fof2_maps.h"
@@ -74,10 +75,6 @@ void set_point_activity_levels() {
 
 namespace {
 
-// Topic-1 items that the chain itself finds.
-constexpr int32_t kFoF2 = 3, kHmF2 = 4, kB0 = 5, kB1 = 6, kFoF1 = 7, kHmF1 = 8, kC1D1 = 9, kFoE = 10,
-                  kHmE = 11, kValleyWidth = 12, kValleyDepth = 13;
-
 void call(void (*hook)()) {
   if (hook) hook();
 }
@@ -103,54 +100,54 @@ LayerChainResult run_layer_chain(const LayerChainPlan& plan) {
   if (needed(p.foE)) {
     GET_FOE(p.foE);
     p.NME = plasma_density(p.foE);
-    if (item == kFoE) return found(p.foE);
+    if (item == topic1::FOE) return found(p.foE);
   }
   if (needed(p.hmE)) {
     GET_HME(p.hmE);
-    if (item == kHmE) return found(p.hmE);
+    if (item == topic1::HME) return found(p.hmE);
   }
   if (needed(p.foF2)) {
     if (!plan.given_f2_peak) {
       GET_FOF2(opt, p.foF2);
       p.FOF2_QUIET = p.foF2;
-      STORM_MODEL(opt(11));
+      STORM_MODEL(opt(slot::STORM));
     }
     p.NMF2 = plasma_density(p.foF2);
     if (plan.checks && p.foE >= p.foF2) return fail(130);
-    if (item == kFoF2) return found(p.foF2);
+    if (item == topic1::FOF2) return found(p.foF2);
   }
   if (needed(p.hmF2)) {
     if (!plan.given_f2_peak) GET_HMF2(p.foE, p.FOF2_QUIET, p.hmF2);
     if (plan.checks && p.hmE >= p.hmF2) return fail(131);
-    if (item == kHmF2) return found(p.hmF2);
+    if (item == topic1::HMF2) return found(p.hmF2);
   }
   if (needed(p.B0)) {
-    GET_B0(opt(3), p.hmF2, p.B0, p.B0_THICK);
-    if (item == kB0) return found(p.B0);
+    GET_B0(opt(slot::B0), p.hmF2, p.B0, p.B0_THICK);
+    if (item == topic1::B0) return found(p.B0);
   }
   if (needed(p.B1)) {
-    GET_B1(opt(4), p.B1);
-    if (item == kB1) return found(p.B1);
+    GET_B1(opt(slot::B1), p.B1);
+    if (item == topic1::B1) return found(p.B1);
   }
   if (needed(p.foF1)) {
     GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
-    if (plan.f1_probability) GET_F1_PROBABILITY(opt(12));
+    if (plan.f1_probability) GET_F1_PROBABILITY(opt(slot::F1_PROBABILITY));
     p.NMF1 = plasma_density(p.foF1);
     if (plan.checks && p.F1REG && p.foE >= p.foF1) return fail(132);
     if (plan.checks && p.F1REG && p.foF1 >= p.foF2) return fail(133);
-    if (item == kFoF1) return p.F1REG ? found(p.foF1) : r;
+    if (item == topic1::FOF1) return p.F1REG ? found(p.foF1) : r;
   }
   p.hmF1 = 0.0f;
   if (needed(p.C1) || needed(p.D1F1)) {
     GET_C1D1(p.F1REG, p.C1, p.D1F1);
-    if (item == kC1D1) return p.F1REG ? found(opt(5) == 1 ? p.D1F1 : p.C1) : r;
+    if (item == topic1::C1D1) return p.F1REG ? found(opt(slot::F1_FORMULA) == 1 ? p.D1F1 : p.C1) : r;
   }
   call(plan.trace.layers);
   EValley& v = E_VALLEY;
   GET_VALLEY(v.WIDTH, v.DEPTH, v.E);
   call(plan.trace.valley);
-  if (item == kValleyWidth) return found(v.WIDTH);
-  if (item == kValleyDepth) return found(v.DEPTH);
+  if (item == topic1::VW) return found(v.WIDTH);
+  if (item == topic1::VD) return found(v.DEPTH);
 
   p.HEF = p.hmE + v.WIDTH;
   if (plan.checks && p.HEF >= p.hmF2) {
@@ -159,12 +156,12 @@ LayerChainResult run_layer_chain(const LayerChainPlan& plan) {
   }
   CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
   if (plan.checks && p.hmF1 <= p.HEF) return fail(134);
-  if (item == kHmF1) return p.F1REG ? found(p.hmF1) : r;
+  if (item == topic1::HMF1) return p.F1REG ? found(p.hmF1) : r;
   F1Shape& f = F1_SHAPE;
-  CAL_HST_HZ_T(opt(5), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f.HST, f.HZ, f.T);
+  CAL_HST_HZ_T(opt(slot::F1_FORMULA), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f.HST, f.HZ, f.T);
   if (plan.d_and_topside) {
     GET_D_PARA();
-    GET_TOP_PARA(opt(10));
+    GET_TOP_PARA(opt(slot::TOPSIDE));
     call(plan.trace.topside);
   }
   return r;

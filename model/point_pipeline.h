@@ -64,15 +64,15 @@ struct LayerChainTrace {
 
 // How a run of the layer chain goes.
 struct LayerChainPlan {
-  // Topic-1 item whose value ends the chain (foF2 3, hmF2 4, B0 5, B1 6,
-  // foF1 7, hmF1 8, C1/D1 9, foE 10, hmE 11, valley width 12, depth 13);
-  // any other item runs the chain to its end.
+  // Topic-1 item whose value ends the chain (topic1::FOE, HME, FOF2,
+  // HMF2, B0, B1, FOF1, C1D1, VW, VD, HMF1: the parameters the chain
+  // computes); any other item runs the chain to its end.
   int32_t stop_item = 0;
   bool honour_markers = true;    // a routine whose PEAK_PARAMS slot holds NOT_NEEDED is skipped
   bool checks = true;            // checks 130 to 134; a valley top at or above hmF2 drops the valley
-  bool f1_probability = false;   // GET_F1_PROBABILITY(LAYER_OPT(12)) after GET_FOF1
+  bool f1_probability = false;   // GET_F1_PROBABILITY(LAYER_OPT(slot::F1_PROBABILITY)) after GET_FOF1
   bool given_f2_peak = false;    // foF2, FOF2_QUIET and hmF2 already in PEAK_PARAMS
-  bool d_and_topside = true;     // GET_D_PARA and GET_TOP_PARA(LAYER_OPT(10)) at the end
+  bool d_and_topside = true;     // GET_D_PARA and GET_TOP_PARA(LAYER_OPT(slot::TOPSIDE)) at the end
   LayerChainTrace trace{};
 
   // The grid evaluation's chain for topic-1 item `item`; the F1
