@@ -120,7 +120,8 @@ void temperatures_at(float height) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
-  if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX) || item < topic2::ALL_TEMPERATURES || item > topic2::TE) return;
+  if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX)) return;
+  if (item < topic2::ALL_TEMPERATURES || item > topic2::TE) return;
   const TnParams& tn = TN_PARAMS;
   float Tn = TN(height, tn.TEXOS, tn.TLBDH, tn.SIGMA);
   float Ti = Tn;
