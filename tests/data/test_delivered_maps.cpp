@@ -14,6 +14,7 @@
 #include "model/fof2_maps.h"
 #include "model/geomag.h"
 #include "model/layer_params.h"
+#include "model/point_pipeline.h"
 #include "model/set_const.h"
 #include "tests/data/data_dir.h"
 #include "tools/fit_maps/climatology.h"
@@ -71,7 +72,7 @@ float model_foE(int month, float lat, float lon, float ut, float r) {
   const double c = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec) * std::cos((lt - 12.0) * M_PI / 12.0);
   const double cn = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec);
   float chi = static_cast<float>(std::acos(c) * 180.0 / M_PI), chin = static_cast<float>(std::acos(cn) * 180.0 / M_PI);
-  const float cov = 63.75f + r * (0.728f + 0.00089f * r);
+  const float cov = solar_activity_level(r);
   return FOEEDI(cov, chi, chin, std::fabs(lat));
 }
 
