@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "archive/readqtf.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/calendar.h"
 #include "model/markers.h"
 #include "platform/io/format.h"
@@ -12,12 +13,14 @@ namespace qor {
 
 namespace {
 
-// MODELOPT slots and the list positions of "User-input" in them.
+// MODELOPT slots and the list positions of "User-input" in the options
+// dialog's lists (3 in the foF2 and B0 lists, 2 in the others).
 struct Choice {
   int slot;
   int32_t user_input;
 };
-constexpr Choice FOF2{1, 3}, HMF2{2, 2}, B0{3, 3}, B1{4, 2}, FOF1{6, 2}, C1{7, 2}, FOE{8, 2}, HME{9, 2};
+constexpr Choice FOF2{slot::FOF2, 3}, HMF2{slot::HMF2, 2}, B0{slot::B0, 3}, B1{slot::B1, 2}, FOF1{slot::FOF1, 2},
+    C1{slot::C1D1, 2}, FOE{slot::FOE, 2}, HME{slot::HME, 2};
 constexpr int32_t MODEL_OPTION = 1;  // the first entry of each list is a model
 
 // Whether the record's group g holds item k.

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
 #include "platform/io/units.h"

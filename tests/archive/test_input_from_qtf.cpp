@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "archive/input_from_qtf.h"
 #include "model/calendar.h"
 #include "model/markers.h"
