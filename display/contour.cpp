@@ -303,7 +303,7 @@ void colour_bar(ContourWindow& cw, int w, float vmax, const Text<45>& title) {
 
   for (int i = 1; i <= 256; ++i, --by) {
     gui::set_color_rgb(palette_rgb(i));
-    gui::rectangle(gui::Fill::interior, bx, by, static_cast<int16_t>(bx + 30), static_cast<int16_t>(by - 1));
+    gui::rectangle(gui::Fill::interior, bx, static_cast<int16_t>(by - 1), static_cast<int16_t>(bx + 30), by);  // rows by - 1, by
     for (int n = 1; n <= cw.NLEVELS; ++n) {
       if (cw.BAR_INDEX(n) != i) continue;
       gui::set_color_rgb(RGB_BLACK);
