@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/calendar.h"
 #include "model/fof2_maps.h"

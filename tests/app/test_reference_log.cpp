@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/markers.h"
 #include "tests/app/run_fixture.h"
 

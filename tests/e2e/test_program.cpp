@@ -11,7 +11,7 @@
 
 #include "app/main_qor_win.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/dialog2_ids.h"
