@@ -1,6 +1,6 @@
 #include "app/contour_grid.h"
 
-#include "app/run_names.h"
+#include "core/vocabulary.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
 

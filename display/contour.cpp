@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/palette.h"
 #include "display/plotframe.h"
 #include "display/ticksteps.h"

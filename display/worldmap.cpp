@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
 #include "platform/io/units.h"

@@ -14,7 +14,7 @@
 #include "app/contour_grid.h"
 #include "app/readback.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/contour.h"
 #include "display/palette.h"
 #include "display/plotframe.h"

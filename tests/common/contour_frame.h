@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
 #include "platform/gui/draw.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
 #include "platform/gui/draw.h"
