@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -76,6 +75,8 @@ class ContourRun : public RunTest {
     s.fixedHEIGHT = 300.0f;
     s.MODELOPT(1) = 2;  // the CCIR maps
     s.MODELTEXT(1) = "CCIR Model";
+    s.LTDATE(1) = 0;  // the time is given in UT; local time follows the longitude
+    s.LTHOUR = NOT_GIVEN;
     graph_output.open_windows = [] {
       testing_contour::open_graph_window(1);
       testing_contour::contour_frame(1);
@@ -118,7 +119,6 @@ class ContourRun : public RunTest {
           look();
         });
     EXPECT_EQ(outcome, RunOutcome::completed) << shown_message_;
-    if (outcome != RunOutcome::completed) { auto l = log(); for (std::size_t i = l.size() > 8 ? l.size() - 8 : 0; i < l.size(); ++i) std::cerr << l[i] << "\n"; }
   }
   static std::string png(const char* name) {
     const char* dir = std::getenv("QOR_CONTOUR_PNG_DIR");
@@ -148,7 +148,7 @@ TEST_F(ContourRun, TecOverTheWorldMapTabulatedAndPlotted) {
   s.TABULATED = true;
   s.XLAT = NOT_GIVEN;
   s.XLONG = NOT_GIVEN;
-  variables("LONGITUDE (Deg:-180~180)", -180.0f, 180.0f, 30.0f, "LATITUDE (Deg)", -50.0f, 50.0f, 30.0f);
+  variables("LONGITUDE (Deg:-180~180)", -180.0f, 180.0f, 30.0f, "LATITUDE (Deg)", -90.0f, 90.0f, 30.0f);
   std::string page1, page2;
   run_contour([&] {
     ASSERT_TRUE(gui::save_window(121, png("contour_tec_worldmap.png")));
@@ -175,7 +175,7 @@ TEST_F(ContourRun, TecWithoutARasterIsDrawnOnWhite) {
   s.TOPICNAME(1) = "TEC (10^16/m^2)";
   s.XLAT = NOT_GIVEN;
   s.XLONG = NOT_GIVEN;
-  variables("LONGITUDE (Deg:-180~180)", -180.0f, 180.0f, 30.0f, "LATITUDE (Deg)", -50.0f, 50.0f, 30.0f);
+  variables("LONGITUDE (Deg:-180~180)", -180.0f, 180.0f, 30.0f, "LATITUDE (Deg)", -90.0f, 90.0f, 30.0f);
   run_contour([&] {
     EXPECT_EQ(count(181, 151, 779, 549, [](int32_t c) { return c == RGB_MAP; }), 0);
     EXPECT_GT(count(181, 151, 779, 549, [](int32_t c) { return c != RGB_WHITE; }), 1000);  // the contour
@@ -216,7 +216,7 @@ TEST_F(ContourRun, UtSpanOfThirteenHoursAndSunspotNumberInsideLongitude) {
   s.TOPICNAME(1) = "foF2 (MHz)";
   s.XLAT = NOT_GIVEN;
   s.UTHOUR = NOT_GIVEN;
-  variables("UT HOUR (hrs)", 0.0f, 13.0f, 1.0f, "LATITUDE (Deg)", -50.0f, 50.0f, 30.0f);
+  variables("UT HOUR (hrs)", 0.0f, 13.0f, 1.0f, "LATITUDE (Deg)", -90.0f, 90.0f, 30.0f);
   run_contour([&] {
     EXPECT_EQ(contour_scan_order(), "YX");
     EXPECT_TRUE(bar_drawn());
