@@ -115,7 +115,7 @@ TEST(Plot2, SetUpLevelsBarAndLabels) {
        {1, 28, 56, 85, 113, 142, 170, 199, 227, 256}, {"0.20E+6", "0.40E+6", "0.60E+6"}},
       {"0..0.3", 1, 0.0f, 0.3f, 0.025f, 0.0f, 0.33f, 15, 0.35f, {}, {"  0.000", "  0.025", "  0.050"}},
       {"3.2=3.2", 1, 3.2f, 3.2f, 0.01f, 3.2f, 3.21f, 2, 3.21f, {1, 256}, {"   3.20", "   3.21"}},
-      {"window 3 100=100", 3, 100.0f, 100.0f, 0.01f, 100.0f, 100.0f, 1, 100.0f, {1}, {"  100.00"}},
+      {"window 3 100=100", 3, 100.0f, 100.0f, 0.01f, 100.0f, 100.0f, 1, 100.0f, {1}, {" 100.00"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +140,7 @@ TEST(Plot2, SetUpLevelsBarAndLabels) {
       EXPECT_EQ(ticks, std::vector<int>(distinct.begin(), distinct.end()));  // the ticks in the picture
     }
     const auto got = labels(c.w, vmax);
-    for (std::size_t i = 0; i < c.first_labels.size() && c.w != 3; ++i) EXPECT_EQ(got.at(i), c.first_labels[i]);
+    for (std::size_t i = 0; i < c.first_labels.size(); ++i) EXPECT_EQ(got.at(i), c.first_labels[i]);
   }
 }
 
