@@ -1,6 +1,8 @@
 #include "app/debug_trace.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/io_checks.h"
 #include "app/run_values.h"
@@ -75,8 +77,41 @@ void debug_zenith() {
   list({"         NIGHT_TIME   =", g.NIGHT_TIME});
 }
 
-void debug_solar() {
-  if (!tracing()) return;
+namespace {
+
+// The values block 4 shows, compared bit for bit.
+struct SolarBlockKey {
+  char status[10];
+  float rzar[3], arig[3], cov, rssn, rsat, covsat, ttt;
+};
+
+SolarBlockKey solar_block_key() {
+  const SolarIndex& si = SOLAR_INDEX;
+  SolarBlockKey k;
+  std::memset(&k, 0, sizeof k);
+  std::memcpy(k.status, si.SSN_STATUS.c.data(), sizeof k.status);
+  for (int i = 0; i < 3; ++i) {
+    k.rzar[i] = si.RZAR(i + 1);
+    k.arig[i] = si.ARIG(i + 1);
+  }
+  k.cov = si.COV;
+  k.rssn = si.RSSN;
+  k.rsat = si.RSAT;
+  k.covsat = si.COVSAT;
+  k.ttt = TIME_SEASON.ttt;
+  return k;
+}
+
+// Block 4 as last formatted on this thread: a grid at one time and activity
+// writes the same lines at every point, so they are formatted once.
+struct SolarBlockMemo {
+  bool valid = false;
+  SolarBlockKey key{};
+  std::vector<std::string> records;
+};
+thread_local SolarBlockMemo solar_memo;
+
+void format_solar_block() {
   const SolarIndex& si = SOLAR_INDEX;
   list({" 444444 SOLAR ACTIVITY:"});
   fmt("(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
@@ -85,6 +120,25 @@ void debug_solar() {
   fmt("(A,F8.3)", {" COV=", si.COV});
   fmt("(A,3F8.3)", {" RSSN,RSAT,COVSAT=", si.RSSN, si.RSAT, si.COVSAT});
   fmt("(A,F8.3)", {" ttt=", TIME_SEASON.ttt});
+}
+
+}  // namespace
+
+void debug_solar() {
+  if (!tracing()) return;
+  const SolarBlockKey key = solar_block_key();
+  SolarBlockMemo& m = solar_memo;
+  if (!m.valid || std::memcmp(&key, &m.key, sizeof key) != 0) {
+    m.valid = false;
+    m.records.clear();
+    {
+      UnitCapture capture(DEBUG_UNIT, m.records);
+      format_solar_block();
+    }
+    m.key = key;
+    m.valid = true;
+  }
+  for (const std::string& r : m.records) checked(write_line(DEBUG_UNIT, r));
 }
 
 void debug_layers() {

@@ -19,6 +19,9 @@ constexpr int16_t PERCENT_X = 340, PERCENT_Y = 280;
 
 int32_t last_percentage = 0;  // percentage last shown
 Text<2> percentage_text;      // that percentage as two digits
+// Width of the bar as last drawn; -1 when it must be drawn again (the
+// percentage text, drawn after it, may reach its first rows).
+int16_t drawn_width = -1;
 
 void draw_text_at(int16_t x, int16_t y, std::string_view text) {
   gui::moveto(x, y);
@@ -76,10 +79,16 @@ void advance_progress() {
   make_message_window_active();
   const int64_t done = NDONE;
   const int16_t w = static_cast<int16_t>(done * BAR_WIDTH / NTOTAL);
-  gui::rectangle(gui::Fill::interior, BAR_LEFT, BAR_TOP, static_cast<int16_t>(BAR_LEFT + w), BAR_BOTTOM);
+  // The bar changes only when its width does: drawing the same rectangle
+  // again leaves the same pixels. A run's first point always draws it.
+  if (done == 1 || w != drawn_width) {
+    gui::rectangle(gui::Fill::interior, BAR_LEFT, BAR_TOP, static_cast<int16_t>(BAR_LEFT + w), BAR_BOTTOM);
+    drawn_width = w;
+  }
   const int32_t p = static_cast<int32_t>(done * 100 / NTOTAL);
   if (p <= last_percentage) return;
   last_percentage = p;
+  drawn_width = -1;
   // The previous percentage is drawn again in white over itself.
   gui::set_color_rgb(RGB_WHITE);
   draw_text_at(PERCENT_X, PERCENT_Y, std::string(percentage_text.view()) + "%");

@@ -78,7 +78,7 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
   while (!done) {
     float hb[kBlock], nb[kBlock];
     float next = h;
-    for (float& x : hb) x = next = std::round(next + 1.0f);
+    for (float& x : hb) x = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
     XE_many(opt, hb, nb, kBlock);
     for (int i = 0; i < kBlock && !done; ++i) {
       h = hb[i];

@@ -114,13 +114,48 @@ char digit_at(const Decimal& v, int i) {
 
 }  // namespace
 
+namespace {
+
+// Whether |v| lies exactly halfway between two d-place decimals: then
+// |v| 10^d = n + 1/2, that is |v| = M 2^-(d+1) with an odd integer M.
+bool exact_tie(double ax, int d) {
+  if (ax == 0.0) return false;
+  int e = 0;
+  const double fr = std::frexp(ax, &e);  // ax = fr 2^e, 0.5 <= fr < 1
+  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fr, 53));
+  int q = e - 53;  // ax = m 2^q
+  while ((m & 1u) == 0) {
+    m >>= 1;
+    ++q;
+  }
+  return q == -(d + 1);
+}
+
+// Fw.d without a scale factor: to_chars rounds the exact value to the
+// nearest d-place decimal, which is half away from zero except at an exact
+// tie (there it rounds to even); the caller takes the exact path for those.
+// False when the digits do not fit the buffer.
+bool fixed_by_to_chars(double ax, int d, std::string& s) {
+  char buf[400];
+  if (d > 60) return false;
+  auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::fixed, d);
+  if (r.ec != std::errc()) return false;
+  s.assign(buf, r.ptr);
+  if (d == 0) s += '.';
+  return true;
+}
+
+}  // namespace
+
 std::string edit_f(double v, int w, int d, int k) {
   if (!std::isfinite(v)) return special(v, w);
   bool negative = std::signbit(v);
+  std::string s;
+  if (k == 0 && !exact_tie(std::fabs(v), d) && fixed_by_to_chars(std::fabs(v), d, s))
+    return place_number(negative, s, w);
   Decimal x = exact_decimal(std::fabs(v));
   if (!x.digits.empty()) x.point += k;  // scale factor: times 10^k
   round_to(x, x.point + d);
-  std::string s;
   if (x.point <= 0) {
     s = "0";
   } else {

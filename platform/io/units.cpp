@@ -50,6 +50,13 @@ Table& table() {
   return t;
 }
 
+// The current thread's innermost capture (UnitCapture), if any.
+thread_local UnitCapture* current_capture = nullptr;
+
+// Buffer of a file unit: large, so that a trace of many short records goes
+// out in few system calls.
+constexpr std::size_t kFileBufferBytes = 1 << 16;
+
 IoStatus not_connected(int unit) {
   return IoStatus::fail(iostat::not_connected, "unit " + std::to_string(unit) + " is not connected");
 }
@@ -177,6 +184,7 @@ IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
   }
   if (!f->fp)
     return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
+  std::setvbuf(f->fp, nullptr, _IOFBF, kFileBufferBytes);
   t.files[unit] = std::move(f);
   return {};
 }
@@ -238,6 +246,13 @@ IoStatus read_line(int unit, std::string& line) {
   return detail::read_from_unit(unit, [&](const fmt::RecordSource& source) { return source(line); });
 }
 
+UnitCapture::UnitCapture(int unit, std::vector<std::string>& records)
+    : unit_(unit), records_(records), previous_(current_capture) {
+  current_capture = this;
+}
+
+UnitCapture::~UnitCapture() { current_capture = previous_; }
+
 IoStatus write_line(int unit, std::string_view line) {
   return detail::deliver_records(unit, {std::string(line)});
 }
@@ -294,6 +309,10 @@ void unregister_unit_backend(int unit) {
 namespace detail {
 
 IoStatus deliver_records(int unit, const std::vector<std::string>& records) {
+  if (UnitCapture* c = current_capture; c && c->unit() == unit) {
+    c->records().insert(c->records().end(), records.begin(), records.end());
+    return {};
+  }
   Table& t = table();
   std::unique_lock<std::mutex> g(t.lock);
   if (FileUnit* f = file_of(t, unit)) {

@@ -38,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/io/io_status.h"
 
@@ -110,6 +111,27 @@ IoStatus write_bytes(int unit, const void* src, std::size_t n);
 
 // Closes every file unit (keeping the files); backends stay registered.
 void close_all_units();
+
+// While a capture lasts, the sequential records the current thread writes to
+// its unit are kept in `records` instead of reaching the unit (writes on
+// other threads and to other units go on as usual). A worker thread keeps
+// its share of a file so; the unit's owner later writes those records with
+// write_line() in the order the file needs them.
+class UnitCapture {
+ public:
+  UnitCapture(int unit, std::vector<std::string>& records);
+  ~UnitCapture();
+  UnitCapture(const UnitCapture&) = delete;
+  UnitCapture& operator=(const UnitCapture&) = delete;
+
+  int unit() const { return unit_; }
+  std::vector<std::string>& records() const { return records_; }
+
+ private:
+  int unit_;
+  std::vector<std::string>& records_;
+  UnitCapture* previous_;
+};
 
 // A unit shown in a window: records written to the unit arrive as lines.
 // Calls come from the thread that runs the statement, without the table lock
