@@ -1,9 +1,22 @@
 #include "app/grid_eval.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/debug_trace.h"
+#include "app/io_checks.h"
 #include "app/progress.h"
 #include "app/run_log.h"
 #include "app/run_setup.h"
@@ -20,7 +33,9 @@
 #include "model/profile.h"
 #include "model/solar_indices.h"
 #include "model/tec_tilt.h"
+#include "model/stop.h"
 #include "model/temperatures.h"
+#include "platform/io/units.h"
 
 namespace qor {
 namespace {
@@ -169,13 +184,151 @@ void update_ranges() {
     if (r(k) > 0.001f) widen(3, r(k));
 }
 
-// One pass of the altitude loop: the height-dependent values, the result
-// line and the progress display.
-void altitude_pass(int32_t counters[6], bool batch_mode) {
+// The program thread's share of one point, also when a worker computed it:
+// the count, the value ranges, the result line and the progress display.
+void finish_point(bool batch_mode) {
+  ++NDONE;
+  update_ranges();
+  write_result_line(batch_mode);
+  advance_progress();
+}
+
+struct Parallel;
+
+// The walk of the loop nest by one thread: its loop counters, the point in
+// both coordinate systems (kept between passes: CAL_GEOMAG hands back only
+// the other system), and, on a worker, where its points go.
+struct Walk {
+  bool batch_mode = false;
+  int32_t counters[6] = {};
+  PointCoords point;
+  Parallel* parallel = nullptr;  // program thread: the loop whose passes workers share
+  struct SliceOut* out = nullptr;  // worker: the slice being computed
+  const std::atomic<bool>* cancel = nullptr;  // worker: the run no longer needs its points
+};
+
+int32_t run_level(Walk& w, int level);
+
+// One pass of the altitude loop: the height-dependent values, then the
+// result line and the progress display (a worker keeps the line for the
+// program thread, which writes it and shows the progress in grid order).
+int32_t altitude_pass(Walk& w);
+
+// One pass of the loop at `level` (0 latitude .. 5 altitude) at `counter`.
+int32_t level_pass(Walk& w, int level, int32_t counter) {
+  Settings& s = SETTINGS;
+  GeomagCoords& gm = GEOMAG_COORDS;
+  TimeSeason& ts = TIME_SEASON;
+  w.counters[level] = counter;
+  switch (level) {
+    case 0: {
+      const float lat = grid_value(counter, s.XLAT, 0.1f);
+      (s.JMAG == 0 ? gm.GLATI : gm.MLATI) = lat;
+      record_plot_value("LA", lat);
+      break;
+    }
+    case 1: {
+      const float lon = grid_value(counter, s.XLONG, 0.1f);
+      (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
+      record_plot_value("LO", lon);
+      set_point_location(s.JMAG, w.point);
+      debug_location();
+      break;
+    }
+    case 2:
+      ts.UT = grid_value(counter, s.UTHOUR, 0.01f);
+      record_plot_value("UT", ts.UT);
+      if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
+      break;
+    case 3:
+      ts.LT = grid_value(counter, s.LTHOUR, 0.01f);
+      record_plot_value("LT", ts.LT);
+      convert_point_time({s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
+      // A single location given in local time has its UT hour only now;
+      // the UT loop recorded the unset UTHOUR.
+      if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
+      // The season block of the trace reads only dates, hours and season,
+      // which the month weight and the sun leave as they are.
+      set_point_season_and_sun(w.point.glat, w.point.glon);
+      debug_time();
+      debug_zenith();
+      break;
+    case 4:
+      if (int32_t err = solar_indices(counter)) return err;
+      if (s.TOPIC_TYPE(1) > 0)
+        if (int32_t check = layer_chain()) return check;
+      debug_layer_end();
+      if (s.TOPIC_TYPE(2) > 0) {
+        CAL_TEMPERATURE_PARA();
+        debug_temperature();
+      }
+      if (s.TOPIC_TYPE(3) > 0) {
+        CAL_COMPOSITION_PARA();
+        debug_composition();
+      }
+      break;
+    default:
+      return altitude_pass(w);
+  }
+  return run_level(w, level + 1);
+}
+
+// ---------------------------------------------------------------------------
+// Points on worker threads. The outermost loop with more than one pass (not
+// the altitude loop) is cut into its passes, the slices; each worker takes
+// the next slice not yet taken, with a model state of its own that starts as
+// the program's state at that loop, so that a worker keeps what does not
+// change inside a slice as the single thread does. The trace records, the
+// result lines and the end of a slice (a failed check, a stop) are kept, and
+// the program thread writes them slice by slice in grid order.
+
+// What one point left for the program thread: how far the slice's records
+// of each unit had come when it was done, and its results.
+struct PointMark {
+  std::size_t trace = 0, log = 0, batch = 0;
+  PointOut out{};
+};
+
+struct SliceOut {
+  std::vector<std::string> trace, log, batch;
+  std::vector<PointMark> points;
+  int32_t stop = 0;                    // failed check or index error that ended the slice
+  std::optional<StopRequest> request;  // stop_program() that ended it
+  std::exception_ptr error;            // any other failure
+  int worker = -1;                     // who computed it
+  bool done = false;                   // under Parallel::lock
+};
+
+constexpr int32_t kCancelled = std::numeric_limits<int32_t>::min();
+
+struct Parallel {
+  int level = 0;  // 0 .. 4
+  GridRange range{};
+  std::vector<SliceOut> slices;
+  struct Worker {
+    ModelState state;
+    PointOut out{};
+    Walk walk;
+  };
+  std::vector<std::unique_ptr<Worker>> workers;
+  std::vector<std::thread> threads;
+  std::atomic<int32_t> next{0};
+  std::atomic<bool> cancel{false};
+  std::mutex lock;
+  std::condition_variable slice_done;
+
+  ~Parallel() {
+    cancel = true;
+    for (std::thread& t : threads) t.join();
+  }
+};
+
+int32_t altitude_pass(Walk& w) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
   const int32_t topside = MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
+  if (w.cancel && w.cancel->load(std::memory_order_relaxed)) return kCancelled;
 
   if (item == topic1::ANY_MORE) r(1) = PEAK_PARAMS.HEF;
   bool height_values = true;
@@ -190,89 +343,176 @@ void altitude_pass(int32_t counters[6], bool batch_mode) {
     r(1) = item == topic1::TEC ? total : item == topic1::TEC_BOTTOM ? bottom : top;
   } else if (item == topic1::TEC_0H) {
     float total = 0, top = 0, bottom = 0, running = 0;
-    CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
+    if (w.out) {
+      // The end is capped at 1500 km: the program thread caps the setting
+      // itself when it takes the point.
+      float end = s.fixedHEIGHT;
+      CAL_TEC(50.0f, end, total, top, bottom, running);
+    } else {
+      CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
+    }
     r(1) = running;
     height_values = false;
   }
   if (height_values) {
-    float height = grid_value(counters[5], s.fixedHEIGHT, 1.0f);
+    float height = grid_value(w.counters[5], s.fixedHEIGHT, 1.0f);
     record_plot_value("AL", height);
-    if (item > 0) topic1_at(height, counters);
+    if (item > 0) topic1_at(height, w.counters);
     if (s.TOPIC_TYPE(2) > 0) temperatures_at(height);
     if (s.TOPIC_TYPE(3) > 0) ions_at(height);
   }
 
-  ++NDONE;
-  update_ranges();
-  write_result_line(batch_mode);
-  advance_progress();
+  if (!w.out) {
+    finish_point(w.batch_mode);
+    return 0;
+  }
+  SliceOut& o = *w.out;
+  {
+    UnitCapture log(LOG_UNIT, o.log), batch(BATCH_UNIT, o.batch);
+    write_result_line(w.batch_mode);
+  }
+  o.points.push_back({o.trace.size(), o.log.size(), o.batch.size(), POINTOUT});
+  return 0;
+}
+
+// A worker: slices in turn until none is left, the run is cancelled, or a
+// slice of its own ended the run (its state then stays as it was there).
+void work_slices(Parallel& par, int index) {
+  Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(index)];
+  ModelStateScope scope(wk.state);
+  DeferredStopScope deferred;
+  POINTOUT = wk.out;
+  const int32_t step = par.range.step > 0 ? par.range.step : 1;
+  const int32_t count = static_cast<int32_t>(par.slices.size());
+  bool ended = false;
+  while (!ended && !par.cancel) {
+    const int32_t i = par.next++;
+    if (i >= count) break;
+    SliceOut& o = par.slices[static_cast<std::size_t>(i)];
+    o.worker = index;
+    wk.walk.out = &o;
+    try {
+      UnitCapture trace(DEBUG_UNIT, o.trace);
+      o.stop = level_pass(wk.walk, par.level, par.range.start + i * step);
+    } catch (const ProgramStop& stop) {
+      o.request = stop.request;
+    } catch (...) {
+      o.error = std::current_exception();
+    }
+    ended = o.stop != 0 || o.request || o.error;
+    {
+      std::lock_guard<std::mutex> g(par.lock);
+      o.done = true;
+    }
+    par.slice_done.notify_all();
+  }
+  wk.out = POINTOUT;
+}
+
+// The program thread's part of a slice: its records and points in order.
+void take_slice(const SliceOut& o) {
+  std::size_t trace = 0, log = 0, batch = 0;
+  auto records_to = [](int unit, const std::vector<std::string>& r, std::size_t& from, std::size_t to) {
+    for (; from < to; ++from) check_io(write_line(unit, r[from]), "OUTPUT", unit);
+  };
+  const bool cap_end = SETTINGS.TOPIC_TYPE(1) == topic1::TEC_0H;
+  for (const PointMark& p : o.points) {
+    records_to(DEBUG_UNIT, o.trace, trace, p.trace);
+    if (cap_end && !(SETTINGS.fixedHEIGHT <= 1500.0f)) SETTINGS.fixedHEIGHT = 1500.0f;
+    POINTOUT = p.out;
+    ++NDONE;
+    update_ranges();
+    // The result line as write_result_line() made it on the worker.
+    records_to(LOG_UNIT, o.log, log, p.log);
+    records_to(BATCH_UNIT, o.batch, batch, p.batch);
+    advance_progress();
+  }
+  records_to(DEBUG_UNIT, o.trace, trace, o.trace.size());
+  records_to(LOG_UNIT, o.log, log, o.log.size());
+  records_to(BATCH_UNIT, o.batch, batch, o.batch.size());
+}
+
+// The passes of loop `level` on workers, the rest of the nest below it
+// with them; returns as the single-threaded loop would.
+int32_t run_parallel(Walk& w, int level) {
+  Parallel par;
+  par.level = level;
+  par.range = grid_range(level + 1);
+  par.slices.resize(static_cast<std::size_t>(par.range.count()));
+  const int n = std::min<int>(grid_threads(), static_cast<int>(par.slices.size()));
+  for (int k = 0; k < n; ++k) {
+    auto wk = std::make_unique<Parallel::Worker>();
+    wk->state = model_state();
+    wk->out = POINTOUT;
+    wk->walk = w;
+    wk->walk.parallel = nullptr;
+    wk->walk.cancel = &par.cancel;
+    par.workers.push_back(std::move(wk));
+  }
+  for (int k = 0; k < n; ++k) par.threads.emplace_back(work_slices, std::ref(par), k);
+
+  for (SliceOut& o : par.slices) {
+    {
+      std::unique_lock<std::mutex> g(par.lock);
+      par.slice_done.wait(g, [&o] { return o.done; });
+    }
+    take_slice(o);
+    const bool ends = o.stop != 0 || o.request || o.error;
+    if (!ends && &o != &par.slices.back()) continue;
+    // The run ends with this slice: the state and point values are those
+    // of the worker that computed it, as the single thread leaves them.
+    par.cancel = true;
+    for (std::thread& t : par.threads) t.join();
+    par.threads.clear();
+    Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(o.worker)];
+    model_state() = wk.state;
+    POINTOUT = wk.out;
+    w.counters[level] = par.range.start + static_cast<int32_t>(&o - par.slices.data()) *
+                                              (par.range.step > 0 ? par.range.step : 1);
+    if (o.request) stop_program(o.request->message, o.request->text);
+    if (o.error) std::rethrow_exception(o.error);
+    return o.stop;
+  }
+  return 0;
+}
+
+// Where the workers take over: the outermost loop above the altitude that
+// makes more than one pass, when more than one thread is to be used.
+int parallel_level() {
+  if (grid_threads() <= 1) return -1;
+  for (int level = 0; level < 5; ++level)
+    if (grid_range(level + 1).count() > 1) return level;
+  return -1;
+}
+
+int32_t run_level(Walk& w, int level) {
+  if (w.parallel && level == w.parallel->level) return run_parallel(w, level);
+  return for_grid(level + 1, [&](int32_t counter) { return level_pass(w, level, counter); });
 }
 
 }  // namespace
 
-int32_t evaluate_grid(bool batch_mode) {
-  Settings& s = SETTINGS;
-  GeomagCoords& gm = GEOMAG_COORDS;
-  TimeSeason& ts = TIME_SEASON;
-  NDONE = 0;
-  int32_t counters[6] = {};
-  PointCoords point;  // kept between passes: CAL_GEOMAG hands back only the other system
+int grid_threads() {
+  if (const char* v = std::getenv("QOR_THREADS")) {
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    if (end != v && *end == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, 256));
+  }
+  const unsigned hw = std::thread::hardware_concurrency();
+  return hw > 0 ? static_cast<int>(hw) : 1;
+}
 
-  int32_t stop = for_grid(loop::LATITUDE, [&](int32_t lat_c) {
-    counters[0] = lat_c;
-    const float lat = grid_value(lat_c, s.XLAT, 0.1f);
-    (s.JMAG == 0 ? gm.GLATI : gm.MLATI) = lat;
-    record_plot_value("LA", lat);
-    return for_grid(loop::LONGITUDE, [&](int32_t lon_c) {
-      counters[1] = lon_c;
-      const float lon = grid_value(lon_c, s.XLONG, 0.1f);
-      (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
-      record_plot_value("LO", lon);
-      set_point_location(s.JMAG, point);
-      debug_location();
-      return for_grid(loop::UT, [&](int32_t ut_c) {
-        counters[2] = ut_c;
-        ts.UT = grid_value(ut_c, s.UTHOUR, 0.01f);
-        record_plot_value("UT", ts.UT);
-        if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
-        return for_grid(loop::LT, [&](int32_t lt_c) {
-          counters[3] = lt_c;
-          ts.LT = grid_value(lt_c, s.LTHOUR, 0.01f);
-          record_plot_value("LT", ts.LT);
-          convert_point_time({s.UTDATE(1) == 0, s.LTDATE(1) == 0}, point.glon);
-          // A single location given in local time has its UT hour only now;
-          // the UT loop recorded the unset UTHOUR.
-          if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
-          // The season block of the trace reads only dates, hours and season,
-          // which the month weight and the sun leave as they are.
-          set_point_season_and_sun(point.glat, point.glon);
-          debug_time();
-          debug_zenith();
-          return for_grid(loop::SSN, [&](int32_t ssn_c) {
-            counters[4] = ssn_c;
-            if (int32_t err = solar_indices(ssn_c)) return err;
-            if (s.TOPIC_TYPE(1) > 0)
-              if (int32_t check = layer_chain()) return check;
-            debug_layer_end();
-            if (s.TOPIC_TYPE(2) > 0) {
-              CAL_TEMPERATURE_PARA();
-              debug_temperature();
-            }
-            if (s.TOPIC_TYPE(3) > 0) {
-              CAL_COMPOSITION_PARA();
-              debug_composition();
-            }
-            return for_grid(loop::ALTITUDE, [&](int32_t alt_c) {
-              counters[5] = alt_c;
-              altitude_pass(counters, batch_mode);
-              return 0;
-            });
-          });
-        });
-      });
-    });
-  });
-  if (stop != 0) return stop;
+int32_t evaluate_grid(bool batch_mode) {
+  NDONE = 0;
+  Walk w;
+  w.batch_mode = batch_mode;
+  Parallel marker;  // only its level is read: where run_level hands over
+  const int level = parallel_level();
+  if (level >= 0) {
+    marker.level = level;
+    w.parallel = &marker;
+  }
+  if (int32_t stop = run_level(w, 0)) return stop;
 
   write_trailer();
   reset_progress();

@@ -13,6 +13,16 @@ namespace qor {
 // otherwise the run was abandoned at a failed check, and the result is the
 // message number it showed (130 to 134, 503, 504), or -1 for an index error
 // without a message.
+//
+// The points are computed on grid_threads() threads, each with a model
+// state of its own; the program thread writes the result lines, the trace
+// and the progress display in grid order, so the files are those of a
+// single-threaded run.
 int32_t evaluate_grid(bool batch_mode);
+
+// Threads of a grid evaluation: QOR_THREADS when it holds a whole number of
+// at least 1 (1 computes on the program thread alone), else one a hardware
+// thread.
+int grid_threads();
 
 }  // namespace qor

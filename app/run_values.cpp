@@ -2,7 +2,7 @@
 
 namespace qor {
 
-PointOut POINTOUT{};
+thread_local PointOut POINTOUT{};
 Text<45> TOPIC1, TOPIC2, TOPIC3;
 Array1<float, 3> VMIN{}, VMAX{};
 Array1<Text<110>, 3> HEADLINE;

@@ -18,7 +18,8 @@ struct PointOut {
   Array1<float, 11> RESULTS;  // 1 topic-1 value; 2..4 Tn, Ti, Te (K);
                               // 5..11 % of O+, H+, N+, He+, NO+, O2+, cluster ions
 };
-extern PointOut POINTOUT;
+// One a thread: a worker thread of the grid evaluation keeps its own.
+extern thread_local PointOut POINTOUT;
 
 // Column title of the selected item of each topic group, or "NONE".
 extern Text<45> TOPIC1, TOPIC2, TOPIC3;

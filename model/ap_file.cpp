@@ -1,5 +1,7 @@
 #include "model/ap_file.h"
 
+#include "model/file_reads.h"
+
 #include <algorithm>
 
 #include "platform/io/format.h"
@@ -23,6 +25,7 @@ bool read_day(int32_t n, Array1<int32_t, 8>& values) {
 
 void APF(int32_t year, int32_t month, int32_t day, float ut, Array1<int32_t, 13>& ap) {
   for (int32_t& v : ap) v = -1;
+  std::lock_guard<std::recursive_mutex> turn(model_file_lock());
   if (!open_unit(AP_UNIT, AP_FILE, {FileStatus::old_file, Access::direct, AP_RECORD_BYTES, Action::read}))
     return;  // no file: no storm correction
   auto fail = [&ap] {

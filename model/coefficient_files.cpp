@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "model/file_reads.h"
 #include "model/fof2_maps.h"
 #include "model/model_state.h"
 #include "model/stop.h"
@@ -56,6 +57,7 @@ void read_coefficient_file(CoeffFamily family, int32_t month, float* f2, float* 
   const bool ccir = family == CoeffFamily::CCIR;
   const std::string prefix = ccir ? "CCIR" : "URSI";
   const int message = ccir ? 152 : 151;
+  std::lock_guard<std::recursive_mutex> turn(model_file_lock());
 
   float* t2 = model_state().coefficient_buffers.f2;
   float* t3 = model_state().coefficient_buffers.fm3;

@@ -1,9 +1,12 @@
 #include "model/solar_indices.h"
 
+#include "model/file_reads.h"
+
 #include <cmath>
 #include <string>
 
 #include "model/blocks.h"
+#include "model/file_reads.h"
 #include "model/stop.h"
 #include "platform/io/fixed_text.h"
 #include "platform/io/format.h"
@@ -266,6 +269,8 @@ void GET_SOLAR_ACTIVITY(int32_t& ierr) {
   memo.day = day;
 
   ierr = 0;
+  // Both index kinds come from one opening of the index unit.
+  std::lock_guard<std::recursive_mutex> turn(model_file_lock());
   CAL_IG_SSN(1, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.ARIG, S.IG_PRED_ERR, ierr);
   if (ierr == 0) {
     S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);

@@ -29,7 +29,22 @@ using StopHandler = std::function<void(const StopRequest&)>;
 // Binds the handler; returns the previous one.
 StopHandler set_stop_handler(StopHandler handler);
 
-// Tells the handler, then throws ProgramStop.
+// While a scope lasts, stop_program() on the current thread throws its
+// ProgramStop without telling the handler: a worker thread that computes
+// points hands the stop to the thread that owns the run, which tells it
+// (stop_program again) where the stop falls in the run's order.
+class DeferredStopScope {
+ public:
+  DeferredStopScope();
+  ~DeferredStopScope();
+  DeferredStopScope(const DeferredStopScope&) = delete;
+  DeferredStopScope& operator=(const DeferredStopScope&) = delete;
+
+ private:
+  bool previous_;
+};
+
+// Tells the handler (unless deferred), then throws ProgramStop.
 [[noreturn]] void stop_program(int message, const std::string& text = {});
 [[noreturn]] void stop_program(const std::string& text);
 

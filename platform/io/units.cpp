@@ -309,10 +309,11 @@ void unregister_unit_backend(int unit) {
 namespace detail {
 
 IoStatus deliver_records(int unit, const std::vector<std::string>& records) {
-  if (UnitCapture* c = current_capture; c && c->unit() == unit) {
-    c->records().insert(c->records().end(), records.begin(), records.end());
-    return {};
-  }
+  for (UnitCapture* c = current_capture; c; c = c->enclosing())
+    if (c->unit() == unit) {
+      c->records().insert(c->records().end(), records.begin(), records.end());
+      return {};
+    }
   Table& t = table();
   std::unique_lock<std::mutex> g(t.lock);
   if (FileUnit* f = file_of(t, unit)) {

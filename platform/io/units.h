@@ -126,6 +126,7 @@ class UnitCapture {
 
   int unit() const { return unit_; }
   std::vector<std::string>& records() const { return records_; }
+  UnitCapture* enclosing() const { return previous_; }  // the capture made before, if any
 
  private:
   int unit_;
