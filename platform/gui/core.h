@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/gui/draw.h"
+#include "platform/gui/draw_record.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/runner.h"
 #include "platform/gui/window.h"
@@ -59,6 +60,8 @@ struct Window {
   int16_t text_direction = 0;      // tenths of a degree
   QFont gfont;                     // font of graphic text (set_font)
   bool gfont_set = false;
+  std::string gfont_description;   // as given to set_font
+  std::vector<DrawCall> drawn;     // the recording, while record_drawing() is on
   TextFont tfont;                  // font of text lines
   int text_row = 0;                // next text row of a graphic window
   std::atomic<bool> dirty{true};   // picture or lines changed since the last repaint

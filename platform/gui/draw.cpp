@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -36,12 +37,35 @@ void set_pen(QPainter& p, int32_t rgb) {
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+std::atomic<bool> recording{false};
+
+// Appends a call to the window's recording (caller holds w.m).
+void record(Window& w, DrawKind kind, int x1, int y1, int x2, int y2, std::string_view text = {},
+            int32_t count = 0) {
+  if (!recording.load(std::memory_order_relaxed)) return;
+  w.drawn.push_back(DrawCall{kind, static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                             static_cast<int16_t>(y2), w.color, w.gfont_description, w.text_direction,
+                             std::string(text), count});
+}
+
 }  // namespace
+
+void record_drawing(bool on) { recording.store(on); }
+bool recording_drawing() { return recording.load(); }
+
+std::vector<DrawCall> recorded_drawing(int unit) {
+  Core& c = Core::need();
+  auto w = c.window(window_key(unit));
+  if (!w) return {};
+  std::lock_guard<std::mutex> lock(w->m);
+  return w->drawn;
+}
 
 Point16 moveto(int16_t x, int16_t y) {
   Target t = target();
   Point16 before = t.w->pen;
   t.w->pen = {x, y};
+  if (t) record(*t.w, DrawKind::move, x, y, x, y);
   return before;
 }
 
@@ -58,6 +82,7 @@ int16_t lineto(int16_t x, int16_t y) {
   } else {
     p.drawLine(a.x, a.y, x, y);
   }
+  record(*t.w, DrawKind::line, a.x, a.y, x, y);
   t.w->pen = {x, y};
   t.w->dirty = true;
   return 1;
@@ -76,6 +101,7 @@ int16_t rectangle(Fill fill, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     // the rectangle one smaller.
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
+  record(*t.w, fill == Fill::interior ? DrawKind::fill : DrawKind::outline, x1, y1, x2, y2);
   t.w->dirty = true;
   return 1;
 }
@@ -92,6 +118,7 @@ void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rg
     if (px < 0 || py < 0 || px >= width || py >= height) continue;
     bits[py * stride + px] = to_qrgb(rgb[i]);
   }
+  record(*t.w, DrawKind::pixels, x[0], y[0], 0, 0, {}, n);
   t.w->dirty = true;
 }
 
@@ -127,6 +154,7 @@ int16_t set_font(std::string_view description) {
   if (t.w->kind == WindowKind::graphic) {
     t.w->gfont = f;
     t.w->gfont_set = true;
+    t.w->gfont_description = std::string(description);
   } else {
     QFontMetrics fm(f);
     t.w->tfont.font = f;
@@ -161,9 +189,11 @@ void out_gtext(std::string_view text) {
   p.drawText(QPointF(0, fm.ascent()), s);  // placed by the top-left corner
   p.end();
   const double rad = angle * std::numbers::pi / 180.0;
+  const Point16 start = w.pen;
   // The pen moves to the end of the text along its direction (truncated).
   w.pen.x = static_cast<int16_t>(w.pen.x + static_cast<int>(advance * std::cos(rad)));
   w.pen.y = static_cast<int16_t>(w.pen.y - static_cast<int>(advance * std::sin(rad)));
+  record(w, DrawKind::text, start.x, start.y, w.pen.x, w.pen.y, text);
   w.dirty = true;
 }
 

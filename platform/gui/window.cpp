@@ -258,6 +258,7 @@ void clear_window() {
     w->picture.fill(to_qrgb(w->bk_color));
     w->text_row = 0;
     w->pen = {};
+    w->drawn.clear();
   }
   w->lines.clear();
   w->dirty = true;
