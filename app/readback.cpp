@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/graph_output.h"
 #include "app/run_log.h"
 #include "app/run_values.h"
 #include "app/settings.h"
@@ -15,7 +16,7 @@
 
 namespace qor {
 
-GraphOutput graph_output;
+GraphOutput graph_output{open_graph_windows, plot_graph_line};
 
 namespace {
 

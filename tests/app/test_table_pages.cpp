@@ -140,10 +140,11 @@ TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
   s.V1_STEP = 20.0f;
   int windows = 0;
   std::vector<float> xs;
+  const GraphOutput graphs = graph_output;
   graph_output.open_windows = [&] { ++windows; };
   graph_output.plot_line = [&] { xs.push_back(POINTOUT.XVAR1); };
   const auto pages = run_tables();
-  graph_output = {};
+  graph_output = graphs;
   EXPECT_EQ(windows, 1);
   ASSERT_EQ(xs.size(), 61u);  // every computed line, listed or not
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i], float(i));
