@@ -52,6 +52,7 @@ void Core::checkpoint() {
 
 void Core::gui(const std::function<void()>& f) {
   if (QThread::currentThread() == context_->thread()) {
+    show_pending_active();
     f();
     return;
   }
@@ -76,8 +77,28 @@ void Core::gui(const std::function<void()>& f) {
   call->cv.wait(lock, [&] { return call->done; });
 }
 
+void Core::show_active_later(std::shared_ptr<Window> w) {
+  std::lock_guard<std::mutex> lock(activation_m_);
+  pending_active_ = std::move(w);
+}
+
+void Core::show_pending_active() {
+  std::shared_ptr<Window> shown;
+  {
+    std::lock_guard<std::mutex> lock(activation_m_);
+    shown = std::move(pending_active_);
+  }
+  if (shown && shown->sub && frame_) {
+    if (!shown->sub->isVisible()) shown->sub->show();
+    frame_->mdi()->setActiveSubWindow(shown->sub);
+    shown->sub->raise();
+  }
+}
+
+
 void Core::run_gui_calls() {
   for (;;) {
+    show_pending_active();  // an activation made before the call
     std::shared_ptr<GuiCall> call;
     {
       std::lock_guard<std::mutex> lock(calls_m_);

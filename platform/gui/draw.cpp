@@ -37,6 +37,21 @@ void set_pen(QPainter& p, int32_t rgb) {
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// The window's kept painter with its pen in the drawing colour (caller
+// holds w.m): lines and rectangles are drawn with it without the cost of a
+// painter and a pen a call.
+QPainter& painter_locked(Window& w) {
+  if (!w.painter) {
+    w.painter = std::make_unique<QPainter>(&w.picture);
+    set_pen(*w.painter, w.color);
+    w.painter_color = w.color;
+  } else if (w.painter_color != w.color) {
+    set_pen(*w.painter, w.color);
+    w.painter_color = w.color;
+  }
+  return *w.painter;
+}
+
 std::atomic<bool> recording{false};
 
 // Appends a call to the window's recording (caller holds w.m).
@@ -74,8 +89,7 @@ Point16 current_position() { return target().w->pen; }
 int16_t lineto(int16_t x, int16_t y) {
   Target t = target();
   if (!t) return 0;
-  QPainter p(&t.w->picture);
-  set_pen(p, t.w->color);
+  QPainter& p = painter_locked(*t.w);
   const Point16 a = t.w->pen;
   if (a.x == x && a.y == y) {
     p.drawPoint(x, y);
@@ -84,7 +98,7 @@ int16_t lineto(int16_t x, int16_t y) {
   }
   record(*t.w, DrawKind::line, a.x, a.y, x, y);
   t.w->pen = {x, y};
-  t.w->dirty = true;
+  t.w->changed |= QRect(QPoint(a.x, a.y), QPoint(x, y)).normalized().adjusted(-1, -1, 1, 1);
   return 1;
 }
 
@@ -92,23 +106,23 @@ int16_t rectangle(Fill fill, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Target t = target();
   if (!t) return 0;
   const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();  // corners included
-  QPainter p(&t.w->picture);
+  QPainter& p = painter_locked(*t.w);
   if (fill == Fill::interior) {
     p.fillRect(r, QColor(to_qrgb(t.w->color)));
   } else {
-    set_pen(p, t.w->color);
     // A 1-pixel outline of r covers r.left() .. r.right() + 1 in Qt, hence
     // the rectangle one smaller.
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
   record(*t.w, fill == Fill::interior ? DrawKind::fill : DrawKind::outline, x1, y1, x2, y2);
-  t.w->dirty = true;
+  t.w->changed |= r.adjusted(-1, -1, 1, 1);
   return 1;
 }
 
 void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rgb) {
   Target t = target();
   if (!t || n <= 0) return;
+  end_painting_locked(*t.w);
   QImage& pic = t.w->picture;
   const int width = pic.width(), height = pic.height();
   auto* bits = reinterpret_cast<QRgb*>(pic.bits());
@@ -180,6 +194,7 @@ void out_gtext(std::string_view text) {
   // antialiased edges would leave a fringe behind.
   QFont font = w.gfont;
   font.setStyleStrategy(QFont::NoAntialias);
+  end_painting_locked(w);
   QPainter p(&w.picture);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(font);
