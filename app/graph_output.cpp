@@ -1,7 +1,9 @@
 #include "app/graph_output.h"
 
+#include "app/contour_grid.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "display/contour.h"
 #include "display/coord.h"
 #include "display/curves.h"
 #include "display/frame_parts.h"
@@ -124,8 +126,8 @@ void plot_graph_line() {
   }
 }
 
-void plot_contour_point(float, float, float&, float&, float&, const Text<45>&) {
-  // PLOT2 (the colour contour of the active window) is called here.
+void plot_contour_point(float x, float y, float& value, float& vmin, float& vmax, const Text<45>& title) {
+  PLOT2(x, y, value, vmin, vmax, title, contour_grid_of_run());
 }
 
 }  // namespace qor

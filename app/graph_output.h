@@ -26,10 +26,9 @@ void open_graph_windows();
 // VMAX not below VMIN): curves, single-point values or contour points.
 void plot_graph_line();
 
-// One contour point of the active window: x, y the values of plot variables
-// 1 and 2, the value and the window's range (in place), the window's title.
-// The contour routine is wired here; until it is part of the program the
-// contour windows show their frame only.
+// One contour point of the active window (PLOT2 with the run's grid): x, y
+// the values of plot variables 1 and 2, the value and the window's range
+// (rounded in place at the first point), the window's title.
 void plot_contour_point(float x, float y, float& value, float& vmin, float& vmax, const Text<45>& title);
 
 }  // namespace qor

@@ -4,15 +4,19 @@
 #include <string>
 #include <utility>
 
+#include "app/default_settings.h"
 #include "app/run.h"
 #include "app/run_values.h"
-#include "app/settings.h"
 #include "app/title_screen.h"
+#include "archive/input_from_qtf.h"
+#include "core/message.h"
+#include "core/settings.h"
 #include "dialogs/dodialog1.h"
 #include "dialogs/dodialog2.h"
 #include "dialogs/error_dialog.h"
 #include "display/graphmode.h"
 #include "display/plotframe.h"
+#include "display/worldmap.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "model/stop.h"
@@ -27,8 +31,8 @@ namespace {
 
 MainState& M = MAIN_STATE;
 
-constexpr int ARCHIVE_UNIT = 99;    // "TEMP.QTF"
-constexpr int BATCH_OUT_UNIT = 126; // "TEMP.OUT"
+constexpr int ARCHIVE_UNIT = QTF_UNIT;        // "TEMP.QTF"
+constexpr int BATCH_OUT_UNIT = QTF_OUT_UNIT;  // "TEMP.OUT"
 constexpr int GRAPH_UNITS[] = {121, 122, 123};
 
 constexpr int32_t RED = 0x0000FF;   // RGB (255, 0, 0) as 0x00BBGGRR
@@ -68,6 +72,7 @@ void start_up() {
   M.SHOWMSG = true;
   SET_CONST();
   PLOTFRAME.RES_WARNED = 0;
+  reset_worldmap_cache();  // MAPLOADED, MAPERR false
   DEFAULT_SETTINGS();
   gui::set_active_unit(gui::MESSAGE_UNIT);
   GRAPHMODE();
@@ -75,14 +80,6 @@ void start_up() {
   M.frame = gui::get_frame_place();
   M.QTFMODE = open_unit(ARCHIVE_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok();
   if (M.QTFMODE) open_unit(BATCH_OUT_UNIT, "TEMP.OUT", {FileStatus::replace, Access::sequential, 0, Action::write});
-}
-
-// The batch import of one archive record. The archive reader is not part of
-// the program yet: no record can be read, so the archive ends at once, as an
-// archive without a usable record does.
-void input_from_archive(bool& more, bool& usable) {
-  more = false;
-  usable = false;
 }
 
 // Completion texts, the instruction box and the wait; true for a restart.
@@ -140,12 +137,17 @@ void MAIN_QOR_WIN() {
     StopHandler h;
     ~RestoreHandler() { set_stop_handler(h); }
   } restore{previous};
+  // numbered messages from below the dialogs go to the error dialog
+  struct RestoreMessages {
+    MessageHandler h;
+    ~RestoreMessages() { set_message_handler(h); }
+  } restore_messages{set_message_handler(DODIALOG3)};
 
   start_up();
   for (;;) {  // the restart point
     // 1. batch import
     while (M.QTFMODE) {
-      input_from_archive(M.QTFMODE, M.record_usable);
+      INPUT_FROM_QTF(M.QTFMODE, M.record_usable);
       if (!M.QTFMODE) {
         close_unit(BATCH_OUT_UNIT);
         return;

@@ -7,11 +7,12 @@
 
 #include <filesystem>
 
+#include "app/default_settings.h"
 #include "app/readback.h"
 #include "app/run.h"
 #include "app/run_log.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"

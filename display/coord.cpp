@@ -5,11 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/frame_parts.h"
 #include "display/graph_names.h"
 #include "display/linear_axes.h"
 #include "display/plotframe.h"
+#include "display/worldmap.h"
 #include "platform/gui/draw.h"
 
 namespace qor {
@@ -164,10 +165,7 @@ void vertical_axis(int W, const Axes& a) {
 
 }  // namespace
 
-void map_background() {
-  // The world map behind a longitude-latitude contour is drawn here by the
-  // world-map routine; until it is part of the program the frame stays white.
-}
+void map_background() { LOAD_WORLDMAP(); }
 
 void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1, const Text<110>& caption2,
            const Text<110>& caption3) {

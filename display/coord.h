@@ -18,8 +18,8 @@ namespace qor {
 void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1, const Text<110>& caption2,
            const Text<110>& caption3);
 
-// The world-map background of a longitude-latitude frame, drawn before the
-// border: the one place where the map is hooked into the linear frame.
+// The world-map background of a longitude-latitude frame (LOAD_WORLDMAP),
+// drawn before the border so that the border lies on top.
 void map_background();
 
 }  // namespace qor

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/frame_parts.h"
 #include "display/graph_names.h"
 #include "display/plotframe.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/graph_names.h"
 #include "display/plotframe.h"
 #include "model/markers.h"

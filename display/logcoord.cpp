@@ -6,10 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/frame_parts.h"
 #include "display/graph_names.h"
 #include "display/linear_axes.h"
+#include "display/palette.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
 #include "platform/io/format.h"
@@ -21,8 +22,6 @@ namespace {
 namespace names = graph_names;
 using frame::pixel;
 using frame::text_at;
-
-int32_t no_palette(int) { return RGB_BLACK; }
 
 constexpr int MAX_DECADES = 4;
 constexpr float CLOSE = 0.00001f;  // a decade value this close to 1, 10 or 0.1 gets its plain label
@@ -226,7 +225,7 @@ void colour_bar() {
 
 }  // namespace
 
-int32_t (*colour_bar_colour)(int I) = no_palette;
+int32_t (*colour_bar_colour)(int I) = palette_rgb;
 
 void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
               const Text<110>& caption2, const Text<110>& caption3) {

@@ -19,8 +19,8 @@ namespace qor {
 void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
               const Text<110>& caption2, const Text<110>& caption3);
 
-// Colour of entry I (1 to 256) of the contour palette, as the colour bar
-// draws it: the one place where the palette is hooked into this frame.
+// Colour of entry I (1 to 256) of the colour bar: the contour palette
+// (palette_rgb); a test may put another table in its place.
 extern int32_t (*colour_bar_colour)(int I);
 
 }  // namespace qor

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/gui/frame.h"
+#include "platform/gui/user_input.h"
 
 namespace qor::gui {
 
@@ -16,7 +17,8 @@ namespace {
 std::atomic<Core*> g_core{nullptr};
 }
 
-Core::Core(const RunOptions& options, bool scripted) : options_(options), scripted_(scripted) {
+Core::Core(const RunOptions& options, bool scripted)
+    : options_(options), scripted_(scripted), input_(scripted ? scripted_input() : person_input()) {
   screen_w_ = options.screen_width;
   screen_h_ = options.screen_height;
   if (screen_w_ <= 0 || screen_h_ <= 0) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/draw_record.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/logcoord.h"
+#include "display/palette.h"
 #include "tests/display/graph_fixture.h"
 
 namespace qor {
@@ -225,11 +226,17 @@ TEST(Logcoord, ProfileStartingAtTheCapKeepsItsRange) {
 
 int32_t test_palette(int I) { return 0x000101 * I; }
 
+TEST(Logcoord, ColourBarIsTheContourPalette) {
+  for (int I : {1, 62, 111, 256}) EXPECT_EQ(colour_bar_colour(I), palette_rgb(I)) << I;
+}
+
 TEST(Logcoord, ColourBarOutsideProfiles) {
   graph_settings(2, "LATITUDE (Deg)", -90.0f, 90.0f, "ALTITUDE (km)", 100.0f, 1000.0f);
   SETTINGS.TOPIC_TYPE(3) = 2;
+  int32_t (*const palette)(int) = colour_bar_colour;
   colour_bar_colour = test_palette;
   const Snapped s = draw_log(123, Text<45>("   O+"), 0.0f, 40.0f);
+  colour_bar_colour = palette;
   const int oy = PLOTFRAME.ORIGIN_Y;
   const auto outlines = of_kind(s.calls, DrawKind::outline);
   ASSERT_EQ(outlines.size(), 4u);

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/main_qor_win.h"
+#include "archive/input_from_qtf.h"
+#include "archive/qtf_formats.h"
 #include "dialogs/dialog1_memory.h"
 #include "dialogs/updatedialog1.h"
 #include "platform/gui/scripted_user.h"
@@ -69,6 +71,8 @@ inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after 
   MAIN_STATE = MainState{};
   DIALOG1_MEMORY = Dialog1Memory{};
   UPDATEDIALOG1_MEMORY = Update1Memory{};
+  QTF_IMPORT = QtfImportState{};
+  QTFFORMATS = QtfFormats{};
   const auto end = gui::scripted::run_as_program([&after] {
     MAIN_QOR_WIN();
     if (after) after();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/dialog2_ids.h"
 #include "display/plotframe.h"
@@ -223,7 +223,8 @@ TEST(Graphs, OneIonProfile) {
 }
 
 // Every contour of window 123 stands on the linear frame, whose scales the
-// contour points use: both swept variables on linear axes, no decades.
+// contour points use: both swept variables on linear axes, no decades, and
+// the contour drawn across the frame.
 TEST(Graphs, OneIonContourGetsTheLinearFrame) {
   test::WorkDir work;
   const Graphs g = run_graphs(DialogScript()
@@ -241,6 +242,17 @@ TEST(Graphs, OneIonContourGetsTheLinearFrame) {
   EXPECT_FALSE(has_text(c, "O+ (%)"));  // no logarithmic value axis
   EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const DrawCall& d) { return d.kind == DrawKind::outline; }), 3);
   EXPECT_EQ(SETTINGS.PLOT_TYPE, 2);
+  // the contour lies on the frame's scales: level crossings in colour all
+  // over it, not piled up on its edges
+  std::set<int> columns, rows;
+  for (const DrawCall& d : c)
+    if (d.kind == DrawKind::line && d.color != RGB_GRID && d.color != RGB_BLACK && d.x1 > 181 && d.x1 < 779 &&
+        d.y1 > 151 && d.y1 < 549) {
+      columns.insert(d.x1 / 60);
+      rows.insert(d.y1 / 40);
+    }
+  EXPECT_GE(columns.size(), 8u);
+  EXPECT_GE(rows.size(), 6u);
 }
 
 }  // namespace
