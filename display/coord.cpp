@@ -24,7 +24,7 @@ using frame::text_at;
 constexpr int SINGLE_POINT_NAME_BELOW = 40;   // below the last caption line
 constexpr int SINGLE_POINT_ORIGIN_BELOW = 40; // origin below the name line
 constexpr int FIRST_K = -39;                  // grid values k x step from k = -39 on
-constexpr int MAX_GRID_LINES = 1000;          // far more than any axis has
+constexpr int MAX_GRID_VALUES = 1000;         // grid values looked at: far more than any axis has
 constexpr float HORIZONTAL_SKIP = 0.0001f;    // a grid value this close above the start is skipped
 constexpr float VERTICAL_SKIP = 0.1f;         // in steps, at both ends of the vertical axis
 constexpr int LABEL_BELOW_AXIS = 5, LABEL_ABOVE = 10, LABEL_GAP = 10;
@@ -110,8 +110,7 @@ void horizontal_axis(int W, const Axes& a) {
 
   int last_x = f.FRAME_RIGHT;  // no grid line yet: the right edge
   if (usable_step(step)) {
-    int lines = 0;
-    for (int k = first_k(s.V1_START, step); lines < MAX_GRID_LINES; ++k) {
+    for (int k = first_k(s.V1_START, step), n = 0; n < MAX_GRID_VALUES; ++k, ++n) {
       const float v = static_cast<float>(k) * step;
       if (v - HORIZONTAL_SKIP <= s.V1_START) continue;
       if (v >= s.V1_END) break;
@@ -120,7 +119,6 @@ void horizontal_axis(int W, const Axes& a) {
       text = axes::label(v, step, axes::Label::horizontal_grid);
       text_at(x - 5 * static_cast<int>(text.size()), label_y, text);
       last_x = x;
-      ++lines;
     }
   }
 
@@ -147,15 +145,13 @@ void vertical_axis(int W, const Axes& a) {
 
   label_at(s.V2_START, f.ORIGIN_Y);
   if (usable_step(step)) {
-    int lines = 0;
-    for (int k = first_k(s.V2_START, step); lines < MAX_GRID_LINES; ++k) {
+    for (int k = first_k(s.V2_START, step), n = 0; n < MAX_GRID_VALUES; ++k, ++n) {
       const float v = static_cast<float>(k) * step;
       if (v - VERTICAL_SKIP * step <= s.V2_START) continue;
       if (v >= s.V2_END - VERTICAL_SKIP * step) break;
       const int y = pixel(f.ORIGIN_Y - (v - s.V2_START) * yscale - static_cast<float>(GRID_LIFT));
       grey_line(f.ORIGIN_X, y, f.FRAME_RIGHT, y);
       label_at(v, y);
-      ++lines;
     }
   }
   label_at(s.V2_END, pixel(f.ORIGIN_Y - (s.V2_END - s.V2_START) * yscale));

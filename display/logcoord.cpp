@@ -32,7 +32,7 @@ constexpr int VERTICAL_LABEL_DX = -50, VERTICAL_LABEL_DY = -10;
 constexpr int VERTICAL_TITLE_DX = -80;
 constexpr int AXIS_TITLE_BELOW = 30;
 constexpr int FIRST_K = -39;
-constexpr int MAX_GRID_LINES = 1000;
+constexpr int MAX_GRID_VALUES = 1000;  // grid values looked at: far more than any axis has
 constexpr float TOP_MARGIN = 0.0001f;
 constexpr int BAR_GAP = 20, BAR_WIDTH = 20, PALETTE_SIZE = 256;
 constexpr int16_t HORIZONTAL = 0, UPWARDS = 900;
@@ -186,8 +186,7 @@ void vertical_axis(int W) {
   const float step = vertical_step(s.VAR2NAME, s.V2_END - s.V2_START);
   if (std::isfinite(step) && step > 0.0f) {
     const double k0 = std::floor(static_cast<double>(s.V2_START) / step) - 2.0;
-    int lines = 0;
-    for (int k = k0 > FIRST_K ? static_cast<int>(std::min(k0, 2.0e9)) : FIRST_K; lines < MAX_GRID_LINES; ++k) {
+    for (int k = k0 > FIRST_K ? static_cast<int>(std::min(k0, 2.0e9)) : FIRST_K, n = 0; n < MAX_GRID_VALUES; ++k, ++n) {
       const float v = static_cast<float>(k) * step;
       if (v <= s.V2_START) continue;
       if (v > s.V2_END - TOP_MARGIN) break;
@@ -197,7 +196,6 @@ void vertical_axis(int W) {
       gui::lineto(f.FRAME_RIGHT, pixel(y));
       gui::set_color_rgb(RGB_BLACK);
       text_at(x, y + VERTICAL_LABEL_DY, four_columns(v));
-      ++lines;
     }
   }
   text_at(x, f.FRAME_TOP + VERTICAL_LABEL_DY, four_columns(s.V2_END));

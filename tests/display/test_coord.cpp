@@ -330,6 +330,22 @@ TEST(Coord, LongTitleLinesAreCutAt100Characters) {
   EXPECT_EQ(of_kind(calls, DrawKind::fill).front().x2, 180 + 11 * 99);
 }
 
+// Values far beyond any model value: the frame is drawn and the call ends,
+// with every pixel coordinate kept within 16 bits.
+TEST(Coord, ExtremeValueRangesStillEnd) {
+  struct Case {
+    float lo, hi;
+  };
+  for (const Case c : {Case{1.0e9f, 1.0e9f}, Case{3.0e20f, 3.0e20f}, Case{1.0e19f, 3.0e20f}, Case{-5.0e8f, -5.0e8f}}) {
+    graph_settings(1, "LATITUDE (Deg)", -90.0f, 90.0f);
+    float lo = c.lo, hi = c.hi;
+    const Calls calls = draw_in_window(121, [&] { COORD("Vd", lo, hi, BLANK, BLANK, BLANK); });
+    EXPECT_EQ(of_kind(calls, DrawKind::outline).size(), 3u) << c.lo;
+    EXPECT_TRUE(text_call(calls, "QOR_2001_WINDOWS").has_value()) << c.lo;
+    EXPECT_LE(lines_of(calls, RGB_GRID).size(), 2000u);
+  }
+}
+
 TEST(Coord, OutsideTheGraphWindowsNothingIsDrawn) {
   graph_settings(1, "LATITUDE (Deg)", -90.0f, 90.0f);
   PLOTFRAME.XSCALE(1) = 7.0f;
