@@ -4,7 +4,8 @@
 #include <string>
 
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/solar_indices.h"
@@ -59,7 +60,7 @@ void build_caption_lines() {
     col += 28;
   }
   if (fixed(r.ALT_RANGE)) {
-    if (s.TOPIC_TYPE(1) == 18 || s.TOPIC_TYPE(1) == 19)
+    if (s.TOPIC_TYPE(1) == topic1::TILT_ZENITH || s.TOPIC_TYPE(1) == topic1::TILT_AZIMUTH)
       field(l1, col, 24, "(A)", {"Altitude: Middle F-layer"});
     else
       field(l1, col, 24, "('Altitude:',F6.1,'(km)')", {s.fixedHEIGHT});

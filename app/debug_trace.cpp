@@ -4,7 +4,8 @@
 
 #include "app/io_checks.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
@@ -108,7 +109,7 @@ void debug_topside() {
   if (!tracing()) return;
   const TopsideParams& t = TOPSIDE_PARAMS;
   list({" 6666666666666666666666"});
-  list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(10)});
+  list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
   list({" TOP: BETA,ETA,DELTA,ZETA=", t.BETA, t.ETA, t.DELTA, t.ZETA});
   list({"   SCALE HEIGHT At F-PEAK=", PEAK_PARAMS.HSCALE_F2});
   list({" 6666666666666666666666"});

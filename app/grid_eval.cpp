@@ -6,27 +6,21 @@
 #include "app/debug_trace.h"
 #include "app/progress.h"
 #include "app/run_log.h"
-#include "app/run_names.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "dialogs/error_dialog.h"
 #include "model/blocks.h"
-#include "model/calendar.h"
-#include "model/fof2_maps.h"
-#include "model/geomag.h"
 #include "model/ion_dys.h"
 #include "model/ion_standard.h"
-#include "model/layer_params.h"
 #include "model/markers.h"
 #include "model/neutral_temp.h"
+#include "model/point_pipeline.h"
 #include "model/profile.h"
 #include "model/solar_indices.h"
-#include "model/storm.h"
-#include "model/sun.h"
 #include "model/tec_tilt.h"
 #include "model/temperatures.h"
-#include "model/topside.h"
 
 namespace qor {
 namespace {
@@ -57,104 +51,13 @@ void record_plot_value(std::string_view code, float value) {
   if (VAR2CODE == code) POINTOUT.XVAR2 = value;
 }
 
-float density_of(float fo) { return 1.24E10f * fo * fo; }  // m^-3 of a plasma frequency in MHz
-
-// The layer chain of one location, time and solar activity. A slot holding
-// NOT_NEEDED skips its routine; the chain ends once the selected topic-1
-// item's value is found. Returns 0, or the number of the failed check.
-int32_t layer_chain() {
-  PeakParams& p = PEAK_PARAMS;
-  ModelOptions& o = MODEL_OPTIONS;
-  float& r1 = POINTOUT.RESULTS(1);
-  const int32_t item = SETTINGS.TOPIC_TYPE(1);
-  r1 = NO_RESULT;
-
-  if (p.foE != NOT_NEEDED) {
-    GET_FOE(p.foE);
-    p.NME = density_of(p.foE);
-    if (item == 10) { r1 = p.foE; return 0; }
-  }
-  if (p.hmE != NOT_NEEDED) {
-    GET_HME(p.hmE);
-    if (item == 11) { r1 = p.hmE; return 0; }
-  }
-  if (p.foF2 != NOT_NEEDED) {
-    GET_FOF2(o.LAYER_OPT, p.foF2);
-    p.FOF2_QUIET = p.foF2;
-    STORM_MODEL(o.LAYER_OPT(11));
-    p.NMF2 = density_of(p.foF2);
-    if (p.foE >= p.foF2) return 130;
-    if (item == 3) { r1 = p.foF2; return 0; }
-  }
-  if (p.hmF2 != NOT_NEEDED) {
-    GET_HMF2(p.foE, p.FOF2_QUIET, p.hmF2);
-    if (p.hmE >= p.hmF2) return 131;
-    if (item == 4) { r1 = p.hmF2; return 0; }
-  }
-  if (p.B0 != NOT_NEEDED) {
-    GET_B0(o.LAYER_OPT(3), p.hmF2, p.B0, p.B0_THICK);
-    if (item == 5) { r1 = p.B0; return 0; }
-  }
-  if (p.B1 != NOT_NEEDED) {
-    GET_B1(o.LAYER_OPT(4), p.B1);
-    if (item == 6) { r1 = p.B1; return 0; }
-  }
-  if (p.foF1 != NOT_NEEDED) {
-    GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
-    const float typed = SETTINGS.TYPED_FOF1;
-    if (typed != NOT_GIVEN && typed != 0.0f) GET_F1_PROBABILITY(o.LAYER_OPT(12));
-    p.NMF1 = density_of(p.foF1);
-    if (p.F1REG && p.foE >= p.foF1) return 132;
-    if (p.F1REG && p.foF1 >= p.foF2) return 133;
-    if (item == 7) {
-      if (p.F1REG) r1 = p.foF1;
-      return 0;
-    }
-  }
-  p.hmF1 = 0.0f;
-  if (p.C1 != NOT_NEEDED || p.D1F1 != NOT_NEEDED) {
-    GET_C1D1(p.F1REG, p.C1, p.D1F1);
-    if (item == 9) {
-      if (p.F1REG) r1 = o.LAYER_OPT(5) == 1 ? p.D1F1 : p.C1;
-      return 0;
-    }
-  }
-  debug_layers();
-  EValley& v = E_VALLEY;
-  GET_VALLEY(v.WIDTH, v.DEPTH, v.E);
-  debug_valley();
-  if (item == 12) { r1 = v.WIDTH; return 0; }
-  if (item == 13) { r1 = v.DEPTH; return 0; }
-
-  p.HEF = p.hmE + v.WIDTH;
-  if (p.HEF >= p.hmF2) {
-    v.WIDTH = 0.0f;
-    p.HEF = p.hmE;
-  }
-  CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
-  if (p.hmF1 <= p.HEF) return 134;
-  if (item == 8) {
-    if (p.F1REG) r1 = p.hmF1;
-    return 0;
-  }
-  F1Shape& f = F1_SHAPE;
-  CAL_HST_HZ_T(o.LAYER_OPT(5), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f.HST, f.HZ, f.T);
-  GET_D_PARA();
-  GET_TOP_PARA(o.LAYER_OPT(10));
-  debug_topside();
-  return 0;
-}
-
 // Solar indices of one pass of the sunspot-number loop. Returns 0, or the
 // message of an index error (-1 for an error without one).
 int32_t solar_indices(int32_t counter) {
   SolarIndex& si = SOLAR_INDEX;
   if (counter == NOT_VARYING) {
     if (si.SSN_STATUS.equals_exactly(INDEX_STATUS.USER_INPUT)) {
-      for (int i = 1; i <= 3; ++i) {
-        si.RZAR(i) = si.SSN_USER;
-        si.ARIG(i) = si.IG_USER;
-      }
+      set_point_indices(si.SSN_USER, si.IG_USER);
     } else {
       int32_t ierr = 0;
       GET_SOLAR_ACTIVITY(ierr);
@@ -167,20 +70,22 @@ int32_t solar_indices(int32_t counter) {
     si.SSN_STATUS = INDEX_STATUS.VARIABLE;
     si.IG_STATUS = INDEX_STATUS.VARIABLE;
     record_plot_value("SS", si.SSN_USER);
-    const float R = si.SSN_USER;
-    float ig = (1.4683266f - 0.0026769089f * R) * R - 12.349154f;
-    if (ig > 187.4f) ig = 187.4f;
-    for (int i = 1; i <= 3; ++i) {
-      si.RZAR(i) = R;
-      si.ARIG(i) = ig;
-    }
+    set_point_indices(si.SSN_USER, sweep_ig(si.SSN_USER));
   }
-  si.RSSN = si.RZAR(3);
-  si.RSAT = si.ARIG(3);
-  si.COV = 63.75f + si.RSSN * (0.728f + 0.00089f * si.RSSN);
-  si.COVSAT = si.COV > 188.0f ? 188.0f : si.COV;
+  set_point_activity_levels();
   debug_solar();
   return 0;
+}
+
+// The layer chain of the point for the selected topic-1 item, traced.
+// Returns 0, or the number of the failed check.
+int32_t layer_chain() {
+  const float typed = SETTINGS.TYPED_FOF1;
+  const LayerChainPlan plan = LayerChainPlan::grid(SETTINGS.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f,
+                                                   {debug_layers, debug_valley, debug_topside});
+  const LayerChainResult r = run_layer_chain(plan);
+  POINTOUT.RESULTS(1) = r.value;
+  return r.check;
 }
 
 // Topic-1 value at one height (step 5 of an altitude pass); `height` may
@@ -188,24 +93,25 @@ int32_t solar_indices(int32_t counter) {
 void topic1_at(float& height, const int32_t counters[6]) {
   float& r1 = POINTOUT.RESULTS(1);
   const int32_t item = SETTINGS.TOPIC_TYPE(1);
-  const bool ne_item = item == 1 || item == 2 || item == 18 || item == 19;
+  const bool ne_item =
+      item == topic1::NE || item == topic1::FN || item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH;
   // A height the user did not give stands for the tilt's middle of the F
   // layer; the density has no height then.
-  const bool outside = height == NOT_GIVEN ? (item == 1 || item == 2)
+  const bool outside = height == NOT_GIVEN ? (item == topic1::NE || item == topic1::FN)
                                            : height < ALT_LIMITS.NE_HMIN || height > ALT_LIMITS.NE_HMAX;
   if (outside) {
     if (ne_item) r1 = NO_RESULT;
     return;
   }
-  if (item == 18 || item == 19) {
+  if (item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH) {
     float tilt = 0.0f, azimuth = 0.0f;
     CAL_TILT(height, tilt, azimuth);
-    r1 = item == 18 ? tilt : azimuth;
-  } else if (item == 1 || item == 2) {
+    r1 = item == topic1::TILT_ZENITH ? tilt : azimuth;
+  } else if (item == topic1::NE || item == topic1::FN) {
     const float ne = XE(MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
     r1 = std::round(ne / 1.0E6f);                         // 1/cm^3, halves away from zero
     if (ne < 0.0f) debug_negative_density(counters);
-    if (item == 2 && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
+    if (item == topic1::FN && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
   }
   if (r1 <= 0.0f) r1 = NO_RESULT;
 }
@@ -214,7 +120,8 @@ void temperatures_at(float height) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
-  if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX) || item < 1 || item > 4) return;
+  if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX)) return;
+  if (item < topic2::ALL_TEMPERATURES || item > topic2::TE) return;
   const TnParams& tn = TN_PARAMS;
   float Tn = TN(height, tn.TEXOS, tn.TLBDH, tn.SIGMA);
   float Ti = Tn;
@@ -222,9 +129,9 @@ void temperatures_at(float height) {
   float Te = ELTE(height);
   if (Ti < Tn) Ti = Tn;
   if (Te < Ti) Te = Ti;
-  if (item == 1 || item == 2) r(2) = Tn;
-  if (item == 1 || item == 3) r(3) = Ti;
-  if (item == 1 || item == 4) r(4) = Te;
+  if (item == topic2::ALL_TEMPERATURES || item == topic2::TN) r(2) = Tn;
+  if (item == topic2::ALL_TEMPERATURES || item == topic2::TI) r(3) = Ti;
+  if (item == topic2::ALL_TEMPERATURES || item == topic2::TE) r(4) = Te;
 }
 
 void ions_at(float height) {
@@ -268,11 +175,11 @@ void altitude_pass(int32_t counters[6], bool batch_mode) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
-  const int32_t topside = MODEL_OPTIONS.LAYER_OPT(10);
+  const int32_t topside = MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
 
-  if (item == 20) r(1) = PEAK_PARAMS.HEF;
+  if (item == topic1::ANY_MORE) r(1) = PEAK_PARAMS.HEF;
   bool height_values = true;
-  if (item == 14 || item == 15 || item == 16) {
+  if (item == topic1::TEC || item == topic1::TEC_BOTTOM || item == topic1::TEC_TOP) {
     float total = 0, top = 0, bottom = 0, running = 0;
     if (topside == 3) {
       CAL_VORTEC(total, top, bottom);
@@ -280,8 +187,8 @@ void altitude_pass(int32_t counters[6], bool batch_mode) {
       float end = 1500.0f;
       CAL_TEC(50.0f, end, total, top, bottom, running);
     }
-    r(1) = item == 14 ? total : item == 15 ? bottom : top;
-  } else if (item == 17) {
+    r(1) = item == topic1::TEC ? total : item == topic1::TEC_BOTTOM ? bottom : top;
+  } else if (item == topic1::TEC_0H) {
     float total = 0, top = 0, bottom = 0, running = 0;
     CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
     r(1) = running;
@@ -309,7 +216,7 @@ int32_t evaluate_grid(bool batch_mode) {
   TimeSeason& ts = TIME_SEASON;
   NDONE = 0;
   int32_t counters[6] = {};
-  float glat = 0, glon = 0, mlat = 0, mlon = 0;  // the point in both systems
+  PointCoords point;  // kept between passes: CAL_GEOMAG hands back only the other system
 
   int32_t stop = for_grid(loop::LATITUDE, [&](int32_t lat_c) {
     counters[0] = lat_c;
@@ -321,20 +228,7 @@ int32_t evaluate_grid(bool batch_mode) {
       const float lon = grid_value(lon_c, s.XLONG, 0.1f);
       (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
       record_plot_value("LO", lon);
-      if (s.JMAG == 0) {
-        glat = gm.GLATI;
-        glon = gm.GLONG;
-        while (glon < 0.0f) glon += 360.0f;
-      } else {
-        mlat = gm.MLATI;
-        mlon = gm.MLONG;
-        while (mlon < 0.0f) mlon += 360.0f;
-      }
-      CAL_GEOMAG(s.JMAG, glat, glon, mlat, mlon);
-      gm.GLATI = glat;
-      gm.GLONG = glon;
-      gm.MLATI = mlat;
-      gm.MLONG = mlon;
+      set_point_location(s.JMAG, point);
       debug_location();
       return for_grid(loop::UT, [&](int32_t ut_c) {
         counters[2] = ut_c;
@@ -345,24 +239,14 @@ int32_t evaluate_grid(bool batch_mode) {
           counters[3] = lt_c;
           ts.LT = grid_value(lt_c, s.LTHOUR, 0.01f);
           record_plot_value("LT", ts.LT);
-          if (s.UTDATE(1) == 0) {
-            LT_UT_HOUR(glon, ts.UT, ts.LT);
-            LT_UT_DATE(glon, ts.IYEAR, ts.MONTH, ts.IDAY_MON, ts.IDAY_YEAR, ts.UT, ts.LYEAR, ts.LMONTH,
-                       ts.LDAY_MON, ts.LDAY_YEAR, ts.LT);
-          }
-          if (s.LTDATE(1) == 0) {
-            UT_LT_HOUR(glon, ts.UT, ts.LT);
-            UT_LT_DATE(glon, ts.IYEAR, ts.MONTH, ts.IDAY_MON, ts.IDAY_YEAR, ts.UT, ts.LYEAR, ts.LMONTH,
-                       ts.LDAY_MON, ts.LDAY_YEAR, ts.LT);
-          }
+          convert_point_time({s.UTDATE(1) == 0, s.LTDATE(1) == 0}, point.glon);
           // A single location given in local time has its UT hour only now;
           // the UT loop recorded the unset UTHOUR.
           if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
-          CAL_SEASON();
+          // The season block of the trace reads only dates, hours and season,
+          // which the month weight and the sun leave as they are.
+          set_point_season_and_sun(point.glat, point.glon);
           debug_time();
-          CAL_FACTORTTT();
-          CAL_ZENITH(glat, glon);
-          E_VALLEY.VALLEY_NIGHT = SUN_GEOMETRY.NIGHT_TIME;
           debug_zenith();
           return for_grid(loop::SSN, [&](int32_t ssn_c) {
             counters[4] = ssn_c;

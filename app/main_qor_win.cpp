@@ -4,11 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "app/default_settings.h"
 #include "app/io_checks.h"
 #include "app/run.h"
 #include "app/run_values.h"
-#include "app/settings.h"
 #include "app/title_screen.h"
+#include "core/message.h"
+#include "core/settings.h"
 #include "dialogs/dodialog1.h"
 #include "dialogs/dodialog2.h"
 #include "dialogs/error_dialog.h"
@@ -182,6 +184,11 @@ void MAIN_QOR_WIN() {
     StopHandler h;
     ~RestoreHandler() { set_stop_handler(h); }
   } restore{previous};
+  // numbered messages from below the dialogs go to the error dialog
+  struct RestoreMessages {
+    MessageHandler h;
+    ~RestoreMessages() { set_message_handler(h); }
+  } restore_messages{set_message_handler(DODIALOG3)};
 
   try {
     start_up();

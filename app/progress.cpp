@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"

@@ -7,7 +7,7 @@
 #include "app/run_log.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/error_dialog.h"
 #include "model/markers.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/io_checks.h"
-#include "app/run_names.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/solar_indices.h"
@@ -123,10 +123,10 @@ void write_trailer() {
     std::string label = "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (" + std::string(si.SSN_STATUS.trimmed()) + "): ";
     log_line("(A,F6.1)", {label, si.RZAR(1)});
   }
-  if (s.PLOT_TYPE == 1 && (s.TOPIC_TYPE(1) == 1 || s.TOPIC_TYPE(1) == 2)) {
+  if (s.PLOT_TYPE == 1 && (s.TOPIC_TYPE(1) == topic1::NE || s.TOPIC_TYPE(1) == topic1::FN)) {
     // With the model state of the last grid point.
     float total = 0, top = 0, bottom = 0, running = 0;
-    if (MODEL_OPTIONS.LAYER_OPT(10) == 3) {
+    if (MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE) == 3) {
       CAL_VORTEC(total, top, bottom);
       log_line("(A,F6.1)", {"*  TEC-TOTAL(0~infnit)=", total});
     } else {

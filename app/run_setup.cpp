@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/run_names.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 
@@ -48,8 +48,8 @@ void set_topic_titles() {
   TOPIC2 = "NONE";
   TOPIC3 = "NONE";
   if (s.TOPIC_TYPE(1) > 0) {
-    if (s.TOPIC_TYPE(1) == 9)
-      TOPIC1 = s.MODELOPT(5) == 1 ? "D1" : "C1";
+    if (s.TOPIC_TYPE(1) == topic1::C1D1)
+      TOPIC1 = s.MODELOPT(slot::F1_FORMULA) == 1 ? "D1" : "C1";
     else
       TOPIC1 = table_entry(TOPIC1NAMES, s.TOPIC_TYPE(1));
   }

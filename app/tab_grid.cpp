@@ -1,7 +1,7 @@
 #include "app/tab_grid.h"
 
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 
 namespace qor {
 

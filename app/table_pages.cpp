@@ -4,8 +4,8 @@
 
 #include "app/io_checks.h"
 #include "app/run_values.h"
-#include "app/settings.h"
 #include "app/tab_grid.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "model/markers.h"
 #include "model/stop.h"

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/default_settings.h"
 #include "app/run.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"

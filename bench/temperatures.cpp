@@ -12,20 +12,20 @@
 namespace {
 
 void set_point(float lat, float lt) {
-  qor::TIME_SEASON.SEASON = 2;
-  qor::TIME_SEASON.SEASON_NORTH = 2;
-  qor::TIME_SEASON.IDAY_YEAR = 172;
-  qor::TIME_SEASON.LT = lt;
-  qor::TIME_SEASON.UT = lt;
-  qor::GEOMAG_COORDS.GLATI = lat;
-  qor::GEOMAG_COORDS.ABS_GLAT = lat < 0 ? -lat : lat;
-  qor::GEOMAG_COORDS.MLATI = lat;
-  qor::GEOMAG_COORDS.ABS_MLAT = lat < 0 ? -lat : lat;
-  qor::GEOMAG_COORDS.DIP_LAT = lat;
-  qor::SUN_GEOMETRY.SAX = 5.0f;
-  qor::SUN_GEOMETRY.SUX = 19.0f;
-  qor::SUN_GEOMETRY.XHI = 40.0f;
-  qor::SOLAR_INDEX.COV = 140.0f;
+  TIME_SEASON.SEASON = 2;
+  TIME_SEASON.SEASON_NORTH = 2;
+  TIME_SEASON.IDAY_YEAR = 172;
+  TIME_SEASON.LT = lt;
+  TIME_SEASON.UT = lt;
+  GEOMAG_COORDS.GLATI = lat;
+  GEOMAG_COORDS.ABS_GLAT = lat < 0 ? -lat : lat;
+  GEOMAG_COORDS.MLATI = lat;
+  GEOMAG_COORDS.ABS_MLAT = lat < 0 ? -lat : lat;
+  GEOMAG_COORDS.DIP_LAT = lat;
+  SUN_GEOMETRY.SAX = 5.0f;
+  SUN_GEOMETRY.SUX = 19.0f;
+  SUN_GEOMETRY.XHI = 40.0f;
+  SOLAR_INDEX.COV = 140.0f;
 }
 
 void BM_TemperatureSetUp(benchmark::State& state) {
@@ -34,7 +34,7 @@ void BM_TemperatureSetUp(benchmark::State& state) {
   for (auto _ : state) {
     set_point(lat, 13.0f);
     qor::CAL_TEMPERATURE_PARA();
-    benchmark::DoNotOptimize(qor::TI_PROFILE.TI_BASE_H);
+    benchmark::DoNotOptimize(TI_PROFILE.TI_BASE_H);
     lat = lat > 80.0f ? -80.0f : lat + 1.0f;  // a new latitude each time: no cache hit
   }
 }
@@ -46,7 +46,7 @@ void BM_TemperaturesPerAltitude(benchmark::State& state) {
   qor::CAL_TEMPERATURE_PARA();
   float h = 120.0f;
   for (auto _ : state) {
-    const qor::TnParams& t = qor::TN_PARAMS;
+    const qor::TnParams& t = TN_PARAMS;
     benchmark::DoNotOptimize(qor::TN(h, t.TEXOS, t.TLBDH, t.SIGMA) + qor::TI(h) + qor::ELTE(h));
     h = h >= 3000.0f ? 120.0f : h + 10.0f;
   }
@@ -58,7 +58,7 @@ void BM_CompositionSetUp(benchmark::State& state) {
   set_point(50.0f, 13.0f);
   for (auto _ : state) {
     qor::CAL_COMPOSITION_PARA();
-    benchmark::DoNotOptimize(qor::ION_PARAMS.ION_SPLIT_H);
+    benchmark::DoNotOptimize(ION_PARAMS.ION_SPLIT_H);
   }
 }
 BENCHMARK(BM_CompositionSetUp);

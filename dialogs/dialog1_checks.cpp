@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/vocabulary.h"
 #include "dialogs/vocabulary.h"
 #include "model/calendar.h"
 #include "model/markers.h"

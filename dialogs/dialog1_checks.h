@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/dialog1_memory.h"
 
 namespace qor {

@@ -2,7 +2,8 @@
 
 #include <initializer_list>
 
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_checks.h"
 #include "dialogs/dialog1_ids.h"
@@ -194,8 +195,8 @@ void fill_location(Dialog& d) {
     ctl::enable(d, ALT, false);
   }
   const int32_t t1 = S.TOPIC_TYPE(1);
-  if (S.TOPIC_TYPE(3) > 7 || S.TOPIC_TYPE(2) > 4 ||
-      (t1 > 2 && t1 != topic1::TILT_ZENITH && t1 != topic1::TILT_AZIMUTH)) {
+  if (S.TOPIC_TYPE(3) >= topic3::ANY || S.TOPIC_TYPE(2) >= topic2::ANY ||
+      (t1 > topic1::FN && t1 != topic1::TILT_ZENITH && t1 != topic1::TILT_AZIMUTH)) {
     ctl::set_title(d, ALT_LABEL, "");
     ctl::blank_disable(d, ALT);
   }

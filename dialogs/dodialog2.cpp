@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "dialogs/controls.h"
 #include "dialogs/correct_text.h"
 #include "dialogs/dialog2_ids.h"

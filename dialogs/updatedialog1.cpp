@@ -4,7 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "dialogs/controls.h"
 #include "dialogs/correct_text.h"
 #include "dialogs/dialog1_ids.h"
@@ -137,8 +138,8 @@ void topic_box_clicked(Dialog& d, int g) {
 // A topic item that stands alone switches the other two groups off.
 void topic_list_changed(Dialog& d, int g) {
   const int item = ctl::selection(d, TOPIC_LIST[g - 1]);
-  const bool alone = (g == 1 && ((item >= 3 && item <= 17) || item == 20)) || (g == 2 && item == 5) ||
-                     (g == 3 && item == 8);
+  const bool alone = (g == 1 && ((item >= topic1::FOF2 && item <= topic1::TEC_0H) || item == topic1::ANY_MORE)) ||
+                     (g == 2 && item == topic2::ANY) || (g == 3 && item == topic3::ANY);
   if (!alone) return;
   for (int other = 1; other <= 3; ++other) {
     if (other == g) continue;
@@ -620,7 +621,7 @@ void refresh_boxes(Dialog& d) {
   }
 
   // altitude by topic (the tilt items included)
-  if (S.TOPIC_TYPE(3) > 7 || S.TOPIC_TYPE(1) > 2 || S.TOPIC_TYPE(2) > 4) {
+  if (S.TOPIC_TYPE(3) >= topic3::ANY || S.TOPIC_TYPE(1) > topic1::FN || S.TOPIC_TYPE(2) >= topic2::ANY) {
     ctl::set_title(d, ALT_LABEL, "");
     ctl::blank_disable(d, ALT);
   }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/vocabulary.h"
 #include "dialogs/vocabulary.h"
 #include "platform/gui/dialog.h"
 

@@ -5,40 +5,6 @@
 
 namespace qor {
 
-int TOPIC_ITEM_COUNT(int group) {
-  static constexpr int counts[3] = {int(TOPIC_ITEMS_1.size()), int(TOPIC_ITEMS_2.size()),
-                                    int(TOPIC_ITEMS_3.size())};
-  return group >= 1 && group <= 3 ? counts[group - 1] : 0;
-}
-
-Text<40> TOPIC_ITEMS(int group, int item) {
-  if (item < 1 || item > TOPIC_ITEM_COUNT(group)) return {};
-  switch (group) {
-    case 1: return TOPIC_ITEMS_1[item - 1];
-    case 2: return TOPIC_ITEMS_2[item - 1];
-    default: return TOPIC_ITEMS_3[item - 1];
-  }
-}
-
-bool topics_have_height_profile(const Array1<int32_t, 3>& T) {
-  const int32_t t1 = T(1);
-  const bool t1_profile = t1 == 0 || t1 == topic1::NE || t1 == topic1::FN ||
-                          t1 == topic1::TILT_ZENITH || t1 == topic1::TILT_AZIMUTH;
-  return T(3) <= 7 && T(2) <= 4 && t1_profile;
-}
-
-int plot_variable_number(std::string_view name) {
-  const std::string_view n = trim_right(name);
-  for (int i = 0; i < int(PLOT_VARIABLES.size()); ++i)
-    if (PLOT_VARIABLES[i] == n) return i + 1;
-  return 0;
-}
-
-Text<40> plot_variable_name(int n) {
-  if (n < 1 || n > int(PLOT_VARIABLES.size())) return {};
-  return PLOT_VARIABLES[n - 1];
-}
-
 OfferedShapes OFFERED_VARIABLES(const Array1<int32_t, 3>& topic_type, int32_t plot_type) {
   // every topic has a height profile: altitude to LT hour, and latitude to LT hour
   if (topics_have_height_profile(topic_type)) return {{6, plotvar::ALTITUDE}, {5, plotvar::LATITUDE}};

@@ -1,7 +1,7 @@
 // GRAPHMODE: the screen set-up at start-up.
 #include "display/graphmode.h"
 
-#include "dialogs/error_dialog.h"
+#include "core/message.h"
 #include "display/plotframe.h"
 #include "platform/gui/window.h"
 
@@ -32,7 +32,7 @@ void GRAPHMODE() {
   PLOTFRAME.YMAX = static_cast<int16_t>(wc.numypixels - 1);
   PLOTFRAME.NROWS = (PLOTFRAME.YMAX + 1) / ROW_PIXELS - ROWS_RESERVED;
   if (PLOTFRAME.RES_WARNED == 0 && (PLOTFRAME.XMAX < MIN_XMAX || PLOTFRAME.YMAX < MIN_YMAX)) {
-    DODIALOG3(SMALL_SCREEN_MESSAGE);
+    show_message(SMALL_SCREEN_MESSAGE);
     PLOTFRAME.RES_WARNED = 1;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/fof2_maps.h"
+#include "model/model_state.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
@@ -29,7 +30,7 @@ bool read_bin(const std::string& name, bool ccir, float* f2, float* fm3, bool* o
   *opened = open_unit(COEFF_UNIT, name, {FileStatus::old_file, Access::stream, 0, Action::read}).ok();
   if (!*opened) return false;
   const int n = ccir ? F2_RAW + FM3_RAW : F2_RAW;
-  static unsigned char bytes[4 * (F2_RAW + FM3_RAW)];
+  unsigned char* bytes = model_state().coefficient_buffers.bytes;
   const IoStatus st = read_bytes(COEFF_UNIT, bytes, 4 * static_cast<std::size_t>(n));
   close_unit(COEFF_UNIT);
   if (!st.ok()) return false;
@@ -56,7 +57,8 @@ void read_coefficient_file(CoeffFamily family, int32_t month, float* f2, float* 
   const std::string prefix = ccir ? "CCIR" : "URSI";
   const int message = ccir ? 152 : 151;
 
-  static float t2[F2_RAW], t3[FM3_RAW];
+  float* t2 = model_state().coefficient_buffers.f2;
+  float* t3 = model_state().coefficient_buffers.fm3;
   bool opened = false;
   bool ok = read_bin(coefficient_file_name(prefix, month, ".BIN"), ccir, t2, t3, &opened);
   // A CCIR ".BIN" that opens must be complete; a URSI one falls back to ".ASC".

@@ -33,48 +33,7 @@ float mix_days(float va, float vb) {
   return before_middle() ? (va - vb) * ttt + vb : (vb - va) * ttt + va;
 }
 
-// GET_FOF2's private cache: raw arrays of slot A (the month of the date) and
-// B (the neighbouring month), their tags (map choice, month), the two mixed
-// foF2 sets and the IG values they were mixed with.
-struct Fof2Cache {
-  struct Slot {
-    int32_t choice = 0, month = 0;
-    float f2[F2_RAW];
-    float fm3[FM3_RAW];  // read with the CCIR files, not used
-  } slot[2];
-  float mixed[2][F2_MIXED];
-  float ig[2] = {-9999.0f, -9999.0f};
-  bool mixed_ok = false;  // the mixed sets belong to the raw arrays held
-};
-
-// GET_HMF2's own cache of the CCIR files: tags are months only.
-struct Hmf2Cache {
-  struct Slot {
-    int32_t month = 0;
-    float f2[F2_RAW];
-    float fm3[FM3_RAW];
-  } slot[2];
-  float mixed[2][FM3_MIXED];
-  float rz[2] = {-9999.0f, -9999.0f};
-  bool mixed_ok = false;
-};
-
-Fof2Cache& fof2_cache() {
-  static Fof2Cache c{};
-  return c;
-}
-
-Hmf2Cache& hmf2_cache() {
-  static Hmf2Cache c{};
-  return c;
-}
-
 }  // namespace
-
-void clear_map_caches() {
-  fof2_cache() = Fof2Cache{};
-  hmf2_cache() = Hmf2Cache{};
-}
 
 void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2) {
   if (MODEL_OPTIONS.FOF2_USER != NOT_GIVEN) {
@@ -88,7 +47,7 @@ void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2) {
   const int32_t months[2] = {TIME_SEASON.MONTH, neighbour_month()};
   const float ig[2] = {SOLAR_INDEX.ARIG(1), SOLAR_INDEX.ARIG(2)};
 
-  Fof2Cache& c = fof2_cache();
+  Fof2Cache& c = model_state().fof2_maps;
   bool remix = !c.mixed_ok;
   for (int s = 0; s < 2; ++s) {
     Fof2Cache::Slot& slot = c.slot[s];
@@ -122,7 +81,7 @@ void GET_HMF2(float foE, float foF2, float& hmF2) {
   const int32_t months[2] = {TIME_SEASON.MONTH, neighbour_month()};
   const float rz[2] = {SOLAR_INDEX.RZAR(1), SOLAR_INDEX.RZAR(2)};
 
-  Hmf2Cache& c = hmf2_cache();
+  Hmf2Cache& c = model_state().hmf2_maps;
   bool remix = !c.mixed_ok;
   for (int s = 0; s < 2; ++s) {
     Hmf2Cache::Slot& slot = c.slot[s];

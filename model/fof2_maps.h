@@ -43,10 +43,6 @@ void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2);
 // the CCIR M(3000)F2 map mixed by RZAR(1..2) and ttt. foF2 is the quiet one.
 void GET_HMF2(float foE, float foF2, float& hmF2);
 
-// Empties both routines' caches, as at program start. For tests only: the
-// program never clears them.
-void clear_map_caches();
-
 // foF2 (MHz) of one mixed set (988 values) at modified dip, geographic
 // latitude, east longitude (deg) and UT (h).
 float FOUT(float modip, float lat, float lon, float ut, const float* ff0);

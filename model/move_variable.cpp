@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 

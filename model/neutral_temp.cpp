@@ -8,26 +8,8 @@ namespace qor {
 
 namespace {
 
-// Legendre functions P(n,m) of the last latitude, kept between calls.
-struct LatitudeTerms {
-  float lat = 1000.0f;
-  float P10, P20, P30, P40, P50;
-  float P11, P21, P31, P41, P51, P61;
-  float P22, P32, P42, P52;
-  float P33, P43, P53, P63;
-};
-
-// Harmonics of the last local time, kept between calls.
-struct LocalTimeTerms {
-  float lt = 1000.0f;
-  float S1, C1, S2, C2, S3, C3;
-};
-
-LatitudeTerms lat_terms;
-LocalTimeTerms lt_terms;
-
 void compute_latitude_terms(float glat) {
-  LatitudeTerms& p = lat_terms;
+  LatitudeTerms& p = model_state().tn_latitude_terms;
   const float rad = glat * MODEL_CONSTANTS.DEG_TO_RAD;
   const float s = std::sin(rad), c = std::cos(rad);
   const float s2 = s * s, s3 = s2 * s, s4 = s3 * s, s5 = s4 * s;
@@ -55,7 +37,7 @@ void compute_latitude_terms(float glat) {
 
 void compute_local_time_terms(float lt) {
   const float hr = MODEL_CONSTANTS.HOUR_TO_RAD;
-  LocalTimeTerms& t = lt_terms;
+  LocalTimeTerms& t = model_state().tn_local_time_terms;
   t.S1 = std::sin(hr * lt);
   t.C1 = std::cos(hr * lt);
   t.S2 = std::sin(2.0f * hr * lt);
@@ -74,10 +56,11 @@ void CIRA86(int32_t doy, float ut_s, float glat, float glong, float lt, float f1
   const float HR = MODEL_CONSTANTS.HOUR_TO_RAD;
   const float SR = HR / 3600.0f;  // radians per second of time
 
-  if (glat != lat_terms.lat) compute_latitude_terms(glat);
-  if (lt != lt_terms.lt) compute_local_time_terms(lt);
-  const LatitudeTerms& p = lat_terms;
-  const LocalTimeTerms& h = lt_terms;
+  ModelState& state = model_state();
+  if (glat != state.tn_latitude_terms.lat) compute_latitude_terms(glat);
+  if (lt != state.tn_local_time_terms.lt) compute_local_time_terms(lt);
+  const LatitudeTerms& p = state.tn_latitude_terms;
+  const LocalTimeTerms& h = state.tn_local_time_terms;
 
   const float DFA = f107 - 150.0f;
   const float F1 = 1.0f + 0.00426385f * DFA;

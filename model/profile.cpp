@@ -43,17 +43,8 @@ float XE0(float h) {
 
 namespace {
 
-// Height-independent terms of XE1 for the current hmF2, BETA, DELTA: the
-// topside is evaluated about 1200 times per TEC integration, and these
-// two transitions at the peak are half of its cost.
-struct Xe1Base {
-  float hmF2 = 0.0f, BETA = 0.0f, DELTA = 0.0f, lim = 0.0f;
-  bool valid = false;
-  float s = 0.0f, x0 = 0.0f, at_peak_beta = 0.0f, at_peak_100 = 0.0f;
-};
-
 const Xe1Base& xe1_base() {
-  static Xe1Base b;
+  Xe1Base& b = model_state().xe1_base;
   const float hmF2 = PEAK_PARAMS.hmF2, beta = TOPSIDE_PARAMS.BETA, delta = TOPSIDE_PARAMS.DELTA;
   const float lim = EXP_LIMIT.EXP_ARG_MAX;
   if (!b.valid || b.hmF2 != hmF2 || b.BETA != beta || b.DELTA != delta || b.lim != lim) {

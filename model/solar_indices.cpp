@@ -137,29 +137,6 @@ void PRED_INDEX(const float* x, const float* y, int32_t skip, int32_t n, Array1<
 
 namespace {
 
-// CAL_IG_SSN's private data, kept between calls.
-struct IndexData {
-  IndexTable INDEX_TABLE;
-  IndexTable PRED_ERR_TABLE;
-  Array1<int32_t, MAX_CYCLES> CYCLE_START;
-  int32_t ncycles = 0, first_year = 0, nyears = 0;
-
-  // Month number t = (year - first year) * 12 + month, counted through the table.
-  static bool in_table(int32_t t) { return t >= 1 && t <= 12 * INDEX_YEARS; }
-  float value(int32_t t) const {
-    return in_table(t) ? INDEX_TABLE((t - 1) % 12 + 1, (t - 1) / 12 + 1) : MISSING_INDEX;
-  }
-  float error(int32_t t) const {
-    return in_table(t) ? PRED_ERR_TABLE((t - 1) % 12 + 1, (t - 1) / 12 + 1) : 0.0f;
-  }
-  int32_t month_number(int32_t year, int32_t month) const { return (year - first_year) * 12 + month; }
-};
-
-IndexData& index_data() {
-  static IndexData d{};
-  return d;
-}
-
 // Only the marker means missing: a negative IG is an observed value, also
 // in the prediction walk.
 bool observed(float v) { return v > MISSING_INDEX; }
@@ -212,7 +189,7 @@ void predict_last_cycle(IndexData& d) {
 
 void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
                 Array1<float, 3>& values, float& half_width, int32_t& ierr) {
-  IndexData& d = index_data();
+  IndexData& d = model_state().index_data;
   d.INDEX_TABLE.fill(MISSING_INDEX);
   d.PRED_ERR_TABLE.fill(0.0f);
   values = {{MISSING_INDEX, MISSING_INDEX, MISSING_INDEX}};
@@ -255,20 +232,6 @@ void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float tt
 
 namespace {
 
-// GET_SOLAR_ACTIVITY's remembered date and complete result.
-struct ActivityMemo {
-  float year = 0.0f, day = 0.0f;
-  Array1<float, 3> RZAR{}, ARIG{};
-  float SSN_PRED_ERR = 0.0f, IG_PRED_ERR = 0.0f;
-  Text<10> SSN_STATUS, IG_STATUS;
-  int32_t ierr = 0;
-};
-
-ActivityMemo& activity_memo() {
-  static ActivityMemo m;
-  return m;
-}
-
 // Copies GET_SOLAR_ACTIVITY's result, all but the error code, between the
 // block and the memo (both name its parts alike).
 template <typename From, typename To>
@@ -291,7 +254,7 @@ Text<10> status_of(float day_value, float pred_err) {
 void GET_SOLAR_ACTIVITY(int32_t& ierr) {
   SolarIndex& S = SOLAR_INDEX;
   const TimeSeason& T = TIME_SEASON;
-  ActivityMemo& memo = activity_memo();
+  ActivityMemo& memo = model_state().activity_memo;
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
 
   if (!S.SSN_STATUS.blank() && year == memo.year && day == memo.day) {

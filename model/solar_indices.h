@@ -6,21 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/vocabulary.h"
 #include "platform/io/array1.h"
 
 namespace qor {
-
-// Where an index comes from: 10-character texts (compare ignoring
-// trailing blanks). SOLARMODE starts as "OBSEVED   ", which matches none
-// of them and is treated like OBSERVED everywhere.
-struct IndexStatus {
-  std::string_view OBSERVED = "OBSERVED  ";    // monthly values from the file
-  std::string_view PREDICTED = "PREDICTED ";   // at least one month predicted
-  std::string_view FAILED = "FAILED    ";      // no value for the date
-  std::string_view USER_INPUT = "USER-INPUT";  // typed SSN_USER, IG_USER
-  std::string_view VARIABLE = "VARIABLE  ";    // sunspot number is a plot variable
-};
-inline constexpr IndexStatus INDEX_STATUS{};
 
 inline constexpr float MISSING_INDEX = -99.0f;  // a month without a value
 inline constexpr const char* INDEX_FILE = "IG_SSN.ASC";

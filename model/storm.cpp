@@ -7,6 +7,7 @@
 
 #include "model/ap_file.h"
 #include "model/blocks.h"
+#include "model/point_pipeline.h"
 #include "platform/io/format.h"
 
 namespace qor {
@@ -80,7 +81,7 @@ void STORM_MODEL(int32_t choice) {
   int32_t hour = static_cast<int32_t>(t.UT);
   STORM(ap, GEOMAG_COORDS.GLATI, GEOMAG_COORDS.GLONG, 1, cglat, hour, t.IDAY_YEAR, p.STORMCORR);
   p.foF2 *= p.STORMCORR;
-  p.NMF2 = 1.24e10f * p.foF2 * p.foF2;
+  p.NMF2 = plasma_density(p.foF2);
 }
 
 void STORM(const Array1<int32_t, 13>& ap, float lat, float lon, int32_t kind, float& cglat,

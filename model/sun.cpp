@@ -102,12 +102,12 @@ void CAL_SEASON() {
 }
 
 void CAL_FACTORTTT() {
-  static float key_year = 0.0f, key_day = 0.0f;
+  MonthWeightKey& key = model_state().month_weight_key;
   TimeSeason& T = TIME_SEASON;
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
-  if (!SOLAR_INDEX.SSN_STATUS.blank() && year == key_year && day == key_day) return;
-  key_year = year;
-  key_day = day;
+  if (!SOLAR_INDEX.SSN_STATUS.blank() && year == key.year && day == key.day) return;
+  key.year = year;
+  key.day = day;
 
   // The middle of a month is its 15th day, of February its 14th.
   auto middle = [](int32_t month) { return month == 2 ? 14 : 15; };

@@ -7,16 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
-#include "model/calendar.h"
-#include "model/fof2_maps.h"
-#include "model/layer_params.h"
+#include "model/point_pipeline.h"
 #include "model/profile.h"
-#include "model/storm.h"
-#include "model/sun.h"
 #include "model/tec_tilt.h"
-#include "model/topside.h"
 
 namespace qor {
 
@@ -26,43 +21,14 @@ constexpr float kEarthRadiusKm = 6371.2f;
 constexpr float kStepHeightKm = 0.5f, kStepLatDeg = 0.02f, kStepLonDeg = 0.1f;
 
 // Layer parameters of the current GLATI, GLONG and date and time, as the
-// grid evaluation computes them; the geomagnetic coordinates, the D region
-// and the topside parameters stay those of the grid point.
-void run_layer_chain() {
+// grid evaluation computes them but with every routine and no checks; the
+// geomagnetic coordinates, the solar indices, the D region and the topside
+// parameters stay those of the grid point.
+void run_probe_chain() {
   GeomagCoords& g = GEOMAG_COORDS;
-  SolarIndex& si = SOLAR_INDEX;
-  PeakParams& p = PEAK_PARAMS;
-  EValley& v = E_VALLEY;
-  F1Shape& f1 = F1_SHAPE;
-  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
-
-  CAL_SEASON();
-  CAL_FACTORTTT();
-  CAL_ZENITH(g.GLATI, g.GLONG);
-  v.VALLEY_NIGHT = SUN_GEOMETRY.NIGHT_TIME;
-  si.RSSN = si.RZAR(3);
-  si.RSAT = si.ARIG(3);
-  si.COV = 63.75f + si.RSSN * (0.728f + 0.00089f * si.RSSN);
-  si.COVSAT = std::min(si.COV, 188.0f);
-  GET_FOE(p.foE);
-  p.NME = 1.24e10f * p.foE * p.foE;
-  GET_HME(p.hmE);
-  GET_FOF2(opt, p.foF2);
-  p.FOF2_QUIET = p.foF2;
-  STORM_MODEL(opt(11));
-  p.NMF2 = 1.24e10f * p.foF2 * p.foF2;
-  GET_HMF2(p.foE, p.FOF2_QUIET, p.hmF2);
-  GET_B0(opt(3), p.hmF2, p.B0, p.B0_THICK);
-  GET_B1(opt(4), p.B1);
-  GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
-  GET_F1_PROBABILITY(opt(12));
-  p.NMF1 = 1.24e10f * p.foF1 * p.foF1;
-  p.hmF1 = 0.0f;
-  GET_C1D1(p.F1REG, p.C1, p.D1F1);
-  GET_VALLEY(v.WIDTH, v.DEPTH, v.E);
-  p.HEF = p.hmE + v.WIDTH;
-  CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
-  CAL_HST_HZ_T(opt(5), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f1.HST, f1.HZ, f1.T);
+  set_point_season_and_sun(g.GLATI, g.GLONG);
+  set_point_activity_levels();
+  run_layer_chain(LayerChainPlan::tilt_probe());
 }
 
 bool inside_f_layer(float h) { return h > PEAK_PARAMS.HEF && h < PEAK_PARAMS.hmF2; }
@@ -101,7 +67,6 @@ struct SavedState {
 bool gradient(float h0, float& gv, float& glat, float& glon) {
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
   GeomagCoords& g = GEOMAG_COORDS;
-  TimeSeason& t = TIME_SEASON;
   const float rad = MODEL_CONSTANTS.DEG_TO_RAD;
   const float lat0 = g.GLATI, lon0 = g.GLONG;
   const float rlat = (h0 + kEarthRadiusKm) * rad;                 // km per degree of latitude
@@ -119,7 +84,7 @@ bool gradient(float h0, float& gv, float& glat, float& glon) {
   g.GLONG = lon0;
   for (int i = -2; i <= 2; ++i) {
     g.GLATI = lat0 + kStepLatDeg * static_cast<float>(i);
-    run_layer_chain();
+    run_probe_chain();
     if (!inside_f_layer(h0)) return false;
     n[i + 2] = XE(opt, h0);
   }
@@ -128,10 +93,8 @@ bool gradient(float h0, float& gv, float& glat, float& glon) {
 
   for (int i : {-2, -1, 1, 2}) {
     g.GLONG = lon0 + kStepLonDeg * static_cast<float>(i);
-    UT_LT_HOUR(g.GLONG, t.UT, t.LT);
-    UT_LT_DATE(g.GLONG, t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT, t.LYEAR, t.LMONTH,
-               t.LDAY_MON, t.LDAY_YEAR, t.LT);
-    run_layer_chain();
+    convert_point_time({.local_from_ut = true}, g.GLONG);
+    run_probe_chain();
     if (!inside_f_layer(h0)) return false;
     n[i + 2] = XE(opt, h0);
   }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/gui/frame.h"
+#include "platform/gui/user_input.h"
 
 namespace qor::gui {
 
@@ -23,7 +24,8 @@ std::atomic<Core*> g_core{nullptr};
 std::mutex g_publish_m;
 }  // namespace
 
-Core::Core(const RunOptions& options, bool scripted) : options_(options), scripted_(scripted) {
+Core::Core(const RunOptions& options, bool scripted)
+    : options_(options), scripted_(scripted), input_(scripted ? scripted_input() : person_input()) {
   screen_w_ = options.screen_width;
   screen_h_ = options.screen_height;
   if (screen_w_ <= 0 || screen_h_ <= 0) {

@@ -36,6 +36,7 @@ class QWidget;
 namespace qor::gui {
 
 class Frame;
+class UserInput;
 
 // Text font of a window: the selected QFont and the cell of its text lines.
 struct TextFont {
@@ -147,6 +148,9 @@ class Core {
   Frame* frame() const { return frame_; }
   QObject* context() const { return context_; }
   bool scripted() const { return scripted_; }
+  // Who answers dialogs, message boxes, mouse waits and file dialogs: the
+  // person, or the scripted user of a test run.
+  UserInput& input() const { return *input_; }
   const RunOptions& options() const { return options_; }
 
   // Mouse wait registered by wait_on_mouse_event(), read by the views.
@@ -177,6 +181,7 @@ class Core {
 
   RunOptions options_;
   bool scripted_;
+  std::unique_ptr<UserInput> input_;
   int screen_w_ = 1024, screen_h_ = 768;
   std::atomic<bool> closed_{false};
   std::atomic<bool> paused_{false};

@@ -1,7 +1,6 @@
 #include "platform/gui/frame.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -13,24 +12,13 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include "platform/gui/script_state.h"
+#include "platform/gui/user_input.h"
 
 namespace qor::gui {
 
 namespace {
 constexpr int REPAINT_MS = 15;   // latest picture shown within this time
 constexpr int TEXT_COLS = 120;   // width of a text view, in character cells
-
-// File name for Print and Save: the user's choice in a file dialog, or the
-// scripted user's answer in a test run (empty: cancelled).
-QString ask_file_name(QWidget* parent, const QString& title, const QString& name, const QString& filter) {
-  Core* c = Core::current();
-  if (c && c->scripted()) {
-    auto answer = scripted::next_file_name();
-    return answer ? QString::fromStdString(*answer) : QString();
-  }
-  return QFileDialog::getSaveFileName(parent, title, name, filter);
-}
 }  // namespace
 
 Frame::Frame(Core& core, const RunOptions& options) : core_(core) {
@@ -51,8 +39,9 @@ void Frame::build_menus() {
     auto w = menu_target();
     if (!w) return;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-      // No printer on this machine: print into a PDF file.
-      QString path = ask_file_name(this, "Print to PDF file", "window.pdf", "PDF (*.pdf)");
+      // No printer on this machine: print into a PDF file whose name the
+      // user gives (empty: cancelled).
+      QString path = core_.input().file_name(this, "Print to PDF file", "window.pdf", "PDF (*.pdf)");
       if (!path.isEmpty()) print_window_pdf(w->unit, path.toStdString());
       return;
     }
@@ -69,8 +58,8 @@ void Frame::build_menus() {
     auto w = menu_target();
     if (!w) return;
     QString path = w->kind == WindowKind::graphic
-                       ? ask_file_name(this, "Save window", "window.png", "PNG (*.png);;BMP (*.bmp)")
-                       : ask_file_name(this, "Save window", "window.txt", "Text (*.txt)");
+                       ? core_.input().file_name(this, "Save window", "window.png", "PNG (*.png);;BMP (*.bmp)")
+                       : core_.input().file_name(this, "Save window", "window.txt", "Text (*.txt)");
     if (!path.isEmpty()) save_window(w->unit, path.toStdString());
   });
   QMenu* window = menuBar()->addMenu("&Window");

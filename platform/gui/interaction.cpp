@@ -2,16 +2,14 @@
 // GUI thread (or the closing of the frame) finishes.
 #include "platform/gui/interaction.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QPushButton>
-#include <QTimer>
+
+#include <functional>
 
 #include "platform/gui/core.h"
 #include "platform/gui/frame.h"
-#include "platform/gui/script_state.h"
+#include "platform/gui/user_input.h"
 
 namespace qor::gui {
 
@@ -28,31 +26,12 @@ QMessageBox::Icon qt_icon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// Closes the frame as the user would (a scripted run met a question that no
-// script answers).
-void close_unanswered(Core& c, const std::string& what) {
-  scripted::record_unanswered(what);
-  c.gui([&] {
-    if (c.frame()) c.frame()->close();
-  });
-  c.close_frame();
-}
-
 constexpr int ANSWER_YES = 0, ANSWER_NO = 1, ANSWER_OTHER = 2;
 
-}  // namespace
-
-MsgAnswer message_box(std::string_view caption, std::string_view text, MsgIcon icon) {
-  Core& c = Core::need();
-  c.checkpoint();
-  std::optional<MsgAnswer> scripted_answer;
-  if (c.scripted()) {
-    scripted_answer = scripted::next_message_box_answer();
-    if (!scripted_answer) {
-      close_unanswered(c, "message box");
-      return MsgAnswer::closed;
-    }
-  }
+// Opens the box over the frame and waits for its answer; `on_open` runs on
+// the GUI thread once it is open.
+MsgAnswer show_message_box(Core& c, std::string_view caption, std::string_view text, MsgIcon icon,
+                           const std::function<void(QMessageBox*)>& on_open) {
   auto wait = std::make_shared<Wait>();
   c.begin_wait(wait);
   QPointer<QMessageBox> box;
@@ -65,24 +44,24 @@ MsgAnswer message_box(std::string_view caption, std::string_view text, MsgIcon i
       wait->finish(r == QMessageBox::Yes ? ANSWER_YES : r == QMessageBox::No ? ANSWER_NO : ANSWER_OTHER);
     });
     box->open();
-    if (scripted_answer && *scripted_answer != MsgAnswer::closed) {
-      QMessageBox* b = box;
-      auto button = *scripted_answer == MsgAnswer::yes ? QMessageBox::Yes : QMessageBox::No;
-      QTimer::singleShot(0, b, [b, button] { b->button(button)->click(); });
-    } else if (scripted_answer) {
-      QMessageBox* b = box;
-      QTimer::singleShot(0, b, [b] { b->done(QMessageBox::Cancel); });
-    }
+    if (on_open) on_open(box);
   });
   const int r = wait->wait();
   c.end_wait(wait);
   c.gui([&] {
     if (box) box->close();
   });
-  MsgAnswer answer = r == ANSWER_YES ? MsgAnswer::yes : r == ANSWER_NO ? MsgAnswer::no : MsgAnswer::closed;
-  if (c.scripted())
-    scripted::record_message_box({std::string(caption), std::string(text), icon, answer});
-  return answer;
+  return r == ANSWER_YES ? MsgAnswer::yes : r == ANSWER_NO ? MsgAnswer::no : MsgAnswer::closed;
+}
+
+}  // namespace
+
+MsgAnswer message_box(std::string_view caption, std::string_view text, MsgIcon icon) {
+  Core& c = Core::need();
+  c.checkpoint();
+  return c.input().answer_message_box(c, caption, text, icon, [&](const std::function<void(QMessageBox*)>& on_open) {
+    return show_message_box(c, caption, text, icon, on_open);
+  });
 }
 
 int wait_on_mouse_event(int mask, int& keystate, int& x, int& y) {
@@ -95,43 +74,7 @@ int wait_on_mouse_event(int mask, int& keystate, int& x, int& y) {
     std::lock_guard<std::mutex> lock(c.mouse_m);
     c.mouse = {wait, unit, mask};
   }
-  if (c.scripted()) {
-    // Deliver queued mouse events through the real view until one ends the
-    // wait; with none left the frame closes.
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> lock(wait->m);
-        if (wait->done) break;
-      }
-      auto action = scripted::next_mouse_action();
-      if (!action) {
-        close_unanswered(c, "mouse wait");
-        break;
-      }
-      c.gui([&] {
-        auto w = c.window(action->unit);
-        if (!w || !w->view) return;
-        QEvent::Type type = QEvent::MouseButtonPress;
-        Qt::MouseButton button = Qt::NoButton;
-        switch (action->kind) {
-          case MOUSE_LBUTTONDOWN: button = Qt::LeftButton; break;
-          case MOUSE_RBUTTONDOWN: button = Qt::RightButton; break;
-          case MOUSE_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
-          case MOUSE_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
-          case MOUSE_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
-          case MOUSE_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
-          default: type = QEvent::MouseMove; break;
-        }
-        Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        Qt::KeyboardModifiers mods;
-        if (action->keystate & MOUSE_KS_SHIFT) mods |= Qt::ShiftModifier;
-        if (action->keystate & MOUSE_KS_CONTROL) mods |= Qt::ControlModifier;
-        QPointF local(action->x, action->y);
-        QMouseEvent ev(type, local, w->view->mapToGlobal(local), button, buttons, mods);
-        QCoreApplication::sendEvent(w->view, &ev);
-      });
-    }
-  }
+  c.input().feed_mouse_wait(c, *wait);
   const int r = wait->wait();
   {
     std::lock_guard<std::mutex> lock(c.mouse_m);

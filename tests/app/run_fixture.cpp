@@ -4,9 +4,10 @@
 
 #include <fstream>
 
+#include "app/default_settings.h"
 #include "app/run_values.h"
+#include "core/settings.h"
 #include "dialogs/error_messages.h"
-#include "app/settings.h"
 #include "display/plotframe.h"
 #include "model/blocks.h"
 #include "model/markers.h"

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/captions.h"
+#include "app/default_settings.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 

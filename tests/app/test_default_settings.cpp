@@ -1,7 +1,8 @@
 // Start values of the settings record.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "app/default_settings.h"
+#include "core/settings.h"
 #include "model/markers.h"
 
 namespace qor {

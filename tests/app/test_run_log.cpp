@@ -8,16 +8,16 @@
 #include <string>
 
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/error_messages.h"
-#include "model/blocks.h"
 #include "display/plotframe.h"
+#include "model/blocks.h"
 #include "model/markers.h"
-#include "platform/gui/draw.h"
-#include "platform/gui/window.h"
 #include "model/move_variable.h"
 #include "model/tec_tilt.h"
+#include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
+#include "platform/gui/window.h"
 #include "platform/io/fixed_text.h"
 #include "tests/app/run_fixture.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/run_names.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 

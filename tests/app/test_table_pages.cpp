@@ -8,7 +8,7 @@
 
 #include "app/readback.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "display/plotframe.h"
 #include "model/markers.h"
 #include "platform/gui/window.h"

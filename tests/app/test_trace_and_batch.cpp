@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/markers.h"
 #include "platform/io/fixed_text.h"
 #include "tests/app/run_fixture.h"

@@ -1,20 +1,24 @@
 // The delivered coefficient and index files through the layer chain of the
-// grid evaluation: a global map run with the default model choices must not
-// be abandoned by one of the chain's consistency checks (130 foE >= foF2,
+// grid evaluation: where a global map run with the default model choices is
+// abandoned by one of the chain's consistency checks (130 foE >= foF2,
 // 131 hmE >= hmF2, 132 foE >= foF1, 133 foF1 >= foF2, 134 hmF1 at or below
 // the valley top), with either foF2 family, in any month, at low and at high
-// solar activity.
+// solar activity. With the URSI choice no point fails; with the CCIR choice
+// (the published maps) the points of chain_failures.h fail, and only they.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <tuple>
 #include <sstream>
 #include <string>
 
 #include "model/set_const.h"
 #include "tests/common/model_point.h"
+#include "tests/data/chain_failures.h"
 #include "tests/data/data_dir.h"
 
 namespace qor {
@@ -61,34 +65,63 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
                 {"index file 1989", 1989, Indices::kIndexFile, 0.0f},
                 {"sunspot number 0", 2000, Indices::kSweep, 0.0f},
                 {"sunspot number 250", 2000, Indices::kSweep, 250.0f}};
+  // (level, month, day, UT, lat, lon) -> check
+  using Key = std::tuple<int, int, int, float, float, float>;
+  std::map<Key, int32_t> pinned;
+  for (const test::ChainFailure& f : test::kCcirChainFailures)
+    pinned[{f.level, f.month, f.day, f.ut, f.lat, f.lon}] = f.check;
+  std::size_t pinned_visited = 0;
   for (int32_t fof2_choice : {test::kUrsiFoF2, test::kCcirFoF2}) {
     test::default_model_options(fof2_choice);
-    for (const auto& level : levels) {
-      std::map<int32_t, std::string> failures;  // check -> first point
-      std::map<int32_t, int> counts;
-      int points = 0, with_f1 = 0;
-      for (int32_t month = 1; month <= 12; ++month)
+    const bool ccir = fof2_choice == test::kCcirFoF2;
+    for (int level = 0; level < 4; ++level) {
+      const auto& lv = levels[level];
+      SCOPED_TRACE(::testing::Message() << (ccir ? "CCIR" : "URSI") << " foF2, " << lv.name);
+      int points = 0, with_f1 = 0, unexpected = 0;
+          for (int32_t month = 1; month <= 12; ++month)
         for (int32_t day : {5, 20})
           for (float ut = 0.0f; ut < 24.0f; ut += 3.0f)
             for (float lat = -90.0f; lat <= 90.0f; lat += 10.0f)
               for (float lon = 0.0f; lon < 360.0f; lon += 10.0f) {
-                const GridPoint g{level.year, month, day, ut, lat, lon, level.indices, level.ssn};
+                const GridPoint g{lv.year, month, day, ut, lat, lon, lv.indices, lv.ssn};
                 ASSERT_EQ(test::set_grid_point(g), 0);
                 const int32_t check = test::run_layer_chain();
                 ++points;
                 if (check == 0 && PEAK_PARAMS.F1REG) ++with_f1;
-                if (check != 0 && counts[check]++ == 0) failures[check] = describe(g);
+                const Key key{level, month, day, ut, lat, lon};
+                const auto it = ccir ? pinned.find(key) : pinned.end();
+                const int32_t expected = it == pinned.end() ? 0 : it->second;
+                if (it != pinned.end()) ++pinned_visited;
+                if (check != expected && unexpected++ < 10)
+                  ADD_FAILURE() << "check " << check << " where " << expected << " was pinned, at " << describe(g);
               }
-      SCOPED_TRACE(::testing::Message() << (fof2_choice == test::kCcirFoF2 ? "CCIR" : "URSI") << " foF2, "
-                                        << level.name);
-      for (const auto& [check, where] : failures)
-        ADD_FAILURE() << "check " << check << " fails at " << counts[check] << " of " << points
-                      << " points, first " << where;
+      EXPECT_EQ(unexpected, 0) << "of " << points << " points";
       // The F1 layer is there by day (a fifth to a quarter of the points),
       // so checks 132 to 134 were made at many points.
       EXPECT_GT(with_f1, points / 6);
     }
   }
+  // Every pinned point lies on the grid, once.
+  EXPECT_EQ(pinned_visited, pinned.size());
+  EXPECT_EQ(pinned.size(), std::size(test::kCcirChainFailures));
+}
+
+// Check 131 at a point of its kind on its own: at sunspot number 10 on
+// 5 July, 03 UT (13.7 LT), 60 N 160 E, the CCIR foF2 (3.894 MHz) is 1.28
+// times foE (3.031 MHz), M(3000)F2 is 2.879, and the hmF2 formula gives
+// 104.7 km, below hmE (110 km). The values were checked against the
+// published text evaluated apart from the program (the map series and the
+// hmF2 formula written out anew).
+TEST_F(DeliveredChain, Check131AtLowActivityWhereFoF2IsNearFoE) {
+  test::default_model_options(test::kCcirFoF2);
+  const GridPoint g{2000, 7, 5, 3.0f, 60.0f, 160.0f, test::Indices::kSweep, 10.0f};
+  ASSERT_EQ(test::set_grid_point(g), 0);
+  EXPECT_EQ(test::run_layer_chain(), 131);
+  const PeakParams& p = PEAK_PARAMS;
+  EXPECT_NEAR(p.foE, 3.031f, 0.002f) << describe(g);
+  EXPECT_NEAR(p.foF2, 3.894f, 0.002f);
+  EXPECT_NEAR(p.hmF2, 104.7f, 0.2f);
+  EXPECT_EQ(p.hmE, 110.0f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The delivered coefficient files read through the model's own map routines:
-// every month of both families, physically sensible values, and the
-// climatology they were fitted to.
+// every month of both families, physically sensible values, and, for the
+// demonstration URSI maps, the climatology they were fitted to.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,9 +10,11 @@
 #include <string>
 
 #include "model/blocks.h"
+#include "model/coefficient_files.h"
 #include "model/fof2_maps.h"
 #include "model/geomag.h"
 #include "model/layer_params.h"
+#include "model/point_pipeline.h"
 #include "model/set_const.h"
 #include "tests/data/data_dir.h"
 #include "tools/fit_maps/climatology.h"
@@ -20,7 +22,7 @@
 namespace qor {
 namespace {
 
-using demo::Family;
+using Family = CoeffFamily;
 
 // One grid point of a map evaluation in the model's blocks: month (day 15,
 // so that ttt = 0 gives the month's own map), UT, location and indices.
@@ -70,7 +72,7 @@ float model_foE(int month, float lat, float lon, float ut, float r) {
   const double c = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec) * std::cos((lt - 12.0) * M_PI / 12.0);
   const double cn = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec);
   float chi = static_cast<float>(std::acos(c) * 180.0 / M_PI), chin = static_cast<float>(std::acos(cn) * 180.0 / M_PI);
-  const float cov = 63.75f + r * (0.728f + 0.00089f * r);
+  const float cov = solar_activity_level(r);
   return FOEEDI(cov, chi, chin, std::fabs(lat));
 }
 
@@ -88,10 +90,10 @@ class DeliveredMaps : public ::testing::Test {
   std::string cwd_ = current_dir();
 };
 
-// Every month of both families reads and reproduces the climatology it was
+// Every month of the URSI family reads and reproduces the climatology it was
 // fitted to, within the fit's error, on a grid between the fit samples.
-TEST_F(DeliveredMaps, EveryMonthReproducesTheClimatology) {
-  for (Family fam : {Family::CCIR, Family::URSI})
+TEST_F(DeliveredMaps, EveryUrsiMonthReproducesTheClimatology) {
+  for (Family fam : {Family::URSI})
     for (int month = 1; month <= 12; ++month) {
       double sum2 = 0.0, n = 0.0, worst = 0.0;
       float lo = 1e9f, hi = -1e9f;
@@ -101,7 +103,7 @@ TEST_F(DeliveredMaps, EveryMonthReproducesTheClimatology) {
             for (float ut = 1.0f; ut < 24.0f; ut += 4.0f) {
               const MapPoint p{month, ut, lat, lon, index};
               const float f = fof2(fam, p);
-              const double want = demo::foF2_climatology(fam, month, GEOMAG_COORDS.MODIP, lat, lon, ut, index);
+              const double want = demo::foF2_climatology(month, GEOMAG_COORDS.MODIP, lat, lon, ut, index);
               const double d = f - want;
               sum2 += d * d * std::cos(lat * M_PI / 180.0);
               n += std::cos(lat * M_PI / 180.0);
@@ -117,7 +119,10 @@ TEST_F(DeliveredMaps, EveryMonthReproducesTheClimatology) {
     }
 }
 
-// Noon well above midnight at a few stations in the four seasons.
+// The demonstration URSI maps: noon well above midnight at a few stations in
+// the four seasons. (Not so the published CCIR maps: at high activity the
+// summer noon lies below the night at Rome and Tokyo, and the night at
+// Huancayo reaches 9.4 MHz.)
 TEST_F(DeliveredMaps, NoonAndMidnightAtStations) {
   const struct {
     const char* name;
@@ -126,7 +131,7 @@ TEST_F(DeliveredMaps, NoonAndMidnightAtStations) {
                   {"Hobart", -42.9f, 147.3f}, {"Huancayo", -12.0f, 284.7f}};
   for (const auto& s : stations)
     for (int month : {1, 4, 7, 10})
-      for (Family fam : {Family::CCIR, Family::URSI}) {
+      for (Family fam : {Family::URSI}) {  // the demonstration maps only
         SCOPED_TRACE(::testing::Message() << s.name << " month " << month);
         const float noon_ut = local_noon_ut(s.lon), midnight_ut = std::fmod(noon_ut + 12.0f, 24.0f);
         const float noon = fof2(fam, {month, noon_ut, s.lat, s.lon, 100.0f});
@@ -141,36 +146,40 @@ TEST_F(DeliveredMaps, NoonAndMidnightAtStations) {
       }
 }
 
-// In the afternoon the crests of the equatorial anomaly stand on both sides
-// of the dip equator; the URSI crests stand higher than the CCIR ones.
+// The demonstration URSI maps: in the afternoon the crests of the equatorial
+// anomaly stand on both sides of the dip equator, at 10 to 26 degrees of
+// modified dip. (The published CCIR crests stand near 30 degrees there; see
+// PublishedCcirMaps for their noon anomaly.)
 TEST_F(DeliveredMaps, EquatorialAnomalyCrests) {
   for (float lon : {10.0f, 105.0f, 285.0f}) {
+    SCOPED_TRACE(::testing::Message() << "lon " << lon);
     const float ut = std::fmod(15.0f - lon / 15.0f + 48.0f, 24.0f);  // 15 LT
-    float crest[2][2] = {}, crest_modip[2][2] = {}, trough[2] = {1e9f, 1e9f};
-    for (Family fam : {Family::CCIR, Family::URSI}) {
-      const int f = fam == Family::CCIR ? 0 : 1;
-      for (float lat = -40.0f; lat <= 40.0f; lat += 0.5f) {
-        const float v = fof2(fam, {3, ut, lat, lon, 100.0f});
-        const float mu = GEOMAG_COORDS.MODIP;
-        const int side = mu > 0 ? 1 : 0;
-        if (v > crest[f][side]) crest[f][side] = v, crest_modip[f][side] = mu;
-        if (std::fabs(mu) < 3.0f) trough[f] = std::min(trough[f], v);
-      }
-      SCOPED_TRACE(::testing::Message() << "lon " << lon << (f ? " URSI" : " CCIR"));
-      for (int side = 0; side < 2; ++side) {
-        EXPECT_GT(std::fabs(crest_modip[f][side]), 10.0f);
-        EXPECT_LT(std::fabs(crest_modip[f][side]), 26.0f);
-        EXPECT_GT(crest[f][side], trough[f] + 1.0f);
-      }
+    float crest[2] = {}, crest_modip[2] = {}, trough = 1e9f;
+    for (float lat = -40.0f; lat <= 40.0f; lat += 0.5f) {
+      const float v = fof2(Family::URSI, {3, ut, lat, lon, 100.0f});
+      const float mu = GEOMAG_COORDS.MODIP;
+      const int side = mu > 0 ? 1 : 0;
+      if (v > crest[side]) crest[side] = v, crest_modip[side] = mu;
+      if (std::fabs(mu) < 3.0f) trough = std::min(trough, v);
     }
-    for (int side = 0; side < 2; ++side) EXPECT_GT(crest[1][side], crest[0][side] + 0.3f) << lon;
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_GT(std::fabs(crest_modip[side]), 10.0f);
+      EXPECT_LT(std::fabs(crest_modip[side]), 26.0f);
+      EXPECT_GT(crest[side], trough + 1.0f);
+    }
   }
 }
 
-// hmF2 from the M(3000)F2 maps within 200 to 500 km, every month.
+// hmF2 from the published M(3000)F2 maps, every month, within 195 to 460 km
+// where foF2/foE is 2 or more (the published maps give 201 to 454 km there).
+// Where the ratio nears 1 the model's hmF2 formula falls steeply (at
+// sunspot number 0 in July, 50 N 150 E, 03:30 UT: foF2 4.04, foE 3.10 MHz,
+// hmF2 127 km): below 200 km at some points of April to September and
+// December, which this check leaves to DeliveredChain.
 TEST_F(DeliveredMaps, PeakHeightWithinRange) {
   for (int month = 1; month <= 12; ++month) {
     float lo = 1e9f, hi = -1e9f;
+    int low_ratio = 0;
     for (float r : {0.0f, 100.0f})
       for (float lat = -70.0f; lat <= 70.0f; lat += 20.0f)
         for (float lon = 15.0f; lon < 360.0f; lon += 45.0f)
@@ -179,23 +188,27 @@ TEST_F(DeliveredMaps, PeakHeightWithinRange) {
             const float foF2 = fof2(Family::CCIR, p);
             const float foE = model_foE(month, lat, lon, ut, r);
             const float h = hmf2(p, foE, foF2);
+            if (foF2 / foE < 2.0f) {
+              ++low_ratio;
+              continue;
+            }
             lo = std::min(lo, h);
             hi = std::max(hi, h);
           }
-    EXPECT_GT(lo, 200.0f) << "month " << month;
-    EXPECT_LT(hi, 500.0f) << "month " << month;
+    EXPECT_GT(lo, 195.0f) << "month " << month;
+    EXPECT_LT(hi, 460.0f) << "month " << month;
+    EXPECT_LT(low_ratio, 2 * 8 * 8 * 8 / 5) << "month " << month;  // most points are checked
   }
 }
 
-// By day the F2 peak stands high over the dip equator (the tabulated B0
-// there is large, and the F1 peak must stay above the valley top): around
-// noon about 250 to 320 km at sunspot number 0 and 340 to 450 km at 100,
-// above the peak at 45 degrees of modified dip by some tens of km at 0 and
-// by more at 100.
+// By day the F2 peak of the published maps stands high over the dip
+// equator: around noon about 335 to 375 km at sunspot number 0 and 415 to
+// 455 km at 100, above the peak at 45 degrees of modified dip by 70 km or
+// more at 0 and by 100 km or more at 100.
 TEST_F(DeliveredMaps, EquatorialPeakStandsHighByDay) {
   const struct {
     float r, lo, hi, above_mid;  // km
-  } levels[] = {{0.0f, 250.0f, 320.0f, 25.0f}, {100.0f, 340.0f, 450.0f, 60.0f}};
+  } levels[] = {{0.0f, 325.0f, 385.0f, 60.0f}, {100.0f, 405.0f, 465.0f, 90.0f}};
   for (const auto& level : levels)
     for (float lon : {0.0f, 80.0f, 285.0f})
       for (int month : {3, 6, 9, 12}) {

@@ -9,12 +9,17 @@
 
 #include "model/fof2_maps.h"
 #include "model/set_const.h"
-#include "tools/fit_maps/least_squares.h"
+#include "tools/common/least_squares.h"
 #include "tools/fit_maps/map_basis.h"
 #include "tools/fit_maps/map_fit.h"
 
 namespace qor::demo {
 namespace {
+
+using qor_tools::LeastSquares;
+using qor_tools::LeastSquaresResult;
+using qor_tools::Matrix;
+using qor_tools::weighted_least_squares;
 
 TEST(LeastSquares, RecoversAnExactLineAndWeighsAnInconsistentOne) {
   // y = 2 - 3 t exactly at five points: any positive weights give it back.
@@ -43,6 +48,28 @@ TEST(LeastSquares, RejectsARankDeficientDesign) {
   for (int r = 0; r < 4; ++r) A(r, 0) = 1.0, A(r, 1) = 2.0;  // two equal columns
   EXPECT_THROW(weighted_least_squares(A, B, {1, 1, 1, 1}), std::runtime_error);
   EXPECT_THROW(weighted_least_squares(Matrix(1, 2), Matrix(1, 1), {1}), std::invalid_argument);
+}
+
+TEST(LeastSquares, RowByRowEquationsGiveTheFit) {
+  // y = 1 + 2 t + 0.5 t^2 exactly at six points: the quadratic comes back.
+  LeastSquares exact(3);
+  for (int t = 0; t < 6; ++t) exact.add_row({1.0, double(t), double(t * t)}, 1.0 + 2.0 * t + 0.5 * t * t);
+  EXPECT_EQ(exact.rows(), 6u);
+  const std::vector<double> x = exact.solve();
+  ASSERT_EQ(x.size(), 3u);
+  EXPECT_NEAR(x[0], 1.0, 1e-12);
+  EXPECT_NEAR(x[1], 2.0, 1e-12);
+  EXPECT_NEAR(x[2], 0.5, 1e-12);
+
+  // A constant fitted to 1, 2 and 6: their mean.
+  LeastSquares mean(1);
+  for (double y : {1.0, 2.0, 6.0}) mean.add_row({1.0}, y);
+  EXPECT_NEAR(mean.solve()[0], 3.0, 1e-12);
+
+  EXPECT_THROW(mean.add_row({1.0, 2.0}, 0.0), std::invalid_argument);
+  LeastSquares too_few(2);
+  too_few.add_row({1.0, 0.0}, 1.0);
+  EXPECT_THROW(too_few.solve(), std::invalid_argument);
 }
 
 TEST(MapBasis, FunctionCountsAndOrder) {

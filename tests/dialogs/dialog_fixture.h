@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_memory.h"
 #include "dialogs/updatedialog1.h"

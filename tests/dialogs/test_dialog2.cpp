@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/vocabulary.h"
 #include "dialogs/dialog2_ids.h"
 #include "dialogs/resources.h"
 #include "dialogs/vocabulary.h"

@@ -1,4 +1,5 @@
 // DODIALOG3 through the real dialog layer, answered by the scripted user.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -118,7 +119,7 @@ TEST(ErrorDialog, CloseBoxEndsTheBoxLikeOk) {
 }
 
 TEST(ErrorDialog, BoxAsShown) {
-  const std::string png = (std::filesystem::temp_directory_path() / "qor_error_dialog.png").string();
+  const std::string png = (std::filesystem::temp_directory_path() / ("qor_error_dialog_" + std::to_string(getpid()) + ".png")).string();
   std::string ok, label;
   answer_dialog(116, DialogScript()
                          .inspect([&](dlg::Dialog& d) { dlg::get_char(d, 1, ok, dlg::TITLE); })

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/vocabulary.h"
 #include "dialogs/vocabulary.h"
 
 namespace qor {

@@ -11,12 +11,12 @@
 
 #include "app/main_qor_win.h"
 #include "app/run_values.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/dialog2_ids.h"
 #include "display/plotframe.h"
-#include "model/fof2_maps.h"
+#include "model/model_state.h"
 #include "platform/gui/window.h"
 #include "tests/e2e/program_fixture.h"
 
@@ -344,7 +344,7 @@ TEST(Program, MissingCoefficientFilesStopTheProgramAfterMessage151) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("CCIR", 0) == 0 || name.rfind("URSI", 0) == 0) fs::remove(entry.path());
   }
-  clear_map_caches();  // an earlier test may hold this month's maps
+  program_model_state().reset();  // as a fresh program: an earlier test may hold this month's maps
   answer_profile_run();
   static std::string shown;
   answer_dialog(116, DialogScript()

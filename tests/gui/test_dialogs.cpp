@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -172,7 +173,8 @@ TEST(GuiDialogs, AttributesByControlKind) {
 TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
   Registered reg;
   g_events.clear();
-  const std::string png = (std::filesystem::temp_directory_path() / "qor_gui_dialog.png").string();
+  const std::string png = (std::filesystem::temp_directory_path() /
+                           ("qor_gui_dialog_" + std::to_string(getpid()) + ".png")).string();
   std::string echo, digits, typed_list;
   int spin = 0, list = 0, listbox = 0, scroll = 0;
   bool checked = false;

@@ -2,6 +2,8 @@
 // chosen sizes.
 #include <gtest/gtest.h>
 
+#include "core/message.h"
+#include "dialogs/error_dialog.h"
 #include "dialogs/resource_116.h"
 #include "display/graphmode.h"
 #include "display/plotframe.h"
@@ -21,7 +23,18 @@ qor::gui::RunOptions screen(int w, int h) {
   return o;
 }
 
-TEST(Graphmode, ScreenSizeRowsAndWarning) {
+// The screen set-up shows its warning through the message handler, bound to
+// the error dialog as the program binds it at start-up.
+class Graphmode : public ::testing::Test {
+ protected:
+  void SetUp() override { previous_ = set_message_handler(DODIALOG3); }
+  void TearDown() override { set_message_handler(previous_); }
+
+ private:
+  MessageHandler previous_;
+};
+
+TEST_F(Graphmode, ScreenSizeRowsAndWarning) {
   struct Case {
     int w, h;
     int16_t xmax, ymax;
@@ -64,7 +77,7 @@ TEST(Graphmode, ScreenSizeRowsAndWarning) {
   }
 }
 
-TEST(Graphmode, SmallScreenWarnsOncePerProgramRun) {
+TEST_F(Graphmode, SmallScreenWarnsOncePerProgramRun) {
   PLOTFRAME.RES_WARNED = 0;
   answer_dialog(116, DialogScript().press(1));
   EXPECT_EQ(run_as_program(

@@ -1,5 +1,6 @@
 // The frame's menus: State pauses and resumes the program thread, Window
 // tiles the child windows.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -61,8 +62,9 @@ TEST(GuiMenus, WindowTileLaysTheChildWindowsSideBySide) {
 
 TEST(GuiMenus, FileMenuSavesAndPrintsTheActiveWindow) {
   const auto dir = std::filesystem::temp_directory_path();
-  const std::string png = (dir / "qor_menu.png").string(), pdf = (dir / "qor_menu.pdf").string(),
-                    txt = (dir / "qor_menu.txt").string();
+  const std::string png = (dir / ("qor_menu_" + std::to_string(getpid()) + ".png")).string(),
+                    pdf = (dir / ("qor_menu_" + std::to_string(getpid()) + ".pdf")).string(),
+                    txt = (dir / ("qor_menu_" + std::to_string(getpid()) + ".txt")).string();
   scripted::run_as_program([&] {
     open_graphic_window(122, "Te");
     set_bk_color_rgb(0xFFFFFF);

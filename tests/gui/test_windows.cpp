@@ -1,5 +1,6 @@
 // Unit windows through the real layer, headless: pictures, text lines from
 // formatted writes, configuration, activation, saving and printing.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -30,7 +31,7 @@ using qor::gui::scripted::ProgramEnd;
 using qor::gui::scripted::run_as_program;
 
 std::string temp_path(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("qor_gui_" + name)).string();
+  return (std::filesystem::temp_directory_path() / ("qor_gui_" + std::to_string(getpid()) + "_" + name)).string();
 }
 
 // Colour of pixel (x, y) of a saved picture, 0x00BBGGRR.

@@ -53,7 +53,7 @@ inline int32_t build_point(const PointSpec& s) {
   g.MLATI = g.ABS_MLAT = 42.0f;
   SolarIndex& si = SOLAR_INDEX;
   si.RSSN = 100.0f;
-  si.COV = si.COVSAT = 63.75f + si.RSSN * (0.728f + 0.00089f * si.RSSN);
+  si.COV = si.COVSAT = solar_activity_level(si.RSSN);
 
   PeakParams& p = PEAK_PARAMS;
   p.foF2 = p.FOF2_QUIET = s.foF2;

@@ -11,6 +11,7 @@
 #include "model/blocks.h"
 #include "model/fof2_maps.h"
 #include "model/markers.h"
+#include "model/model_state.h"
 #include "model/set_const.h"
 #include "model/stop.h"
 #include "scratch_dir.h"
@@ -92,8 +93,8 @@ void write_bin(const std::string& family, int month, const MonthFile& m) {
 class Fof2Maps : public ::testing::Test {
  protected:
   void SetUp() override {
+    program_model_state().reset();  // empty caches, as at program start
     SET_CONST();
-    clear_map_caches();
     stops.clear();
     set_stop_handler([this](const StopRequest& r) { stops.push_back(r.message); });
     MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;

@@ -1,7 +1,7 @@
 // Constants and the per-run copy of the settings into the model's blocks.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/profile.h"

@@ -10,12 +10,10 @@ namespace {
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr double kLagHours = 1.5;
 
-struct AnomalyShape {
-  double crest_modip;  // deg
-  double amplitude_scale;
-};
-constexpr AnomalyShape kCcirAnomaly{16.0, 1.0};
-constexpr AnomalyShape kUrsiAnomaly{19.0, 1.3};
+// The equatorial anomaly: crests at +-19 deg of modified dip, 1.3 times the
+// base amplitude.
+constexpr double kCrestModip = 19.0;  // deg
+constexpr double kAmplitudeScale = 1.3;
 
 // Day of year of the 15th of each month (non-leap year).
 constexpr int kMidMonthDay[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
@@ -52,34 +50,19 @@ double gauss(double u, double width) { return std::exp(-(u / width) * (u / width
 
 }  // namespace
 
-double foF2_climatology(Family family, int month, double modip, double lat, double lon, double ut,
-                        double x) {
-  const AnomalyShape& an = family == Family::CCIR ? kCcirAnomaly : kUrsiAnomaly;
+double foF2_climatology(int month, double modip, double lat, double lon, double ut, double x) {
   const double lt = local_time(ut, lon);
   const double c = cos_zenith_lagged(month, lat, lt);
   const double d = std::pow(daylight(c), 0.8);
   const double fN = 2.4 + 1.4 * x / 100.0;
   const double fD = 6.5 + 4.5 * x / 100.0;
-  const double a = an.amplitude_scale * (1.2 + 2.0 * x / 100.0);
+  const double a = kAmplitudeScale * (1.2 + 2.0 * x / 100.0);
   const double evening = gauss(lt_distance(lt, 15.5), 3.5);
-  const double crests = gauss(modip - an.crest_modip, 7.0) + gauss(modip + an.crest_modip, 7.0) -
+  const double crests = gauss(modip - kCrestModip, 7.0) + gauss(modip + kCrestModip, 7.0) -
                         0.6 * gauss(modip, 7.0);
   const double night = 0.5 * (1.0 - std::tanh((c + 0.1) / 0.1));
   const double trough = 1.0 - 0.3 * gauss(std::fabs(modip) - 60.0, 6.0) * night;
   return (fN + (fD - fN) * d + a * evening * crests) * trough;
-}
-
-double m3000_climatology(int month, double modip, double lat, double lon, double ut, double x) {
-  const double lt = local_time(ut, lon);
-  const double d = std::pow(daylight(cos_zenith_lagged(month, lat, lt)), 0.8);
-  // +1 at the winter pole, -1 at the summer pole at the solstices: the
-  // daytime peak stands higher in summer.
-  const double winter = -std::sin(lat * kDeg) * std::sin(declination_deg(month) * kDeg) / std::sin(23.44 * kDeg);
-  const double mN = 2.75 - 0.10 * x / 100.0;
-  const double mD = 3.45 - 0.40 * x / 100.0 + 0.10 * winter;
-  // The daytime lift of the peak over the dip equator.
-  const double lift = (0.45 + 0.05 * x / 100.0) * gauss(modip, 20.0);
-  return mN + (mD - mN - lift) * d - 0.25 * gauss(modip, 15.0) * gauss(lt_distance(lt, 20.0), 2.5);
 }
 
 }  // namespace qor::demo

@@ -1,5 +1,5 @@
-// The demonstration climatology of foF2 and M(3000)F2 that the delivered
-// coefficient files are fitted to. A simple, smooth description of the F2
+// The demonstration climatology of foF2 that the delivered URSI coefficient
+// files are fitted to. A simple, smooth description of the F2
 // peak, not a measured one:
 //
 //   LT   = UT + lon/15                                   local time, h
@@ -17,38 +17,18 @@
 //     fN = 2.4 + 1.4 x/100                               night-time floor
 //     fD = 6.5 + 4.5 x/100                               overhead-sun value
 //     A  = a E(LT) [g(mu - mc) + g(mu + mc) - 0.6 g(mu)] equatorial anomaly:
-//          crests at +-mc of modified dip mu, trough at the dip equator,
+//          crests at +-mc = 19 deg of modified dip mu, trough at the dip equator,
 //          g(u) = exp(-(u/7)^2), E(LT) = exp(-((LT - 15.5)/3.5)^2) (LT
-//          distance taken on the circle), a = 1.2 + 2.0 x/100
+//          distance taken on the circle), a = 1.3 (1.2 + 2.0 x/100)
 //     T  = 1 - 0.3 exp(-((|mu| - 60)/6)^2) N             night-time
 //          mid-latitude trough, N = (1 - tanh((c + 0.1)/0.1)) / 2
 //   with x the activity index IG (levels 0 and 100).
-//
-//   M(3000)F2 = Mn + (Md - Mn - L) D^0.8
-//               - 0.25 exp(-(mu/15)^2) exp(-((LT - 20)/2.5)^2)
-//     Mn = 2.75 - 0.10 x/100                             night
-//     Md = 3.45 - 0.40 x/100 + 0.10 W                    day; the peak rises
-//          with activity and stands higher in summer: W = -sin(lat) sin(dec)
-//          / sin(23.44), +1 at the winter pole and -1 at the summer pole at
-//          the solstices
-//     L  = (0.45 + 0.05 x/100) exp(-(mu/20)^2)           daytime lift of the
-//          peak near the dip equator (with the model's hmF2 formula about
-//          270 km at x = 0 and 380 to 400 km at x = 100 around noon)
-//   with x the sunspot number; the last term lowers M(3000)F2 (raises the
-//   peak) after sunset near the dip equator.
-//
-// The two foF2 families differ in the anomaly: CCIR crests at mc = 16 deg,
-// URSI at mc = 19 deg with 1.3 times the amplitude a.
 #pragma once
 
 namespace qor::demo {
 
-enum class Family { CCIR, URSI };
-
 // Angles in degrees (modified dip, geographic latitude, east longitude),
-// UT in hours, month 1..12, x the activity index.
-double foF2_climatology(Family family, int month, double modip, double lat, double lon, double ut,
-                        double x);
-double m3000_climatology(int month, double modip, double lat, double lon, double ut, double x);
+// UT in hours, month 1..12, x the activity index IG.
+double foF2_climatology(int month, double modip, double lat, double lon, double ut, double x);
 
 }  // namespace qor::demo

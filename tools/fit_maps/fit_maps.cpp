@@ -1,7 +1,7 @@
-// Writes the demonstration coefficient files CCIR11.ASC .. CCIR22.ASC and
-// URSI11.ASC .. URSI22.ASC: for every month the foF2 map (both families) and
-// the M(3000)F2 map (CCIR files) fitted at the activity levels 0 and 100 onto
-// the climatology of climatology.h, and reports the fit error of each map.
+// Writes the demonstration coefficient files URSI11.ASC .. URSI22.ASC: for
+// every month the foF2 map fitted at the activity levels 0 and 100 onto the
+// climatology of climatology.h, and reports the fit error of each map. (The
+// CCIR files are the published maps, converted by tools/ccir_convert.)
 //
 // Usage: fit_maps [output-directory]   (default: the current directory)
 #include <cstdio>
@@ -23,7 +23,6 @@ using namespace qor;
 using namespace qor::demo;
 
 const MapShape kF2{F2_HARMONICS, FOF2_DEGREES};
-const MapShape kM3000{FM3_HARMONICS, M3000_DEGREES};
 constexpr double kLevels[2] = {0.0, 100.0};
 
 // Both levels of one map, level 1 first.
@@ -44,13 +43,11 @@ std::vector<float> fit_levels(const MapShape& shape, const char* what, int month
 
 constexpr int kUnit = 11;
 
-// The ".ASC" layout: each array four values a line in E15.8 fields, the
-// M(3000)F2 array (CCIR files only) starting on a new line.
-bool write_file(const std::string& path, std::span<const float> f2, std::span<const float> m3) {
+// The ".ASC" layout of a URSI file: four values a line in E15.8 fields.
+bool write_file(const std::string& path, std::span<const float> f2) {
   qor::tools::AtomicFile out(path);
   IoStatus st = open_unit(kUnit, out.temp_path(), {FileStatus::replace, Access::sequential, 0, Action::write});
   if (st) st = write_fmt(kUnit, "(4E15.8)", {f2});
-  if (st && !m3.empty()) st = write_fmt(kUnit, "(4E15.8)", {m3});
   IoStatus closed = close_unit(kUnit);
   if (st) st = closed;
   std::string error;
@@ -66,21 +63,11 @@ int main(int argc, char** argv) {
   SET_CONST();
   std::printf("fit error (series minus climatology between the samples; MHz for foF2):\n");
   for (int month = 1; month <= 12; ++month) {
-    for (Family fam : {Family::CCIR, Family::URSI}) {
-      const bool ccir = fam == Family::CCIR;
-      std::vector<float> f2 = fit_levels(kF2, ccir ? "CCIR foF2" : "URSI foF2", month,
-                                         [&](double mu, double lat, double lon, double ut, double x) {
-                                           return foF2_climatology(fam, month, mu, lat, lon, ut, x);
-                                         });
-      std::vector<float> m3;
-      if (ccir) {
-        m3 = fit_levels(kM3000, "M(3000)F2", month,
-                                                 [&](double mu, double lat, double lon, double ut, double x) {
-                                                   return m3000_climatology(month, mu, lat, lon, ut, x);
-                                                 });
-      }
-      if (!write_file(dir + coefficient_file_name(ccir ? "CCIR" : "URSI", month, ".ASC"), f2, m3)) return 1;
-    }
+    const std::vector<float> f2 = fit_levels(kF2, "URSI foF2", month, [&](double mu, double lat, double lon, double ut,
+                                                                          double x) {
+      return foF2_climatology(month, mu, lat, lon, ut, x);
+    });
+    if (!write_file(dir + coefficient_file_name("URSI", month, ".ASC"), f2)) return 1;
   }
   return 0;
 }

@@ -4,12 +4,16 @@
 #include <numbers>
 
 #include "model/geomag.h"
-#include "tools/fit_maps/least_squares.h"
+#include "tools/common/least_squares.h"
 #include "tools/fit_maps/map_basis.h"
 
 namespace qor::demo {
 
 namespace {
+
+using qor_tools::LeastSquaresResult;
+using qor_tools::Matrix;
+using qor_tools::weighted_least_squares;
 
 constexpr int kUtSamples = 48;
 constexpr double kDeg = std::numbers::pi / 180.0;

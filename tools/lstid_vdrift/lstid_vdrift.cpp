@@ -43,7 +43,7 @@
 #include "model/disturbance_drift.h"
 #include "platform/io/array1.h"
 #include "tools/common/atomic_file.h"
-#include "tools/teba_fit/least_squares.h"
+#include "tools/common/least_squares.h"
 
 namespace {
 

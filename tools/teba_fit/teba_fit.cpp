@@ -24,7 +24,7 @@
 #include "model/temperatures.h"
 #include "platform/io/array1.h"
 #include "tools/common/atomic_file.h"
-#include "tools/teba_fit/least_squares.h"
+#include "tools/common/least_squares.h"
 
 namespace {
 

@@ -48,11 +48,9 @@ struct Settings {
   bool PLOTTED;
 };
 
-// Defined here, header-only, so that the model's copy-in (MOVE_VARIABLE)
-// can read it without linking the application.
+// The one record of the program. The dialogs write it, the model's copy-in
+// (MOVE_VARIABLE) and the output stage read it; the application sets its
+// start values (DEFAULT_SETTINGS).
 inline Settings SETTINGS{};
-
-// Start values, once at start-up.
-void DEFAULT_SETTINGS();
 
 }  // namespace qor

@@ -1,5 +1,6 @@
-#include "app/settings.h"
+#include "app/default_settings.h"
 
+#include "core/settings.h"
 #include "model/calendar.h"
 #include "model/markers.h"
 

@@ -1,10 +1,11 @@
-#include "tools/fit_maps/least_squares.h"
+#include "tools/common/least_squares.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
-namespace qor::demo {
+namespace qor_tools {
 
 LeastSquaresResult weighted_least_squares(Matrix A, Matrix B, const std::vector<double>& w) {
   const int m = A.rows, n = A.cols, k = B.cols;
@@ -53,4 +54,21 @@ LeastSquaresResult weighted_least_squares(Matrix A, Matrix B, const std::vector<
   return res;
 }
 
-}  // namespace qor::demo
+void LeastSquares::add_row(const std::vector<double>& row, double rhs) {
+  if (row.size() != n_) throw std::invalid_argument("LeastSquares: row length differs from the unknowns");
+  a_.insert(a_.end(), row.begin(), row.end());
+  b_.push_back(rhs);
+}
+
+std::vector<double> LeastSquares::solve() const {
+  const int m = static_cast<int>(rows()), n = static_cast<int>(n_);
+  Matrix A(m, n), B(m, 1);
+  for (int r = 0; r < m; ++r) {
+    for (int c = 0; c < n; ++c) A(r, c) = a_[static_cast<std::size_t>(r) * n_ + c];
+    B(r, 0) = b_[r];
+  }
+  const LeastSquaresResult res = weighted_least_squares(std::move(A), std::move(B), std::vector<double>(m, 1.0));
+  return res.x.a;
+}
+
+}  // namespace qor_tools
