@@ -132,6 +132,12 @@ class Core {
   void close_frame();
   bool closed() const { return closed_.load(); }
 
+  // Closes the frame of the running program as the user would, from any
+  // thread at any moment of the run: the run is marked closed at once, and
+  // the frame window, once built and until it is torn down, is closed on the
+  // GUI thread. Does nothing when no program runs.
+  static void close_current_frame();
+
   void set_paused(bool p);
   bool paused() const { return paused_.load(); }
 
@@ -196,6 +202,11 @@ class Core {
   std::mutex waits_m_;
   std::vector<std::shared_ptr<Wait>> waits_;
   Frame* frame_ = nullptr;
+  // Set by build_gui() once the frame is built and cleared by destroy_gui()
+  // before it goes, under the lock of the published Core (core.cpp): a
+  // thread outside the run (close_current_frame) reads it only under that
+  // lock; the program thread starts after it is set and ends before it is
+  // cleared.
   QObject* context_ = nullptr;
 };
 
