@@ -10,6 +10,7 @@
 #include "model/storm.h"
 #include "model/sun.h"
 #include "model/topside.h"
+#include "model/wrap.h"
 
 namespace qor {
 
@@ -23,11 +24,11 @@ void set_point_location(int32_t jmag, PointCoords& c) {
   if (jmag == 0) {
     c.glat = gm.GLATI;
     c.glon = gm.GLONG;
-    while (c.glon < 0.0f) c.glon += 360.0f;
+    c.glon = wrap_up(c.glon, 360.0f);
   } else {
     c.mlat = gm.MLATI;
     c.mlon = gm.MLONG;
-    while (c.mlon < 0.0f) c.mlon += 360.0f;
+    c.mlon = wrap_up(c.mlon, 360.0f);
   }
   CAL_GEOMAG(jmag, c.glat, c.glon, c.mlat, c.mlon);
   gm.GLATI = c.glat;
