@@ -16,6 +16,7 @@
 #include "dialogs/error_dialog.h"
 #include "display/graphmode.h"
 #include "display/plotframe.h"
+#include "display/worldmap.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "model/stop.h"
@@ -71,6 +72,7 @@ void start_up() {
   M.SHOWMSG = true;
   SET_CONST();
   PLOTFRAME.RES_WARNED = 0;
+  reset_worldmap_cache();  // MAPLOADED, MAPERR false
   DEFAULT_SETTINGS();
   gui::set_active_unit(gui::MESSAGE_UNIT);
   GRAPHMODE();

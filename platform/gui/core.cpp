@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/gui/frame.h"
@@ -28,6 +29,19 @@ Core::Core(const RunOptions& options, bool scripted)
     screen_h_ = size.height();
   }
   g_core.store(this);
+}
+
+QRect Core::screen_rect() const {
+  if (options_.screen_width > 0 && options_.screen_height > 0)
+    return QRect(0, 0, options_.screen_width, options_.screen_height);
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, screen_w_, screen_h_);
+}
+
+QPoint inside_screen(QPoint at, QSize size, const QRect& screen) {
+  at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+  at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+  return at;
 }
 
 Core::~Core() {

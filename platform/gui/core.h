@@ -13,6 +13,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 #include <QThread>
 
 #include <atomic>
@@ -62,6 +64,7 @@ struct Window {
   bool gfont_set = false;
   TextFont tfont;                  // font of text lines
   int text_row = 0;                // next text row of a graphic window
+  int lines_written = 0;           // text lines written since the window opened
   std::atomic<bool> dirty{true};   // picture or lines changed since the last repaint
 
   // GUI-thread side.
@@ -139,6 +142,12 @@ class Core {
   // Screen (largest window) size and the frame.
   int screen_w() const { return screen_w_; }
   int screen_h() const { return screen_h_; }
+  // The part of the screen that windows may take (without the desktop's
+  // panels), in screen coordinates: the screen a test run gives, or the
+  // primary screen's available area.
+  QRect screen_rect() const;
+  // The program's own title (the frame's), for windows that name none.
+  QString program_title() const { return QString::fromStdString(options_.frame_title); }
   Frame* frame() const { return frame_; }
   QObject* context() const { return context_; }
   bool scripted() const { return scripted_; }
@@ -189,6 +198,13 @@ class Core {
   Frame* frame_ = nullptr;
   QObject* context_ = nullptr;
 };
+
+// Keeps a window of `size` (with its borders) at `at` inside `screen`: moved
+// in from the right and bottom edges first, then from the left and top.
+QPoint inside_screen(QPoint at, QSize size, const QRect& screen);
+// What a window manager adds around a dialog or a message box (borders,
+// caption bar), pixels.
+inline constexpr int WINDOW_BORDER_W = 8, WINDOW_BORDER_H = 32;
 
 // Unit numbers 6 and the default unit name the message window (0).
 inline int window_key(int unit) { return (unit == STDOUT_UNIT || unit == DEFAULT_UNIT || unit == FRAME_UNIT) ? 0 : unit; }

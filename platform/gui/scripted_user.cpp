@@ -95,6 +95,10 @@ DialogScript& DialogScript::close() {
   steps_.push_back({Step::close, 0, 0, {}, {}});
   return *this;
 }
+DialogScript& DialogScript::key(int control, Key k) {
+  steps_.push_back({Step::key, control, k == Key::enter ? 1 : 0, {}, {}});
+  return *this;
+}
 
 void answer_dialog(int resource, DialogScript script) {
   std::lock_guard<std::mutex> lock(state().m);
@@ -108,7 +112,12 @@ void answer_message_box(MsgAnswer answer) {
 
 void deliver_mouse(int unit, int kind, int x, int y, int keystate) {
   std::lock_guard<std::mutex> lock(state().m);
-  state().mouse.push_back({unit, kind, x, y, keystate});
+  state().mouse.push_back({unit, kind, x, y, keystate, {}});
+}
+
+void look_in_mouse_wait(std::function<void()> look) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().mouse.push_back({0, 0, 0, 0, 0, std::move(look)});
 }
 
 void answer_file_dialog(std::string path) {
@@ -175,6 +184,16 @@ void record_message_box(const MessageBoxRecord& record) {
 void record_unanswered(const std::string& what) {
   std::lock_guard<std::mutex> lock(state().m);
   state().record.unanswered.push_back(what);
+}
+
+void record_file_name_offered(const std::string& name) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().record.file_names_offered.push_back(name);
+}
+
+std::vector<std::string> file_names_offered() {
+  std::lock_guard<std::mutex> lock(state().m);
+  return state().record.file_names_offered;
 }
 
 std::vector<MessageBoxRecord> message_boxes_shown() {

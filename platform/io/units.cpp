@@ -219,6 +219,15 @@ IoStatus rewind_unit(int unit) {
   return {};
 }
 
+IoStatus flush_unit(int unit) {
+  Table& t = table();
+  std::lock_guard<std::mutex> g(t.lock);
+  FileUnit* f = file_of(t, unit);
+  if (!f) return {};
+  if (std::fflush(f->fp) != 0) return system_error(*f, "cannot write");
+  return {};
+}
+
 bool unit_connected(int unit) {
   Table& t = table();
   std::lock_guard<std::mutex> g(t.lock);

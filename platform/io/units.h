@@ -88,6 +88,11 @@ IoStatus close_unit(int unit, CloseStatus status = CloseStatus::keep);
 // Back to the first record / byte.
 IoStatus rewind_unit(int unit);
 
+// Hands what was written to the unit's file over to the system, so that the
+// file on disk holds every record written so far even if the process is
+// killed next. A unit without a file: nothing to do.
+IoStatus flush_unit(int unit);
+
 // True when a file is open on the unit or a backend is registered for it.
 bool unit_connected(int unit);
 

@@ -1,0 +1,21 @@
+// The grid of a contour run as PLOT2 needs it (display/contour.h): which
+// plot variable runs fastest, by the loop nest latitude, longitude, UT, LT,
+// sunspot number, altitude (the later a quantity, the faster it runs), and
+// the last value of each plot variable the grid reaches, start + k x step,
+// which lies short of the range end when the step does not divide the span.
+#pragma once
+
+#include <cstdint>
+
+#include "display/contour.h"
+
+namespace qor {
+
+// From two loop positions (1 latitude .. 6 altitude) and the integer grid
+// of VARIABLE_RANGES.
+ContourGrid contour_grid(int32_t var1_loop, int32_t var2_loop);
+
+// Of the current run: VAR1LOOP, VAR2LOOP as the run's set-up left them.
+ContourGrid contour_grid_of_run();
+
+}  // namespace qor

@@ -1,0 +1,163 @@
+#include "display/worldmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/settings.h"
+#include "display/plotframe.h"
+#include "platform/gui/draw.h"
+#include "platform/io/units.h"
+
+namespace qor {
+
+WorldmapCache WORLDMAP_CACHE{};
+
+namespace {
+
+constexpr int FRAME_COLS = 600, FRAME_ROWS = 400;  // frame pixels the map covers
+constexpr int32_t CELL_GREY = 1;                   // raster value drawn light grey
+
+// LOAD_WORLDMAP's work storage for the whole run: the cut-out window,
+// resampled in place, and the arrays of the one set-pixels call.
+std::array<uint8_t, MAP_CELLS> MAPWORK;
+struct MapPixels {
+  std::array<int16_t, FRAME_COLS * FRAME_ROWS> x, y;
+  std::array<int32_t, FRAME_COLS * FRAME_ROWS> rgb;
+};
+MapPixels MAPPIXELS;
+
+const char* raster_file(int32_t jmag) { return jmag == 0 ? "WORLDMAP.BIN" : "WORLDMAP_MAG.BIN"; }
+int raster_slot(int32_t jmag) { return jmag == 0 ? 1 : 2; }  // index of MAPERR
+
+// Cell (column c, row r), both from 1, of a 2400 x 1600 grid.
+struct Grid {
+  std::span<uint8_t, MAP_CELLS> g;
+  uint8_t* row(int r) const { return g.data() + static_cast<std::size_t>(r - 1) * MAP_RASTER_COLS; }
+  uint8_t& at(int c, int r) const { return row(r)[c - 1]; }
+};
+
+// One direction of the resampling, in place, over the lines 1 .. n of the
+// grid: line i of the source goes to the lines it covers at f target lines a
+// source line (each product truncated). Enlarging works from the end so
+// that no source line is overwritten before it is copied, shrinking from the
+// start. `copy(from, to)` and `clear(line)` act on whole lines; targets stay
+// within `limit` lines.
+template <typename Copy, typename Clear>
+void resample(int n, float f, int limit, Copy copy, Clear clear) {
+  if (f == 1.0f) return;
+  if (f > 1.0f) {
+    for (int i = n; i >= 1; --i) {
+      const int t2 = std::min(static_cast<int>(static_cast<float>(i) * f), limit);
+      const int t1 = std::min(static_cast<int>(static_cast<float>(i - 1) * f) + 1, t2);
+      if (t2 > 0)
+        for (int t = t1; t <= t2; ++t)
+          if (t != i) copy(i, t);
+      if (i < t1) clear(i);
+    }
+  } else {
+    for (int i = 1; i <= n; ++i) {
+      const int t = static_cast<int>(static_cast<float>(i) * f);
+      if (t > 0 && t != i) {
+        copy(i, t);
+        clear(i);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void reset_worldmap_cache() {
+  WORLDMAP_CACHE.MAPLOADED = false;
+  WORLDMAP_CACHE.MAPJMAG = 0;
+  WORLDMAP_CACHE.MAPERR = {{false, false}};
+}
+
+void READ_MAPDATA() {
+  WorldmapCache& m = WORLDMAP_CACHE;
+  const int32_t jmag = SETTINGS.JMAG == 0 ? 0 : 1;
+  bool& failed = m.MAPERR(raster_slot(jmag));
+  failed = false;
+  if (!open_unit(MAP_UNIT, raster_file(jmag), {FileStatus::old_file, Access::stream, 0, Action::read})) {
+    failed = true;  // MAPRASTER still holds whatever was loaded before
+    return;
+  }
+  // One read of the whole raster; bytes beyond it are not read.
+  const IoStatus st = read_bytes(MAP_UNIT, m.MAPRASTER.data(), m.MAPRASTER.size());
+  close_unit(MAP_UNIT);  // also after a failed read: unit 1 is data-table page 1 next
+  if (!st) {
+    failed = true;
+    m.MAPLOADED = false;  // partly overwritten
+    return;
+  }
+  m.MAPJMAG = jmag;
+  m.MAPLOADED = true;
+}
+
+bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start, float lon_end,
+                    float lat_start, float lat_end, std::span<uint8_t, MAP_CELLS> work) {
+  std::fill(work.begin(), work.end(), uint8_t{0});
+  if (!(lon_end > lon_start) || !(lat_end > lat_start)) return false;
+
+  // Window in raster cells, each quotient truncated toward zero.
+  const int c1 = static_cast<int>((lon_start + 180.0f) / 360.0f * 2400.0f) + 1;
+  const int c2 = static_cast<int>((lon_end + 180.0f) / 360.0f * 2400.0f);
+  const int rtop = static_cast<int>((90.0f - lat_end) / 180.0f * 1600.0f) + 1;
+  const int rbot = static_cast<int>((90.0f - lat_start) / 180.0f * 1600.0f);
+  const float fx = 90.0f / (lon_end - lon_start);  // frame pixels a raster column (0.15 deg)
+  const float fy = 45.0f / (lat_end - lat_start);  // frame pixels a raster row (0.1125 deg)
+  // Outside -180 .. 360 deg, more than one turn, or beyond the poles: no map.
+  if (c1 < 1 || c2 > 2 * MAP_RASTER_COLS || c2 - c1 + 1 > MAP_RASTER_COLS || rtop < 1 || rbot > MAP_RASTER_ROWS)
+    return false;
+
+  // Cut: raster rows rtop .. rbot to rows 1 .. nr; the columns in order,
+  // across 180 deg continuing from column 1.
+  const int nr = std::max(rbot - rtop + 1, 0);
+  const int nc = std::max(c2 - c1 + 1, 0);
+  Grid w{work};
+  for (int i = 1; i <= nr; ++i) {
+    const uint8_t* src = raster.data() + static_cast<std::size_t>(rtop + i - 2) * MAP_RASTER_COLS;
+    for (int k = 1; k <= nc; ++k) {
+      int c = c1 + k - 1;
+      if (c > MAP_RASTER_COLS) c -= MAP_RASTER_COLS;
+      w.at(k, i) = src[c - 1];
+    }
+  }
+
+  // Rows, then columns within the frame's rows.
+  resample(
+      nr, fy, MAP_RASTER_ROWS, [&](int from, int to) { std::memcpy(w.row(to), w.row(from), static_cast<std::size_t>(nc)); },
+      [&](int line) { std::memset(w.row(line), 0, MAP_RASTER_COLS); });
+  for (int r = 1; r <= FRAME_ROWS; ++r) {
+    uint8_t* row = w.row(r);
+    resample(
+        nc, fx, MAP_RASTER_COLS, [&](int from, int to) { row[to - 1] = row[from - 1]; },
+        [&](int line) { row[line - 1] = 0; });
+  }
+  return true;
+}
+
+void LOAD_WORLDMAP() {
+  WorldmapCache& m = WORLDMAP_CACHE;
+  const int32_t jmag = SETTINGS.JMAG == 0 ? 0 : 1;
+  if (m.MAPERR(raster_slot(jmag))) return;
+  if (!m.MAPLOADED || m.MAPJMAG != jmag) {
+    READ_MAPDATA();
+    if (m.MAPERR(raster_slot(jmag))) return;
+  }
+  const Settings& s = SETTINGS;
+  if (!cut_map_window(m.MAPRASTER, s.V1_START, s.V1_END, s.V2_START, s.V2_END, MAPWORK)) return;
+
+  const PlotFrame& f = PLOTFRAME;
+  Grid w{MAPWORK};
+  std::size_t n = 0;
+  for (int r = 1; r <= FRAME_ROWS; ++r)
+    for (int c = 1; c <= FRAME_COLS; ++c, ++n) {
+      MAPPIXELS.x[n] = static_cast<int16_t>(f.FRAME_LEFT + c);
+      MAPPIXELS.y[n] = static_cast<int16_t>(f.FRAME_TOP + r);
+      MAPPIXELS.rgb[n] = w.at(c, r) == CELL_GREY ? RGB_MAP : RGB_WHITE;
+    }
+  gui::set_pixels_rgb(static_cast<int>(n), MAPPIXELS.x.data(), MAPPIXELS.y.data(), MAPPIXELS.rgb.data());
+}
+
+}  // namespace qor

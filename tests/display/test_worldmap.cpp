@@ -1,0 +1,184 @@
+// World-map background: the cut and the resampling on a synthetic raster,
+// and the raster files through READ_MAPDATA and LOAD_WORLDMAP (per raster
+// memory, sticky failure, unit 1 left closed).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "display/plotframe.h"
+#include "display/worldmap.h"
+#include "platform/gui/draw.h"
+#include "platform/gui/scripted_user.h"
+#include "platform/io/units.h"
+#include "tests/common/contour_frame.h"
+
+namespace {
+
+using namespace qor;
+namespace fs = std::filesystem;
+
+using Raster = std::vector<uint8_t>;
+
+uint8_t& cell(Raster& m, int c, int r) { return m[static_cast<std::size_t>(r - 1) * MAP_RASTER_COLS + (c - 1)]; }
+uint8_t cell(const Raster& m, int c, int r) { return m[static_cast<std::size_t>(r - 1) * MAP_RASTER_COLS + (c - 1)]; }
+
+// A pattern in which nearby cells differ, so that every cell picked is told apart.
+Raster pattern() {
+  Raster m(MAP_CELLS);
+  for (int r = 1; r <= MAP_RASTER_ROWS; ++r)
+    for (int c = 1; c <= MAP_RASTER_COLS; ++c) cell(m, c, r) = static_cast<uint8_t>((c * 7 + r * 13) % 256);
+  return m;
+}
+
+// Frame column k (1..600) and row j (1..400) shrunk by a quarter: raster
+// line 4k + 3, the last one for k = 600 (or 400).
+int quarter(int k, int last, int n) { return k < last ? 4 * k + 3 : n; }
+
+TEST(WorldmapCut, WindowsAndResamplingPickTheCellsOfTheRaster) {
+  const Raster raster = pattern();
+  Raster work(MAP_CELLS);
+  // Source column of the 200..300 deg window (raster columns 134 .. 800,
+  // shrunk by 0.9): the last cut column whose i x 0.9 truncates to k.
+  std::vector<int> east(601, 0);
+  for (int i = 1; i <= 667; ++i) {
+    const int t = static_cast<int>(static_cast<float>(i) * (90.0f / 100.0f));
+    if (t >= 1 && t <= 600) east[t] = 133 + i;
+  }
+  struct Case {
+    const char* what;
+    float lon0, lon1, lat0, lat1;
+    std::function<int(int)> col;  // raster column of frame column k
+    std::function<int(int)> row;  // raster row of frame row j
+  };
+  const Case cases[] = {
+      {"globe -180..180 shrunk by 0.25", -180, 180, -90, 90, [](int k) { return quarter(k, 600, 2400); },
+       [](int j) { return quarter(j, 400, 1600); }},
+      {"0..360 starts at Greenwich", 0, 360, -90, 90,
+       [](int k) { return (1200 + quarter(k, 600, 2400) - 1) % 2400 + 1; }, [](int j) { return quarter(j, 400, 1600); }},
+      {"200..300 east of 180, 45 deg of latitude copied", 200, 300, 0, 45, [&](int k) { return east[k]; },
+       [](int j) { return 400 + j; }},
+      {"10..20 by 10..15 enlarged 9 times", 10, 20, 10, 15, [](int k) { return 1267 + (k + 8) / 9 - 1; },
+       [](int j) { return 667 + (j + 8) / 9 - 1; }},
+      {"150..240 across 180, 90 deg copied", 150, 240, -45, 0, [](int k) { return k <= 200 ? 2200 + k : k - 200; },
+       [](int j) { return 800 + j; }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(cut_map_window(std::span<const uint8_t, MAP_CELLS>(raster.data(), MAP_CELLS), c.lon0, c.lon1, c.lat0,
+                               c.lat1, std::span<uint8_t, MAP_CELLS>(work.data(), MAP_CELLS)))
+        << c.what;
+    int wrong = 0;
+    for (int j = 1; j <= 400; ++j)
+      for (int k = 1; k <= 600; ++k)
+        if (cell(work, k, j) != cell(raster, c.col(k), c.row(j)) && ++wrong < 5)
+          ADD_FAILURE() << c.what << ": frame (" << k << ", " << j << ") is not raster (" << c.col(k) << ", "
+                        << c.row(j) << ")";
+    EXPECT_EQ(wrong, 0) << c.what;
+  }
+  // A window outside the raster's extent gives no map.
+  EXPECT_FALSE(cut_map_window(std::span<const uint8_t, MAP_CELLS>(raster.data(), MAP_CELLS), -200, 170, -90, 90,
+                              std::span<uint8_t, MAP_CELLS>(work.data(), MAP_CELLS)));
+}
+
+// Each test in a scratch directory of its own, with a fresh cache.
+class WorldmapFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("qor_map_" + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    reset_worldmap_cache();
+    testing_contour::plot_variables("LONGITUDE (Deg)", -180.0f, 180.0f, "LATITUDE (Deg)", -90.0f, 90.0f);
+    SETTINGS.JMAG = 0;
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+    reset_worldmap_cache();
+    SETTINGS.JMAG = 0;
+  }
+  static void write_raster(const char* name, const std::function<bool(int c, int r)>& grey, std::size_t bytes = MAP_CELLS) {
+    Raster m(MAP_CELLS);
+    for (int r = 1; r <= MAP_RASTER_ROWS; ++r)
+      for (int c = 1; c <= MAP_RASTER_COLS; ++c) cell(m, c, r) = grey(c, r) ? 1 : 8;
+    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(bytes));
+  }
+  // Draws the background of a fresh window; returns the colours of a
+  // west, an east, a north and a south pixel of the frame.
+  static std::vector<int32_t> draw() {
+    std::vector<int32_t> px;
+    EXPECT_EQ(gui::scripted::run_as_program([&] {
+                testing_contour::open_graph_window(1);
+                PLOTFRAME.FRAME_LEFT = 180;
+                PLOTFRAME.FRAME_TOP = 150;
+                LOAD_WORLDMAP();
+                px = {gui::get_pixel_rgb(280, 350), gui::get_pixel_rgb(680, 350), gui::get_pixel_rgb(480, 200),
+                      gui::get_pixel_rgb(480, 500)};
+              }),
+              gui::scripted::ProgramEnd::returned);
+    return px;
+  }
+  fs::path old_, dir_;
+};
+
+constexpr int32_t G = RGB_MAP, W = RGB_WHITE;
+bool west(int c, int) { return c <= 1200; }
+bool north(int, int r) { return r <= 800; }
+
+TEST_F(WorldmapFiles, EachCoordinateSystemDrawsItsOwnRaster) {
+  write_raster("WORLDMAP.BIN", west);
+  write_raster("WORLDMAP_MAG.BIN", north);
+  EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));  // west grey; x 480 shows raster column 1203, east of 0 deg
+  SETTINGS.JMAG = 1;
+  EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, G, W}));  // north grey, south white
+  EXPECT_EQ(WORLDMAP_CACHE.MAPJMAG, 1);
+  // A later graph reads no file: the loaded raster serves it.
+  fs::remove("WORLDMAP_MAG.BIN");
+  EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, G, W}));
+  SETTINGS.JMAG = 0;
+  EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
+}
+
+TEST_F(WorldmapFiles, MissingRasterDrawsNothingForTheRestOfTheRun) {
+  EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
+  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_FALSE(WORLDMAP_CACHE.MAPLOADED);
+  write_raster("WORLDMAP.BIN", west);  // not tried again
+  EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
+  reset_worldmap_cache();  // a new program run
+  EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
+}
+
+TEST_F(WorldmapFiles, MissingGeomagneticRasterLeavesTheGeographicMap) {
+  write_raster("WORLDMAP.BIN", west);
+  SETTINGS.JMAG = 1;
+  EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
+  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(2));
+  SETTINGS.JMAG = 0;
+  EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
+  EXPECT_FALSE(WORLDMAP_CACHE.MAPERR(1));
+}
+
+TEST_F(WorldmapFiles, ShortRasterFailsAndLeavesUnitOneFree) {
+  write_raster("WORLDMAP.BIN", west, MAP_CELLS - 1);
+  EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
+  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_FALSE(unit_connected(MAP_UNIT));  // data-table page 1 can open there
+  // A longer file is read up to the raster's size.
+  fs::remove("WORLDMAP.BIN");
+  write_raster("WORLDMAP.BIN", west);
+  std::ofstream("WORLDMAP.BIN", std::ios::binary | std::ios::app) << "extra bytes";
+  reset_worldmap_cache();
+  EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
+  EXPECT_FALSE(unit_connected(MAP_UNIT));
+}
+
+}  // namespace
