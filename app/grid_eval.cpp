@@ -156,6 +156,13 @@ void ions_at(float height) {
     if (item < 2 || item > 7 || k == item - 1) r(k + 4) = pct(k);
 }
 
+// A result that is not a number (an infinite density, say) is not
+// available: it goes into the ranges and the log as NO_RESULT.
+void replace_non_finite_results() {
+  for (float& v : POINTOUT.RESULTS)
+    if (!std::isfinite(v)) v = NO_RESULT;
+}
+
 void update_ranges() {
   const Array1<float, 11>& r = POINTOUT.RESULTS;
   auto widen = [](int t, float v) {
@@ -203,6 +210,7 @@ void altitude_pass(int32_t counters[6], bool batch_mode) {
   }
 
   ++NDONE;
+  replace_non_finite_results();
   update_ranges();
   write_result_line(batch_mode);
   advance_progress();

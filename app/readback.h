@@ -20,7 +20,9 @@ extern GraphOutput graph_output;
 
 // Reads the header and the three heading lines back into HEADLINE, then
 // every result line with DATAFMT until the first line that does not read
-// (the trailer) or the end of the log.
+// (the trailer) or the end of the log. When that comes before the line of
+// the last grid point, one line on the message window says at which point
+// the listing stopped.
 void read_back_log();
 
 // The whole stage: caption lines, graph windows, page 1, read-back, close.

@@ -2,6 +2,7 @@
 
 #include "app/debug_trace.h"
 #include "app/grid_eval.h"
+#include "app/io_checks.h"
 #include "app/progress.h"
 #include "app/readback.h"
 #include "app/run_log.h"
@@ -10,6 +11,7 @@
 #include "core/settings.h"
 #include "dialogs/error_dialog.h"
 #include "model/markers.h"
+#include "platform/io/units.h"
 
 namespace qor {
 namespace {
@@ -47,16 +49,25 @@ void abandon_run() {
   NDONE = 0;
 }
 
+// The files of a run are whole on disk once it ends (a program killed
+// while it waits for the user loses none of them): the trace and the
+// results of batch mode stay open for the next run, so they are flushed.
+void flush_run_files() {
+  for (int unit : {DEBUG_UNIT, LOG_UNIT, BATCH_UNIT}) check_io(flush_unit(unit), "OUTPUT", unit);
+}
+
 }  // namespace
 
 RunOutcome run_model(bool batch_mode) {
   set_up_run(batch_mode);
   if (int32_t failed = evaluate_grid(batch_mode)) {
+    flush_run_files();
     if (failed > 0) DODIALOG3(failed);
     abandon_run();
     return RunOutcome::abandoned;
   }
   output_stage();
+  flush_run_files();
   return RunOutcome::completed;
 }
 

@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program, prepares the working directory run/ with the delivered
-# input data and starts the program there.
+# Builds the program (only the program: no tests, no benchmarks), prepares
+# the working directory run/ with the delivered input data (files the user
+# has put there are kept) and starts the program there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target qor_win
 mkdir -p run
 bash scripts/prepare_data.sh run
-if [ ! -x build/qor_win ]; then
-  echo "The program is not yet complete: the build holds its libraries and tests only."
-  exit 0
-fi
 cd run
 exec ../build/qor_win

@@ -10,6 +10,8 @@
 //   a.set(w, STATE, Value{std::string("text")});
 #pragma once
 
+#include <QFont>
+#include <QLineEdit>
 #include <QString>
 
 #include <functional>
@@ -19,8 +21,6 @@
 
 #include "platform/gui/dialog.h"
 
-class QDialog;
-class QLineEdit;
 class QWidget;
 
 namespace qor::dlg {
@@ -44,9 +44,10 @@ inline std::string ss(const QString& s) { return s.toLatin1().toStdString(); }
 // its text.
 inline bool is_title_attr(Attr a) { return a.code == STATE.code || a.code == TITLE.code || a.code == TEXT.code; }
 
-// Where a control is built: its dialog, and what its signals do.
+// Where a control is built: the dialog's page that holds the controls, and
+// what its signals do.
 struct ControlSite {
-  QDialog* dialog = nullptr;
+  QWidget* parent = nullptr;
   std::function<void(int event)> post;  // queues a user event of this control
   std::function<void()> close;          // closes the dialog with this control's number
 };
@@ -76,6 +77,11 @@ class ControlAdapter {
   virtual void choose(QWidget*, int /*entry*/) const {}  // 1-based
   virtual void choose_text(QWidget*, std::string_view /*entry*/) const {}
   virtual void scroll(QWidget*, int /*position*/) const {}
+
+  // The control's text as its box shows it whole, from its first character
+  // (trailing blanks dropped): all of it when it fits. Controls without a
+  // box of text give "".
+  virtual QString visible_text(QWidget*) const { return {}; }
 };
 
 // A control whose value is one text, its title (buttons, labels, frames,
@@ -88,6 +94,33 @@ class TitledControl : public ControlAdapter {
  protected:
   virtual QString title(QWidget* w) const = 0;
   virtual void set_title(QWidget* w, const QString& text) const = 0;
+};
+
+// Texts fit their boxes: a box whose text (trailing blanks aside) is wider
+// than its text area draws it in its font narrowed (horizontal stretch, in
+// percent, down to MIN_STRETCH), so that the digits the program writes into
+// a narrow box show whole. The base font is the dialog's.
+inline constexpr int MIN_STRETCH = 50;
+QFont fitted_font(const QFont& base, const QString& text, int width);
+// The start of `text` that `width` pixels show in whole characters.
+QString whole_characters(const QFont& font, const QString& text, int width);
+
+// The line of an edit box or an editable list: shows its text from its first
+// character when it does not have the focus, its font fitted to the text.
+class FitLineEdit : public QLineEdit {
+ public:
+  explicit FitLineEdit(QWidget* parent);
+  int text_width() const;      // pixels of its text area
+  QString visible_text();      // whole characters shown, its font fitted first
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void refit();
+  QFont base_;
+  bool have_base_ = false;
 };
 
 // Typing into a line as a person does: the text replaces the line's text

@@ -24,10 +24,11 @@ class PushButton : public ButtonControl {
  public:
   explicit PushButton(bool is_default) : is_default_(is_default) {}
   QWidget* build(const ControlResource& c, const ControlSite& site) const override {
-    auto* b = new QPushButton(QString::fromLatin1(c.text), site.dialog);
-    b->setDefault(is_default_);
+    auto* b = new QPushButton(QString::fromLatin1(c.text), site.parent);
+    // The dialog makes one of the buttons of the default style its default
+    // button (dialog.cpp); each of them is the default while it has the focus.
     b->setAutoDefault(is_default_);
-    QObject::connect(b, &QPushButton::clicked, site.dialog, [close = site.close] { close(); });
+    QObject::connect(b, &QPushButton::clicked, site.parent, [close = site.close] { close(); });
     return b;
   }
 
@@ -39,8 +40,8 @@ class PushButton : public ButtonControl {
 class CheckBox : public ButtonControl {
  public:
   QWidget* build(const ControlResource& c, const ControlSite& site) const override {
-    auto* b = new QCheckBox(QString::fromLatin1(c.text), site.dialog);
-    QObject::connect(b, &QCheckBox::clicked, site.dialog, [post = site.post] { post(EVENT_CLICKED); });
+    auto* b = new QCheckBox(QString::fromLatin1(c.text), site.parent);
+    QObject::connect(b, &QCheckBox::clicked, site.parent, [post = site.post] { post(EVENT_CLICKED); });
     return b;
   }
   bool set(QWidget* w, Attr a, const Value& v) const override {

@@ -1,5 +1,5 @@
-// Edit boxes: one line of text, digits only when the resource says so.
-#include <QDialog>
+// Edit boxes: one line of text, digits only when the resource says so, shown
+// from its start and fitted to the box (control.h).
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -12,15 +12,17 @@ namespace {
 class Edit : public TitledControl {
  public:
   QWidget* build(const ControlResource& c, const ControlSite& site) const override {
-    auto* e = new QLineEdit(QString::fromLatin1(c.text), site.dialog);
+    auto* e = new FitLineEdit(site.parent);
+    e->setText(QString::fromLatin1(c.text));
     if (c.options & OPT_DIGITS_ONLY)
       e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
-    QObject::connect(e, &QLineEdit::textEdited, site.dialog, [post = site.post] { post(EVENT_CHANGE); });
+    QObject::connect(e, &QLineEdit::textEdited, site.parent, [post = site.post] { post(EVENT_CHANGE); });
     return e;
   }
   void type(QWidget* w, const QString& text, bool append) const override {
     type_into(static_cast<QLineEdit*>(w), text, append);
   }
+  QString visible_text(QWidget* w) const override { return static_cast<FitLineEdit*>(w)->visible_text(); }
 
  protected:
   QString title(QWidget* w) const override { return static_cast<QLineEdit*>(w)->text(); }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionComplex>
 
 #include <algorithm>
@@ -45,16 +46,50 @@ QStyle* compact_list_style() {
   return style;
 }
 
+QString trimmed_right(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+  return s.left(n);
+}
+
 // A drop-down list whose opened list is as wide as its longest entry, so
-// that entries wider than the closed box are not cut.
+// that entries wider than the closed box are not cut. The closed box shows
+// its entry from its first character, in its font fitted to the entry
+// (control.h); the opened list keeps the dialog's font.
 class DropDownList : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit DropDownList(QWidget* parent) : QComboBox(parent), base_(parent->font()) {
+    view()->setFont(base_);
+  }
   void showPopup() override {
     QAbstractItemView* v = view();
     v->setMinimumWidth(std::max(width(), v->sizeHintForColumn(0) + 2 * v->frameWidth() + 20));
     QComboBox::showPopup();
   }
+  // Pixels of the closed box's text (the label of a plain list).
+  int text_width() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 2;
+  }
+  QString visible_text() {
+    if (auto* line = dynamic_cast<FitLineEdit*>(lineEdit())) return line->visible_text();
+    refit();
+    return whole_characters(font(), trimmed_right(currentText()), text_width());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!isEditable()) refit();
+    QComboBox::paintEvent(event);
+  }
+
+ private:
+  void refit() {
+    const QFont f = fitted_font(base_, trimmed_right(currentText()), text_width());
+    if (f != font()) setFont(f);
+  }
+  QFont base_;
 };
 
 // What every list does, on the entries, the count and the current entry
@@ -140,14 +175,18 @@ class DropDown : public ListControl {
  public:
   explicit DropDown(bool editable) : editable_(editable) {}
   QWidget* build(const ControlResource&, const ControlSite& site) const override {
-    auto* b = new DropDownList(site.dialog);
+    auto* b = new DropDownList(site.parent);
     b->setStyle(compact_list_style());
     if (editable_) {
       b->setEditable(true);
+      b->setLineEdit(new FitLineEdit(b));
       b->setInsertPolicy(QComboBox::NoInsert);
-      QObject::connect(b->lineEdit(), &QLineEdit::textEdited, site.dialog, [post = site.post] { post(EVENT_CHANGE); });
+      QObject::connect(b->lineEdit(), &QLineEdit::textEdited, site.parent, [post = site.post] { post(EVENT_CHANGE); });
     }
-    QObject::connect(b, &QComboBox::currentIndexChanged, site.dialog, [post = site.post] { post(EVENT_SELCHANGE); });
+    QObject::connect(b, &QComboBox::currentIndexChanged, site.parent, [b, post = site.post] {
+      if (b->lineEdit() && !b->lineEdit()->hasFocus()) b->lineEdit()->setCursorPosition(0);  // shown from its start
+      post(EVENT_SELCHANGE);
+    });
     return b;
   }
   int shown_height(int pixels) const override { return std::min(pixels, CLOSED_LIST_HEIGHT); }
@@ -159,6 +198,7 @@ class DropDown : public ListControl {
   void type(QWidget* w, const QString& text, bool append) const override {
     if (QLineEdit* e = box(w)->lineEdit()) type_into(e, text, append);
   }
+  QString visible_text(QWidget* w) const override { return static_cast<DropDownList*>(w)->visible_text(); }
 
  protected:
   static QComboBox* box(QWidget* w) { return static_cast<QComboBox*>(w); }
@@ -171,7 +211,10 @@ class DropDown : public ListControl {
     while (b->count() < n) b->addItem(QString());
   }
   int current(QWidget* w) const override { return box(w)->currentIndex(); }
-  void set_current(QWidget* w, int index) const override { box(w)->setCurrentIndex(index); }
+  void set_current(QWidget* w, int index) const override {
+    box(w)->setCurrentIndex(index);
+    if (QLineEdit* e = box(w)->lineEdit()) e->setCursorPosition(0);  // shown from its start
+  }
   QString shown_text(QWidget* w) const override { return box(w)->currentText(); }
   void cleared(QWidget* w) const override {
     if (editable_) box(w)->setEditText(QString());
@@ -189,11 +232,11 @@ class DropDown : public ListControl {
 class ListBox : public ListControl {
  public:
   QWidget* build(const ControlResource&, const ControlSite& site) const override {
-    auto* l = new QListWidget(site.dialog);
+    auto* l = new QListWidget(site.parent);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(l, &QListWidget::currentRowChanged, site.dialog, [post = site.post] { post(EVENT_SELCHANGE); });
-    QObject::connect(l, &QListWidget::itemDoubleClicked, site.dialog, [post = site.post] { post(EVENT_DBLCLICK); });
+    QObject::connect(l, &QListWidget::currentRowChanged, site.parent, [post = site.post] { post(EVENT_SELCHANGE); });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, site.parent, [post = site.post] { post(EVENT_DBLCLICK); });
     return l;
   }
 

@@ -15,11 +15,11 @@ class ScrollBar : public ControlAdapter {
  public:
   explicit ScrollBar(Qt::Orientation orientation) : orientation_(orientation) {}
   QWidget* build(const ControlResource&, const ControlSite& site) const override {
-    auto* s = new QScrollBar(orientation_, site.dialog);
+    auto* s = new QScrollBar(orientation_, site.parent);
     s->setRange(1, 100);
     s->setSingleStep(1);
     s->setPageStep(1);
-    QObject::connect(s, &QScrollBar::valueChanged, site.dialog, [post = site.post] { post(EVENT_CHANGE); });
+    QObject::connect(s, &QScrollBar::valueChanged, site.parent, [post = site.post] { post(EVENT_CHANGE); });
     return s;
   }
   bool set(QWidget* w, Attr a, const Value& v) const override {

@@ -13,7 +13,7 @@ class StaticText : public TitledControl {
  public:
   explicit StaticText(Qt::Alignment align) : align_(align) {}
   QWidget* build(const ControlResource& c, const ControlSite& site) const override {
-    auto* l = new QLabel(QString::fromLatin1(c.text), site.dialog);
+    auto* l = new QLabel(QString::fromLatin1(c.text), site.parent);
     l->setWordWrap(true);
     l->setAlignment(align_);
     l->setTextFormat(Qt::PlainText);
@@ -31,7 +31,7 @@ class StaticText : public TitledControl {
 class GroupBox : public TitledControl {
  public:
   QWidget* build(const ControlResource& c, const ControlSite& site) const override {
-    return new QGroupBox(QString::fromLatin1(c.text), site.dialog);
+    return new QGroupBox(QString::fromLatin1(c.text), site.parent);
   }
   bool is_frame() const override { return true; }
 

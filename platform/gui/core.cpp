@@ -6,7 +6,10 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gui/frame.h"
 #include "platform/gui/user_input.h"
@@ -15,7 +18,12 @@ namespace qor::gui {
 
 namespace {
 std::atomic<Core*> g_core{nullptr};
-}
+// Held while the current Core is published or withdrawn, while its GUI
+// context is set or cleared, and while a thread outside the run uses them
+// (close_current_frame), so that such a thread never sees a Core that is
+// half built or being destroyed.
+std::mutex g_publish_m;
+}  // namespace
 
 Core::Core(const RunOptions& options, bool scripted)
     : options_(options), scripted_(scripted), input_(scripted ? scripted_input() : person_input()) {
@@ -27,12 +35,47 @@ Core::Core(const RunOptions& options, bool scripted)
     screen_w_ = size.width();
     screen_h_ = size.height();
   }
+  std::lock_guard<std::mutex> lock(g_publish_m);
   g_core.store(this);
 }
 
+QRect Core::screen_rect() const {
+  if (options_.screen_width > 0 && options_.screen_height > 0)
+    return QRect(0, 0, options_.screen_width, options_.screen_height);
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, screen_w_, screen_h_);
+}
+
+QPoint inside_screen(QPoint at, QSize size, const QRect& screen) {
+  at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+  at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+  return at;
+}
+
 Core::~Core() {
+  std::lock_guard<std::mutex> lock(g_publish_m);
   Core* self = this;
   g_core.compare_exchange_strong(self, nullptr);
+}
+
+void Core::close_current_frame() {
+  std::lock_guard<std::mutex> lock(g_publish_m);
+  Core* c = g_core.load();
+  if (!c) return;
+  c->close_frame();
+  QObject* context = c->context_;
+  if (!context) return;  // no frame window yet, or no longer
+  if (QThread::currentThread() == context->thread()) {
+    if (c->frame_) c->frame_->close();
+    return;
+  }
+  // Not waited for: the GUI thread may be about to tear the frame down, and
+  // a call posted to a context that is deleted first is dropped with it.
+  QMetaObject::invokeMethod(
+      context, [c] {
+        if (c->frame_) c->frame_->close();
+      },
+      Qt::QueuedConnection);
 }
 
 Core* Core::current() { return g_core.load(); }
@@ -254,9 +297,13 @@ void Core::end_wait(const std::shared_ptr<Wait>& w) {
 }
 
 void Core::build_gui() {
-  context_ = new QObject();
+  auto* context = new QObject();
   frame_ = new Frame(*this, options_);
   frame_->show();
+  {
+    std::lock_guard<std::mutex> lock(g_publish_m);
+    context_ = context;
+  }
   // Units 0, 6 and the default unit write to the message window for the
   // whole run; a write after the window was closed shows it again.
   for (int u : {MESSAGE_UNIT, STDOUT_UNIT, DEFAULT_UNIT}) attach_unit_sink(u);
@@ -264,6 +311,11 @@ void Core::build_gui() {
 }
 
 void Core::destroy_gui() {
+  QObject* context = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(g_publish_m);
+    context = std::exchange(context_, nullptr);
+  }
   {
     std::lock_guard<std::mutex> lock(table_m_);
     for (auto& [u, w] : units_) detach_unit_sink(u);
@@ -272,8 +324,7 @@ void Core::destroy_gui() {
   for (int u : {STDOUT_UNIT, DEFAULT_UNIT}) detach_unit_sink(u);
   delete frame_;
   frame_ = nullptr;
-  delete context_;
-  context_ = nullptr;
+  delete context;
 }
 
 }  // namespace qor::gui

@@ -14,6 +14,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 #include <QThread>
 
 #include <atomic>
@@ -73,6 +75,7 @@ struct Window {
   int32_t painter_color = 0;       // colour of the painter's pen
   TextFont tfont;                  // font of text lines
   int text_row = 0;                // next text row of a graphic window
+  int lines_written = 0;           // text lines written since the window opened
   std::atomic<bool> dirty{true};   // picture or lines changed since the last repaint: repaint all
   QRect changed;                   // part of the picture that lines and rectangles changed since then
 
@@ -148,6 +151,12 @@ class Core {
   void close_frame();
   bool closed() const { return closed_.load(); }
 
+  // Closes the frame of the running program as the user would, from any
+  // thread at any moment of the run: the run is marked closed at once, and
+  // the frame window, once built and until it is torn down, is closed on the
+  // GUI thread. Does nothing when no program runs.
+  static void close_current_frame();
+
   void set_paused(bool p);
   bool paused() const { return paused_.load(); }
 
@@ -158,6 +167,12 @@ class Core {
   // Screen (largest window) size and the frame.
   int screen_w() const { return screen_w_; }
   int screen_h() const { return screen_h_; }
+  // The part of the screen that windows may take (without the desktop's
+  // panels), in screen coordinates: the screen a test run gives, or the
+  // primary screen's available area.
+  QRect screen_rect() const;
+  // The program's own title (the frame's), for windows that name none.
+  QString program_title() const { return QString::fromStdString(options_.frame_title); }
   Frame* frame() const { return frame_; }
   QObject* context() const { return context_; }
   bool scripted() const { return scripted_; }
@@ -208,8 +223,20 @@ class Core {
   std::mutex waits_m_;
   std::vector<std::shared_ptr<Wait>> waits_;
   Frame* frame_ = nullptr;
+  // Set by build_gui() once the frame is built and cleared by destroy_gui()
+  // before it goes, under the lock of the published Core (core.cpp): a
+  // thread outside the run (close_current_frame) reads it only under that
+  // lock; the program thread starts after it is set and ends before it is
+  // cleared.
   QObject* context_ = nullptr;
 };
+
+// Keeps a window of `size` (with its borders) at `at` inside `screen`: moved
+// in from the right and bottom edges first, then from the left and top.
+QPoint inside_screen(QPoint at, QSize size, const QRect& screen);
+// What a window manager adds around a dialog or a message box (borders,
+// caption bar), pixels.
+inline constexpr int WINDOW_BORDER_W = 8, WINDOW_BORDER_H = 32;
 
 // Unit numbers 6 and the default unit name the message window (0).
 inline int window_key(int unit) { return (unit == STDOUT_UNIT || unit == DEFAULT_UNIT || unit == FRAME_UNIT) ? 0 : unit; }

@@ -10,7 +10,13 @@
 #include "platform/gui/dialog.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <map>
 
@@ -31,6 +37,7 @@ int px(int du) { return du * 7 / 4; }
 int py(int du) { return du * 16 / 8; }
 constexpr int FONT_PIXELS = 11;
 constexpr int END_EVENT = -1;  // queue entry: the dialog closed, second = result
+const QSize WINDOW_BORDERS(gui::WINDOW_BORDER_W, gui::WINDOW_BORDER_H);
 
 std::mutex& registry_m() {
   static std::mutex m;
@@ -80,28 +87,45 @@ Core& entry() {
 
 // --- building the widgets (GUI thread) ---------------------------------------
 
-void build(DialogImpl& d, QWidget* parent) {
+// The default push button: where several carry the default style, the one
+// numbered 1 (OK) is the default, as dialog managers take it; else the first.
+int default_button(const DialogResource& r) {
+  int first = 0;
+  for (const ControlResource& c : r.controls) {
+    if (c.kind != ControlKind::default_push_button) continue;
+    if (c.id == 1) return 1;
+    if (first == 0) first = c.id;
+  }
+  return first;
+}
+
+void build(DialogImpl& d, QWidget* parent, const QRect& screen, const QString& program_title) {
   const DialogResource& r = *d.res;
   auto* dlg = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  dlg->setWindowTitle(QString::fromLatin1(r.caption));
-  dlg->setFixedSize(px(r.w), py(r.h));
+  // A resource without a caption shows the program's own title, not the
+  // name the system would put in its place.
+  dlg->setWindowTitle(r.caption[0] != '\0' ? QString::fromLatin1(r.caption) : program_title);
   dlg->setWindowModality(Qt::ApplicationModal);
   QFont font;
   gui::parse_font(std::string("t'") + r.font_face + "'h" + std::to_string(FONT_PIXELS), font);
   dlg->setFont(font);
-  if (parent) {
-    // Placed at its position in the frame; a resource without one (0, 0) is
-    // centred over the frame.
-    QPoint at(px(r.x), py(r.y));
-    if (r.x == 0 && r.y == 0) at = QPoint((parent->width() - dlg->width()) / 2, (parent->height() - dlg->height()) / 2);
-    dlg->move(parent->mapToGlobal(at));
-  }
+  // The controls lie on a page of the resource's size; the dialog shows it
+  // whole, or scrolls it where the screen is smaller than the page.
+  auto* scroll = new QScrollArea(dlg);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(false);
+  auto* page = new QWidget;
+  page->setFixedSize(px(r.w), py(r.h));
+  auto* layout = new QVBoxLayout(dlg);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
   std::vector<QWidget*> groups;
   DialogImpl* self = &d;
+  const int default_id = default_button(r);
   for (const ControlResource& c : r.controls) {
     const ControlAdapter& adapter = control_adapter(c.kind);
     const int id = c.id;
-    const ControlSite site{dlg, [self, id](int event) { self->queue->post(id, event); },
+    const ControlSite site{page, [self, id](int event) { self->queue->post(id, event); },
                            [self, id, dlg] {
                              self->button_result = id;  // every push button closes with its number
                              dlg->done(QDialog::Accepted);
@@ -113,6 +137,28 @@ void build(DialogImpl& d, QWidget* parent) {
     if (id != -1) d.controls[id] = Control{&adapter, w};
   }
   for (QWidget* g : groups) g->lower();  // frames behind the controls they hold
+  scroll->setWidget(page);
+  if (auto it = d.controls.find(default_id); default_id != 0 && it != d.controls.end())
+    if (auto* b = qobject_cast<QPushButton*>(it->second.widget)) b->setDefault(true);
+  // The window: the page's size, at most the screen's less the caption bar
+  // and borders that the window manager adds.
+  const QSize whole(px(r.w), py(r.h));
+  const QSize room(screen.width() - WINDOW_BORDERS.width(), screen.height() - WINDOW_BORDERS.height());
+  QSize size = whole.boundedTo(room);
+  if (size != whole) {
+    // scroll bars take room of their own
+    const int bar = dlg->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (size.width() < whole.width()) size.rheight() = std::min(room.height(), size.height() + bar);
+    if (size.height() < whole.height()) size.rwidth() = std::min(room.width(), size.width() + bar);
+  }
+  dlg->setFixedSize(size);
+  if (parent) {
+    // Placed at its position in the frame; a resource without one (0, 0) is
+    // centred over the frame; in either case inside the screen.
+    QPoint at(px(r.x), py(r.y));
+    if (r.x == 0 && r.y == 0) at = QPoint((parent->width() - size.width()) / 2, (parent->height() - size.height()) / 2);
+    dlg->move(gui::inside_screen(parent->mapToGlobal(at), size + WINDOW_BORDERS, screen));
+  }
   QObject::connect(dlg, &QDialog::finished, dlg, [self] {
     // A push button sets its number; the close box and Escape give 2.
     int result = self->button_result != 0 ? self->button_result : 2;
@@ -233,7 +279,7 @@ bool dialog_create(int resource, Dialog& dialog) {
   if (!r) return false;
   auto impl = std::make_shared<DialogImpl>();
   impl->res = r;
-  c.gui([&] { build(*impl, c.frame()); });
+  c.gui([&] { build(*impl, c.frame(), c.screen_rect(), c.program_title()); });
   {
     std::lock_guard<std::mutex> lock(dialogs_m());
     impl->handle = next_handle++;
@@ -311,6 +357,23 @@ bool get_char(Dialog& d, int control, std::string& value, Attr attr) {
   if (!get_any(d, control, attr, v)) return false;
   value = std::get<std::string>(v);
   return true;
+}
+
+bool get_visible_text(Dialog& d, int control, std::string& value) {
+  return on_control(d, control, [&](Control& ctl) {
+    value = ss(ctl.adapter->visible_text(ctl.widget));
+    return true;
+  });
+}
+
+std::string dialog_title(Dialog& d) {
+  Core& c = entry();
+  auto impl = find(d);
+  std::string title;
+  if (impl) c.gui([&] {
+      if (impl->dialog) title = ss(impl->dialog->windowTitle());
+    });
+  return title;
 }
 
 bool set_callback(Dialog& d, int control, Callback routine, int event) {

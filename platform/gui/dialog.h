@@ -138,9 +138,12 @@ inline constexpr Attr item(int n) { return Attr{n}; }
 
 // Makes the dialog (hidden) from the resource; false for an unknown number.
 bool dialog_create(int resource, Dialog& dialog);
-// Shows it modally over the frame; returns the number of the button that
-// closed it (every push button closes the dialog with its number; the close
-// box and Escape give 2, the usual number of a cancel button).
+// Shows it modally over the frame, inside the screen (a dialog larger than
+// the screen scrolls); returns the number of the button that closed it
+// (every push button closes the dialog with its number; the close box and
+// Escape give 2, the usual number of a cancel button). Enter presses the
+// default button: where several push buttons carry the default style, the
+// one numbered 1.
 int dialog_run_modal(Dialog& dialog);
 // Destroys the dialog; the handle becomes empty.
 void dialog_release(Dialog& dialog);
@@ -162,5 +165,13 @@ bool get_char(Dialog& dialog, int control, Text<N>& value, Attr attr = STATE) {
 }
 
 bool set_callback(Dialog& dialog, int control, Callback routine, int event = EVENT_DEFAULT);
+
+// What a person sees: the part of an edit box's or a drop-down list's text
+// that its box shows whole, from the text's first character (trailing
+// blanks dropped); other controls show none (""). The title on the dialog's
+// caption bar: the resource's caption, or the program's title where the
+// resource gives none.
+bool get_visible_text(Dialog& dialog, int control, std::string& value);
+std::string dialog_title(Dialog& dialog);
 
 }  // namespace qor::dlg

@@ -6,11 +6,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QTimer>
+
+#include <cctype>
+#include <cmath>
 
 #include "platform/gui/user_input.h"
 
@@ -31,46 +34,116 @@ Frame::Frame(Core& core, const RunOptions& options) : core_(core) {
   mdi_->setBackground(QBrush(QColor(128, 128, 128)));
   setCentralWidget(mdi_);
   build_menus();
-  resize(options.frame_width, options.frame_height);
+  // never larger than the screen's available area
+  resize(QSize(options.frame_width, options.frame_height).boundedTo(core.screen_rect().size()));
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { repaint_dirty(); });
   timer_->start(REPAINT_MS);
 }
 
+// A file name from a window's title: letters, digits, '-' and '.' kept,
+// every other run of characters one '_' ("DATA TABLE (PAGE  1)" gives
+// "DATA_TABLE_PAGE_1"); "window" for a title without any.
+QString file_name_from_title(const std::string& title) {
+  QString name;
+  bool gap = false;
+  for (char ch : title) {
+    const bool keep = std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '.';
+    if (!keep) {
+      gap = true;
+      continue;
+    }
+    if (gap && !name.isEmpty()) name += QLatin1Char('_');
+    gap = false;
+    name += QLatin1Char(ch);
+  }
+  return name.isEmpty() ? QStringLiteral("window") : name;
+}
+
+namespace {
+
+std::string title_of(Window& w) {
+  std::lock_guard<std::mutex> lock(w.m);
+  return w.title;
+}
+
+// The window's picture on the printer's page, scaled to fit it.
+void paint_on_page(QPrinter* printer, Window& w) {
+  QImage image = render_window(w);
+  QPainter p(printer);
+  QRect page = p.viewport();
+  QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+  p.drawImage(QRect(page.topLeft(), size), image);
+}
+
+}  // namespace
+
 void Frame::build_menus() {
   QMenu* file = menuBar()->addMenu("&File");
-  file->addAction("&Print...", this, [this] {
+  QAction* print = file->addAction("&Print...", this, [this] {
     auto w = menu_target();
     if (!w) return;
+    const QString name = file_name_from_title(title_of(*w));
     if (QPrinterInfo::availablePrinters().isEmpty()) {
       // No printer on this machine: print into a PDF file whose name the
       // user gives (empty: cancelled).
-      QString path = core_.input().file_name(this, "Print to PDF file", "window.pdf", "PDF (*.pdf)");
+      QString path = core_.input().file_name(this, "Print to PDF file", name + ".pdf", "PDF (*.pdf)");
       if (!path.isEmpty()) print_window_pdf(w->unit, path.toStdString());
       return;
     }
+    // The preview of the page, from which the print dialog chooses the
+    // printer and prints.
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QImage image = render_window(*w);
-    QPainter p(&printer);
-    QRect page = p.viewport();
-    QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    p.drawImage(QRect(page.topLeft(), size), image);
+    printer.setDocName(name);
+    printer.setPageOrientation(w->kind == WindowKind::graphic ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle("Print " + QString::fromStdString(title_of(*w)));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [w](QPrinter* p) { paint_on_page(p, *w); });
+    preview.exec();
   });
-  file->addAction("&Save...", this, [this] {
+  print->setShortcut(QKeySequence::Print);
+  QAction* save = file->addAction("&Save...", this, [this] {
     auto w = menu_target();
     if (!w) return;
+    const QString name = file_name_from_title(title_of(*w));
     QString path = w->kind == WindowKind::graphic
-                       ? core_.input().file_name(this, "Save window", "window.png", "PNG (*.png);;BMP (*.bmp)")
-                       : core_.input().file_name(this, "Save window", "window.txt", "Text (*.txt)");
+                       ? core_.input().file_name(this, "Save window", name + ".png", "PNG (*.png);;BMP (*.bmp)")
+                       : core_.input().file_name(this, "Save window", name + ".txt", "Text (*.txt)");
     if (!path.isEmpty()) save_window(w->unit, path.toStdString());
   });
+  save->setShortcut(QKeySequence::Save);
+  file->addSeparator();
+  // Ends the program as closing the frame does.
+  QAction* exit = file->addAction("E&xit", this, [this] { close(); });
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* window = menuBar()->addMenu("&Window");
-  window->addAction("&Tile", this, [this] { mdi_->tileSubWindows(); });
+  window->addAction("&Tile", this, [this] { tile(); });
   QMenu* state = menuBar()->addMenu("&State");
   state->addAction("&Pause", this, [this] { core_.set_paused(true); });
   state->addAction("&Resume", this, [this] { core_.set_paused(false); });
+}
+
+void Frame::tile() {
+  // In unit order (the message window, the table pages from page 1, the
+  // graph windows), row by row; the last row's windows share its width.
+  std::vector<QMdiSubWindow*> subs;
+  for (auto& w : core_.windows())  // ascending unit
+    if (w->sub && w->sub->isVisible() && !w->sub->isMinimized()) subs.push_back(w->sub);
+  const int n = static_cast<int>(subs.size());
+  if (n == 0) return;
+  const QSize area = mdi_->viewport()->size();
+  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const int rows = (n + cols - 1) / cols;
+  const int h = area.height() / rows;
+  for (int i = 0; i < n; ++i) {
+    const int row = i / cols, col = i % cols;
+    const int in_row = row == rows - 1 ? n - row * cols : cols;
+    const int w = area.width() / in_row;
+    if (subs[i]->isMaximized()) subs[i]->showNormal();
+    subs[i]->setGeometry(col * w, row * h, w, h);
+  }
+  for (auto& w : core_.windows())
+    if (w->unit == 0 && w->view) static_cast<PictureView*>(w->view.data())->follow_newest_line();
 }
 
 void Frame::attach(const std::shared_ptr<Window>& w) {
@@ -133,6 +206,7 @@ void Frame::repaint_dirty() {
       continue;
     }
     if (w->kind == WindowKind::text) static_cast<TextView*>(w->view.data())->refit();
+    else if (w->unit == 0) static_cast<PictureView*>(w->view.data())->follow_newest_line();
     w->view->update();
   }
 }
@@ -150,6 +224,21 @@ PictureView::PictureView(Core& core, std::shared_ptr<Window> w) : core_(core), w
   std::lock_guard<std::mutex> lock(w_->m);
   setFixedSize(w_->picture.size());
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureView::follow_newest_line() {
+  int written, y, ch;
+  {
+    std::lock_guard<std::mutex> lock(w_->m);
+    written = w_->lines_written;
+    ch = w_->tfont.cell_h;
+    y = std::max(0, w_->text_row - 1) * ch;
+  }
+  if (written == followed_lines_) return;
+  followed_lines_ = written;
+  QWidget* viewport = parentWidget();
+  if (auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr)
+    area->ensureVisible(0, y + ch / 2, 0, ch);
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
@@ -230,13 +319,7 @@ void TextView::refit() {
   }
   QSize size(TEXT_COLS * cw, std::max(rows + 1, 30) * ch);
   if (size != this->size()) setFixedSize(size);
-  // Lines written since the last look: the window scrolls to the newest.
-  if (rows > shown_rows_) {
-    QWidget* viewport = parentWidget();
-    if (auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr)
-      area->ensureVisible(0, rows * ch, 0, 0);
-  }
-  shown_rows_ = rows;
+  // A table page stays at its top, where its headings are.
 }
 
 void TextView::paintEvent(QPaintEvent* event) {

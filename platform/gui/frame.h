@@ -29,6 +29,8 @@ class Frame : public QMainWindow {
   std::shared_ptr<Window> menu_target() const;
   // Repaints every view whose window is dirty.
   void repaint_dirty();
+  // Window menu, Tile: the child windows side by side in unit order.
+  void tile();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -46,6 +48,9 @@ class PictureView : public QWidget {
  public:
   PictureView(Core& core, std::shared_ptr<Window> w);
   const std::shared_ptr<Window>& window() const { return w_; }
+  // The message window: shows the newest text line written to it, once
+  // after each new line (its picture may be larger than its place).
+  void follow_newest_line();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +63,7 @@ class PictureView : public QWidget {
   void mouse(int kind, QMouseEvent* event);
   Core& core_;
   std::shared_ptr<Window> w_;
+  int followed_lines_ = -1;  // lines written when the view last followed them
 };
 
 // Shows a text window's lines in its font and colours.
@@ -65,8 +71,8 @@ class TextView : public QWidget {
  public:
   TextView(Core& core, std::shared_ptr<Window> w);
   const std::shared_ptr<Window>& window() const { return w_; }
-  // Height to the number of lines; after new lines the view scrolls to the
-  // newest one.
+  // Height to the number of lines; the view stays where it is (a page
+  // opens at its top).
   void refit();
 
  protected:
@@ -76,11 +82,13 @@ class TextView : public QWidget {
  private:
   Core& core_;
   std::shared_ptr<Window> w_;
-  int shown_rows_ = 0;  // lines at the last refit
 };
 
 // Mouse event kind and key state of a Qt mouse event.
 int mouse_keystate(const QMouseEvent* event);
+
+// A default file name (without suffix) from a window's title.
+QString file_name_from_title(const std::string& title);
 
 // Renders a window (picture, or text lines in its font) into an image.
 QImage render_window(Window& w);

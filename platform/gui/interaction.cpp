@@ -44,6 +44,8 @@ MsgAnswer show_message_box(Core& c, std::string_view caption, std::string_view t
       wait->finish(r == QMessageBox::Yes ? ANSWER_YES : r == QMessageBox::No ? ANSWER_NO : ANSWER_OTHER);
     });
     box->open();
+    // over the frame's centre, but inside the screen
+    box->move(inside_screen(box->pos(), box->size() + QSize(WINDOW_BORDER_W, WINDOW_BORDER_H), c.screen_rect()));
     if (on_open) on_open(box);
   });
   const int r = wait->wait();

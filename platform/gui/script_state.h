@@ -2,6 +2,7 @@
 // Outside a scripted run every query returns nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace qor::gui::scripted {
 
 struct MouseAction {
   int unit, kind, x, y, keystate;
+  std::function<void()> look;  // when set: run in the wait instead of an event
 };
 
 std::optional<DialogScript> next_dialog_script(int resource);
@@ -21,5 +23,6 @@ std::optional<std::string> next_file_name();
 void record_dialog(int resource, int result);
 void record_message_box(const MessageBoxRecord& record);
 void record_unanswered(const std::string& what);
+void record_file_name_offered(const std::string& name);
 
 }  // namespace qor::gui::scripted

@@ -95,6 +95,10 @@ DialogScript& DialogScript::close() {
   steps_.push_back({Step::close, 0, 0, {}, {}});
   return *this;
 }
+DialogScript& DialogScript::key(int control, Key k) {
+  steps_.push_back({Step::key, control, k == Key::enter ? 1 : 0, {}, {}});
+  return *this;
+}
 
 void answer_dialog(int resource, DialogScript script) {
   std::lock_guard<std::mutex> lock(state().m);
@@ -108,7 +112,12 @@ void answer_message_box(MsgAnswer answer) {
 
 void deliver_mouse(int unit, int kind, int x, int y, int keystate) {
   std::lock_guard<std::mutex> lock(state().m);
-  state().mouse.push_back({unit, kind, x, y, keystate});
+  state().mouse.push_back({unit, kind, x, y, keystate, {}});
+}
+
+void look_in_mouse_wait(std::function<void()> look) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().mouse.push_back({0, 0, 0, 0, 0, std::move(look)});
 }
 
 void answer_file_dialog(std::string path) {
@@ -177,6 +186,16 @@ void record_unanswered(const std::string& what) {
   state().record.unanswered.push_back(what);
 }
 
+void record_file_name_offered(const std::string& name) {
+  std::lock_guard<std::mutex> lock(state().m);
+  state().record.file_names_offered.push_back(name);
+}
+
+std::vector<std::string> file_names_offered() {
+  std::lock_guard<std::mutex> lock(state().m);
+  return state().record.file_names_offered;
+}
+
 std::vector<MessageBoxRecord> message_boxes_shown() {
   std::lock_guard<std::mutex> lock(state().m);
   return state().record.message_boxes;
@@ -222,12 +241,6 @@ ProgramEnd run_as_program(std::function<void()> body, const RunOptions& options)
 
 const RunRecord& last_run() { return state().last; }
 
-void close_frame() {
-  Core* c = Core::current();
-  if (!c) return;
-  c->gui([c] {
-    if (c->frame()) c->frame()->close();
-  });
-}
+void close_frame() { Core::close_current_frame(); }
 
 }  // namespace qor::gui::scripted

@@ -33,7 +33,7 @@ namespace qor::gui::scripted {
 class DialogScript {
  public:
   struct Step {
-    enum Kind { type, append, click, choose, choose_text, scroll, inspect, save_png, press, close } kind;
+    enum Kind { type, append, click, choose, choose_text, scroll, inspect, save_png, press, close, key } kind;
     int control = 0;
     int number = 0;
     std::string text;
@@ -55,6 +55,11 @@ class DialogScript {
   DialogScript& save_png(std::string path);                   // picture of the dialog
   DialogScript& press(int button);                            // closes with the button's number
   DialogScript& close();                                      // the close box
+  // A key pressed while the control (0: the dialog itself) has the focus;
+  // what it does is the dialog's: Enter presses the default button, Escape
+  // closes the dialog as its close box does.
+  enum class Key { enter, escape };
+  DialogScript& key(int control, Key k);
 
   const std::vector<Step>& steps() const { return steps_; }
 
@@ -70,12 +75,19 @@ void answer_message_box(MsgAnswer answer);
 // Queues the file name typed into the next file dialog of the File menu
 // (Print without a printer, Save); "" cancels it.
 void answer_file_dialog(std::string path);
+// The file name that the program offered in each file dialog of the run
+// (the default name a person would see), in order.
+std::vector<std::string> file_names_offered();
 // Chooses a File menu entry ("&Print...", "&Save...") for the window shown
 // active in the frame (the program's active window), as a person would.
 void use_file_menu(const std::string& entry);
 // Queues a mouse event, delivered to the window of `unit` when the program
 // next waits for the mouse (x, y in the window's picture).
 void deliver_mouse(int unit, int kind, int x, int y, int keystate = 0);
+// Queues a look at the program while it waits for the mouse: `look` runs on
+// the program thread in the wait, in its place among the queued events
+// (read windows through the layer, EXPECT on them).
+void look_in_mouse_wait(std::function<void()> look);
 
 struct MessageBoxRecord {
   std::string caption, text;
@@ -104,6 +116,7 @@ struct RunRecord {
   std::vector<MessageBoxRecord> message_boxes;
   std::vector<DialogRecord> dialogs;
   std::vector<std::string> unanswered;
+  std::vector<std::string> file_names_offered;
   std::string stop_text;
 };
 ProgramEnd run_as_program(std::function<void()> body, const RunOptions& options = {});

@@ -5,6 +5,7 @@
 // recorded.
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -39,6 +40,22 @@ void perform(RunningDialog& d, const Step& s) {
   }
   if (s.kind == Step::close) {
     if (QDialog* w = d.widget()) w->reject();
+    return;
+  }
+  if (s.kind == Step::key) {
+    QWidget* target = d.widget();
+    RunningDialog::UsableControl c;
+    if (s.control != 0) {
+      if (!d.usable_control(s.control, c)) return;
+      target = c.widget;
+    }
+    if (!target) return;
+    target->setFocus(Qt::OtherFocusReason);
+    const int key = s.number == 1 ? Qt::Key_Return : Qt::Key_Escape;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);  // unused by the control: on to the dialog
+    if (d.widget()) QCoreApplication::sendEvent(target, &release);
     return;
   }
   RunningDialog::UsableControl c;
@@ -136,11 +153,16 @@ class ScriptedInput : public UserInput {
         close_unanswered(c, "mouse wait");
         return;
       }
+      if (action->look) {
+        action->look();
+        continue;
+      }
       c.gui([&] { send_mouse(c, *action); });
     }
   }
 
-  QString file_name(QWidget*, const QString&, const QString&, const QString&) override {
+  QString file_name(QWidget*, const QString&, const QString& name, const QString&) override {
+    scripted::record_file_name_offered(name.toStdString());
     auto answer = scripted::next_file_name();
     return answer ? QString::fromStdString(*answer) : QString();
   }

@@ -231,9 +231,13 @@ void maximize_frame() {
     Frame* f = c.frame();
     if (!f) return;
     if (c.options().screen_width > 0 && c.options().screen_height > 0) {
-      // A screen size given by the caller (a test run): the frame takes it.
+      // A screen size given by the caller (a test run): the frame takes it,
+      // its borders included.
       f->showNormal();
-      f->setGeometry(0, 0, c.screen_w(), c.screen_h());
+      const QRect inner = f->geometry(), outer = f->frameGeometry();
+      const QMargins borders(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+      f->setGeometry(c.screen_rect().marginsRemoved(borders));
     } else if (!f->isMaximized()) {
       // The window manager maximises in its own time: wait for the new size
       // (at most half a second) so that the frame's size read next is it.
@@ -266,7 +270,7 @@ void clear_window() {
 void tile_windows() {
   Core& c = entry();
   c.gui([&] {
-    if (c.frame()) c.frame()->mdi()->tileSubWindows();
+    if (c.frame()) c.frame()->tile();
   });
 }
 
@@ -277,6 +281,7 @@ bool write_window_line(int unit, std::string_view line) {
   if (!w) return false;
   std::lock_guard<std::mutex> lock(w->m);
   w->lines.emplace_back(line);
+  ++w->lines_written;
   if (w->kind == WindowKind::graphic) {
     if (w->lines.size() > MESSAGE_LINES_KEPT) w->lines.pop_front();
     draw_text_line_locked(*w, line);

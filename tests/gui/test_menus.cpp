@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 #include "platform/gui/core.h"
@@ -92,6 +93,37 @@ TEST(GuiMenus, FileMenuSavesAndPrintsTheActiveWindow) {
   std::getline(in, line);
   EXPECT_EQ(line, "   300.0   123456");
   for (const auto& f : {png, pdf, txt}) std::filesystem::remove(f);
+}
+
+}  // namespace
+
+namespace {
+
+// File: Print Ctrl+P, Save Ctrl+S, Exit Ctrl+Q; Exit ends the program as
+// closing the frame does.
+TEST(GuiMenus, FileMenuKeysAndExitEndsTheProgramAsClosingTheFrameDoes) {
+  std::map<std::string, QKeySequence> keys;
+  bool returned_after_exit = false;
+  const auto end = scripted::run_as_program([&] {
+    Core& c = Core::need();
+    c.gui([&] {
+      for (QAction* a : c.frame()->menuBar()->findChildren<QAction*>()) keys[a->text().toStdString()] = a->shortcut();
+    });
+    trigger("E&xit");
+    set_active_unit(0);  // the next call of the layer after the frame closed
+    returned_after_exit = true;
+  });
+  EXPECT_EQ(keys["&Print..."], QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(keys["&Save..."], QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(keys["E&xit"], QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(end, scripted::ProgramEnd::frame_closed);
+  EXPECT_FALSE(returned_after_exit);
+}
+
+TEST(GuiMenus, DefaultFileNameComesFromTheWindowTitle) {
+  EXPECT_EQ(file_name_from_title("DATA TABLE (PAGE  1)"), "DATA_TABLE_PAGE_1");
+  EXPECT_EQ(file_name_from_title("     Ne/cm-3"), "Ne_cm-3");
+  EXPECT_EQ(file_name_from_title("  "), "window");
 }
 
 }  // namespace

@@ -253,29 +253,44 @@ TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
 
 // A text window follows its writes: after many more lines than it shows,
 // its newest line is in view.
-TEST(GuiWindows, TextWindowScrollsToItsNewestLine) {
+// A table page opens at its top, where its headings are, however many lines
+// follow; the message window follows its newest line.
+TEST(GuiWindows, TablePageStaysAtItsTopWhileTheMessageWindowFollowsItsNewestLine) {
   constexpr int LINES = 200;
-  int top = -1, shown = -1, cell = -1;  // scrolled-to y, viewport height, line height (pixels)
+  struct Seen {
+    int top = -1, shown = -1, cell = -1;  // scrolled-to y, viewport height, line height (pixels)
+  };
+  Seen page, message;
+  int newest_y = -1;  // pixel row of the message window's newest line
   run_as_program([&] {
     open_text_window(3, "DATA TABLE (PAGE  3)");
     set_font("t'Arial'h16w8");
     for (int i = 0; i < LINES; ++i) write_window_line(3, "   " + std::to_string(i));
+    // the message window in a place smaller than its picture, then lines
+    set_window_place(0, {0, 0, 200, 300});
+    for (int i = 0; i < LINES; ++i) write_window_line(0, " line " + std::to_string(i));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the frame repaints meanwhile
     Core& c = Core::need();
     c.gui([&] {
-      auto w = c.window(3);
-      auto* area = w && w->sub ? qobject_cast<QScrollArea*>(w->sub->widget()) : nullptr;
-      if (!area) return;
-      top = area->verticalScrollBar()->value();
-      shown = area->viewport()->height();
-      std::lock_guard<std::mutex> lock(w->m);
-      cell = w->tfont.cell_h;
+      for (auto [unit, seen] : {std::pair<int, Seen*>{3, &page}, {0, &message}}) {
+        auto w = c.window(unit);
+        auto* area = w && w->sub ? qobject_cast<QScrollArea*>(w->sub->widget()) : nullptr;
+        if (!area) continue;
+        seen->top = area->verticalScrollBar()->value();
+        seen->shown = area->viewport()->height();
+        std::lock_guard<std::mutex> lock(w->m);
+        seen->cell = w->tfont.cell_h;
+        if (unit == 0) newest_y = (w->text_row - 1) * w->tfont.cell_h;
+      }
     });
   });
-  ASSERT_GT(cell, 0);
-  ASSERT_LT(shown, LINES * cell);  // the window shows only part of its lines
-  EXPECT_LE(top, (LINES - 1) * cell);
-  EXPECT_GE(top + shown, LINES * cell);
+  ASSERT_GT(page.cell, 0);
+  ASSERT_LT(page.shown, LINES * page.cell);  // the page shows only part of its lines
+  EXPECT_EQ(page.top, 0);
+  ASSERT_GT(message.cell, 0);
+  ASSERT_GT(newest_y, message.shown);  // the newest line lies below the first view
+  EXPECT_LE(message.top, newest_y);
+  EXPECT_GE(message.top + message.shown, newest_y + message.cell);
 }
 
 TEST(GuiWindows, ConfigurationRequestsAreMetOrAdjustedAndRefused) {
