@@ -171,6 +171,13 @@ void ions_at(float height) {
     if (item < 2 || item > 7 || k == item - 1) r(k + 4) = pct(k);
 }
 
+// A result that is not a number (an infinite density, say) is not
+// available: it goes into the ranges and the log as NO_RESULT.
+void replace_non_finite_results() {
+  for (float& v : POINTOUT.RESULTS)
+    if (!std::isfinite(v)) v = NO_RESULT;
+}
+
 void update_ranges() {
   const Array1<float, 11>& r = POINTOUT.RESULTS;
   auto widen = [](int t, float v) {
@@ -362,6 +369,8 @@ int32_t altitude_pass(Walk& w) {
     if (s.TOPIC_TYPE(3) > 0) ions_at(height);
   }
 
+  // In the ranges and the log a result that is not a number is NO_RESULT.
+  replace_non_finite_results();
   if (!w.out) {
     finish_point(w.batch_mode);
     return 0;

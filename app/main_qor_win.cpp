@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/default_settings.h"
+#include "app/io_checks.h"
 #include "app/run.h"
 #include "app/run_values.h"
 #include "app/title_screen.h"
@@ -43,9 +44,19 @@ constexpr const char* INSTRUCTION_TEXT =
     "restart the Program. DO YOU WANT TO SHOW THIS WINDOW NEXT TIME?";
 
 // Closes every file unit however the routine ends: the files are flushed.
+// After a stop the stop's own message stands; other ends go through
+// close_output_units() first.
 struct CloseUnitsAtEnd {
   ~CloseUnitsAtEnd() { close_all_units(); }
 };
+
+// The files are flushed and closed: output the disk refuses (full, or past
+// the file-size limit) ends the program as a failed write does.
+void close_output_units() {
+  int unit = 0;
+  const IoStatus st = close_all_units(&unit);
+  check_io(st, "OUTPUT", unit);
+}
 
 }  // namespace
 
@@ -128,28 +139,14 @@ void restart() {
   }
 }
 
-}  // namespace
-
-void MAIN_QOR_WIN() {
-  const CloseUnitsAtEnd close_units;
-  const StopHandler previous = set_stop_handler(show_program_stop);
-  struct RestoreHandler {
-    StopHandler h;
-    ~RestoreHandler() { set_stop_handler(h); }
-  } restore{previous};
-  // numbered messages from below the dialogs go to the error dialog
-  struct RestoreMessages {
-    MessageHandler h;
-    ~RestoreMessages() { set_message_handler(h); }
-  } restore_messages{set_message_handler(DODIALOG3)};
-
-  start_up();
+// The passes of the program, from the batch import to the restart.
+void run_passes() {
   for (;;) {  // the restart point
     // 1. batch import
     while (M.QTFMODE) {
       INPUT_FROM_QTF(M.QTFMODE, M.record_usable);
       if (!M.QTFMODE) {
-        close_unit(BATCH_OUT_UNIT);
+        check_io(close_unit(BATCH_OUT_UNIT), "OUTPUT", BATCH_OUT_UNIT);
         return;
       }
       if (M.record_usable) break;
@@ -171,6 +168,31 @@ void MAIN_QOR_WIN() {
     // 9. restart
     restart();
   }
+}
+
+}  // namespace
+
+void MAIN_QOR_WIN() {
+  const CloseUnitsAtEnd close_units;
+  const StopHandler previous = set_stop_handler(show_program_stop);
+  struct RestoreHandler {
+    StopHandler h;
+    ~RestoreHandler() { set_stop_handler(h); }
+  } restore{previous};
+  // numbered messages from below the dialogs go to the error dialog
+  struct RestoreMessages {
+    MessageHandler h;
+    ~RestoreMessages() { set_message_handler(h); }
+  } restore_messages{set_message_handler(DODIALOG3)};
+
+  try {
+    start_up();
+    run_passes();
+  } catch (const gui::FrameClosed&) {
+    close_output_units();  // a refused file outweighs the closed frame
+    throw;
+  }
+  close_output_units();
 }
 
 }  // namespace qor

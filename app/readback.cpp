@@ -5,17 +5,19 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/graph_output.h"
 #include "app/run_log.h"
 #include "app/run_values.h"
 #include "app/table_pages.h"
 #include "core/settings.h"
 #include "model/markers.h"
 #include "model/stop.h"
+#include "platform/gui/window.h"
 #include "platform/io/format.h"
 
 namespace qor {
 
-GraphOutput graph_output;
+GraphOutput graph_output{open_graph_windows, plot_graph_line};
 
 namespace {
 
@@ -26,6 +28,14 @@ Text<110> read_heading_line() {
   IoStatus st = read_line(LOG_UNIT, line);
   if (!st.ok()) stop_program("READ ERROR ON UNIT=125: " + st.message);
   return Text<110>(line);
+}
+
+// The read-back ended before the last grid point's line (a result that
+// overflowed its field, say): one line on the message window says where.
+void report_cut_listing(int32_t lines_read) {
+  if (lines_read >= NTOTAL) return;
+  write_fmt(gui::MESSAGE_UNIT, "(A,I8,A,I8,A)",
+            {" The listing stopped at grid point", lines_read + 1, " of", NTOTAL, ": its line does not read."});
 }
 
 }  // namespace
@@ -55,7 +65,8 @@ void read_back_log() {
   if (mask & 2) places.emplace_back(TEMPREAD);
   if (mask & 4) places.emplace_back(std::span<float>(&r(5), 7));
 
-  for (;;) {
+  int32_t lines_read = 0;
+  for (;; ++lines_read) {
     if (!read_fmt(LOG_UNIT, DATAFMT.view(), places).ok()) break;  // the trailer or the end
     if (s.TABULATED) {
       std::vector<Out> items;
@@ -69,6 +80,7 @@ void read_back_log() {
     for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(TEMPREAD(k));
     if (s.PLOTTED && graph_output.plot_line) graph_output.plot_line();
   }
+  report_cut_listing(lines_read);
   close_log();
 }
 

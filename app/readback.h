@@ -10,7 +10,8 @@ namespace qor {
 // The graph output's part of the stage. open_windows runs after the
 // caption lines are built (when PLOTTED is set); plot_line for every result
 // line read back, after it was listed in the tables, with XVAR1, XVAR2,
-// RESULTS(1..11) of POINTOUT holding the line. Both empty: no graphs drawn.
+// RESULTS(1..11) of POINTOUT holding the line. They start as the graph
+// windows and their plot calls (graph_output.h); both empty: no graphs.
 struct GraphOutput {
   std::function<void()> open_windows;
   std::function<void()> plot_line;
@@ -19,7 +20,9 @@ extern GraphOutput graph_output;
 
 // Reads the header and the three heading lines back into HEADLINE, then
 // every result line with DATAFMT until the first line that does not read
-// (the trailer) or the end of the log.
+// (the trailer) or the end of the log. When that comes before the line of
+// the last grid point, one line on the message window says at which point
+// the listing stopped.
 void read_back_log();
 
 // The whole stage: caption lines, graph windows, page 1, read-back, close.

@@ -139,6 +139,6 @@ void write_trailer() {
 
 void rewind_log() { checked(LOG_UNIT, rewind_unit(LOG_UNIT)); }
 
-void close_log() { close_unit(LOG_UNIT, CloseStatus::keep); }
+void close_log() { checked(LOG_UNIT, close_unit(LOG_UNIT, CloseStatus::keep)); }
 
 }  // namespace qor

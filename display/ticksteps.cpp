@@ -2,7 +2,7 @@
 
 namespace qor {
 
-const Array1<float, 40> TICKSTEPS{{
+const Array1<float, TICKSTEP_COUNT> TICKSTEPS{{
     0.01f, 0.02f, 0.025f, 0.05f,   //
     0.1f,  0.2f,  0.25f,  0.5f,    //
     1.0f,  2.0f,  2.5f,   5.0f,    //

@@ -8,6 +8,7 @@
 
 namespace qor {
 
-extern const Array1<float, 40> TICKSTEPS;
+inline constexpr int TICKSTEP_COUNT = 40;
+extern const Array1<float, TICKSTEP_COUNT> TICKSTEPS;
 
 }  // namespace qor

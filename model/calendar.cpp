@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/wrap.h"
+
 namespace qor {
 
 void LEAPYEAR(int32_t year, int32_t& leap) {
@@ -54,13 +56,9 @@ float clamp_hour(float h) {
   return h;
 }
 
-// Brings h into [0, 24) by whole days; a non-finite hour is left to the clamp.
-float wrap_day(float h) {
-  if (!std::isfinite(h)) return h;
-  while (h >= 24.0f) h -= 24.0f;
-  while (h < 0.0f) h += 24.0f;
-  return h;
-}
+// Brings h into [0, 24) by whole days, first down, then up; a non-finite
+// hour is left to the clamp.
+float wrap_day(float h) { return wrap_up(wrap_down(h, 24.0f), 24.0f); }
 
 int32_t days_in_year(int32_t year) {
   int32_t leap = 0;
@@ -130,12 +128,8 @@ void UT_LT_HOUR(float lon, float ut, float& lt) {
 
 void LT_UT_HOUR(float lon, float& ut, float lt) {
   const float l = clamp_hour(lt);
-  float u = l - lon / 15.0f;
-  if (std::isfinite(u)) {
-    while (u < 0.0f) u += 24.0f;
-    while (u >= 24.0f) u -= 24.0f;
-  }
-  ut = clamp_hour(u);
+  // First up, then down: an hour that rounds up to 24 on the way up ends at 0.
+  ut = clamp_hour(wrap_down(wrap_up(l - lon / 15.0f, 24.0f), 24.0f));
 }
 
 void UT_LT_DATE(float lon, int32_t uyear, int32_t umonth, int32_t uday, int32_t udoy, float ut,

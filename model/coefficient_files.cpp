@@ -40,15 +40,29 @@ bool read_bin(const std::string& name, bool ccir, float* f2, float* fm3, bool* o
   return true;
 }
 
-// The ".ASC" file: four E15.8 values a line, the M(3000)F2 array of a CCIR
-// file starting on a new line.
+constexpr int kFieldWidth = 15;  // E15.8
+
+// One array of an ".ASC" file: four values a line, fewer on its last line.
+// A line shorter than the fields it must hold is a damaged (cut) file; a
+// blank field within the line reads as 0.
+bool read_asc_array(float* values, int n) {
+  std::string line;
+  for (int i = 0; i < n; i += 4) {
+    const int fields = std::min(4, n - i);
+    if (!read_line(COEFF_UNIT, line).ok() || line.size() < std::size_t(kFieldWidth * fields)) return false;
+    if (!read_text(line, "(4E15.8)", {In(std::span<float>(values + i, fields))}).ok()) return false;
+  }
+  return true;
+}
+
+// The ".ASC" file: the foF2 array, then (CCIR) the M(3000)F2 array
+// starting on a new line.
 bool read_asc(const std::string& name, bool ccir, float* f2, float* fm3) {
   if (!open_unit(COEFF_UNIT, name, {FileStatus::old_file, Access::sequential, 0, Action::read}).ok())
     return false;
-  IoStatus st = read_fmt(COEFF_UNIT, "(4E15.8)", {In(std::span<float>(f2, F2_RAW))});
-  if (st.ok() && ccir) st = read_fmt(COEFF_UNIT, "(4E15.8)", {In(std::span<float>(fm3, FM3_RAW))});
+  const bool ok = read_asc_array(f2, F2_RAW) && (!ccir || read_asc_array(fm3, FM3_RAW));
   close_unit(COEFF_UNIT);
-  return st.ok();
+  return ok;
 }
 
 }  // namespace

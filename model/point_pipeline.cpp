@@ -1,5 +1,7 @@
 #include "model/point_pipeline.h"
 
+#include <cmath>
+
 #include "core/vocabulary.h"
 #include "model/blocks.h"
 #include "model/calendar.h"
@@ -10,6 +12,7 @@
 #include "model/storm.h"
 #include "model/sun.h"
 #include "model/topside.h"
+#include "model/wrap.h"
 
 namespace qor {
 
@@ -23,11 +26,11 @@ void set_point_location(int32_t jmag, PointCoords& c) {
   if (jmag == 0) {
     c.glat = gm.GLATI;
     c.glon = gm.GLONG;
-    while (c.glon < 0.0f) c.glon += 360.0f;
+    c.glon = wrap_up(c.glon, 360.0f);
   } else {
     c.mlat = gm.MLATI;
     c.mlon = gm.MLONG;
-    while (c.mlon < 0.0f) c.mlon += 360.0f;
+    c.mlon = wrap_up(c.mlon, 360.0f);
   }
   CAL_GEOMAG(jmag, c.glat, c.glon, c.mlat, c.mlon);
   gm.GLATI = c.glat;
@@ -79,6 +82,13 @@ void call(void (*hook)()) {
   if (hook) hook();
 }
 
+// A layer check fails when the lower quantity is at or above the upper
+// one, and also when either is not a finite number (a NaN from a damaged
+// coefficient file compares false with everything).
+bool at_or_above(float lower, float upper) {
+  return !std::isfinite(lower) || !std::isfinite(upper) || lower >= upper;
+}
+
 }  // namespace
 
 LayerChainResult run_layer_chain(const LayerChainPlan& plan) {
@@ -113,12 +123,12 @@ LayerChainResult run_layer_chain(const LayerChainPlan& plan) {
       STORM_MODEL(opt(slot::STORM));
     }
     p.NMF2 = plasma_density(p.foF2);
-    if (plan.checks && p.foE >= p.foF2) return fail(130);
+    if (plan.checks && at_or_above(p.foE, p.foF2)) return fail(130);
     if (item == topic1::FOF2) return found(p.foF2);
   }
   if (needed(p.hmF2)) {
     if (!plan.given_f2_peak) GET_HMF2(p.foE, p.FOF2_QUIET, p.hmF2);
-    if (plan.checks && p.hmE >= p.hmF2) return fail(131);
+    if (plan.checks && at_or_above(p.hmE, p.hmF2)) return fail(131);
     if (item == topic1::HMF2) return found(p.hmF2);
   }
   if (needed(p.B0)) {
@@ -133,8 +143,8 @@ LayerChainResult run_layer_chain(const LayerChainPlan& plan) {
     GET_FOF1(p.foE, p.foF1, p.foF2, p.F1REG);
     if (plan.f1_probability) GET_F1_PROBABILITY(opt(slot::F1_PROBABILITY));
     p.NMF1 = plasma_density(p.foF1);
-    if (plan.checks && p.F1REG && p.foE >= p.foF1) return fail(132);
-    if (plan.checks && p.F1REG && p.foF1 >= p.foF2) return fail(133);
+    if (plan.checks && p.F1REG && at_or_above(p.foE, p.foF1)) return fail(132);
+    if (plan.checks && p.F1REG && at_or_above(p.foF1, p.foF2)) return fail(133);
     if (item == topic1::FOF1) return p.F1REG ? found(p.foF1) : r;
   }
   p.hmF1 = 0.0f;
@@ -155,7 +165,7 @@ LayerChainResult run_layer_chain(const LayerChainPlan& plan) {
     p.HEF = p.hmE;
   }
   CAL_HMF1(p.F1REG, p.NMF2, p.hmF2, p.B0, p.B1, p.NMF1, p.hmF1);
-  if (plan.checks && p.hmF1 <= p.HEF) return fail(134);
+  if (plan.checks && at_or_above(p.HEF, p.hmF1)) return fail(134);
   if (item == topic1::HMF1) return p.F1REG ? found(p.hmF1) : r;
   F1Shape& f = F1_SHAPE;
   CAL_HST_HZ_T(opt(slot::F1_FORMULA), p.F1REG, p.hmF2, p.NMF1, p.hmF1, p.NME, p.HEF, f.HST, f.HZ, f.T);

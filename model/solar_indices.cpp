@@ -27,6 +27,14 @@ bool read_int(const std::string& rec, int first_col, int width, int32_t& v) {
   return read_text(std::string_view(rec).substr(first_col - 1, width), fmt, {In(v)}).ok();
 }
 
+// The next line of the index file. A line longer than the unit reader
+// keeps is still consumed whole, with its first characters kept: only the
+// first 90 count.
+bool next_line(std::string& line) {
+  const IoStatus st = read_line(INDEX_UNIT, line);
+  return st.ok() || st.code == iostat::record_overflow;
+}
+
 [[noreturn]] void file_fault(const std::string& text) {
   close_unit(INDEX_UNIT);
   stop_program(text);
@@ -51,7 +59,7 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
   bool in_data = false;
   int32_t previous_year = 0;
   std::string line;
-  while (read_line(INDEX_UNIT, line).ok()) {
+  while (next_line(line)) {
     const std::string rec = pad_to(line, kRecordLength);
     if (!is_digit(rec[0])) {
       if (in_data) break;  // the first line after the data ends the section
@@ -72,7 +80,14 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
       file_fault("File \"SUNSPT.ASC\" constructed wrong. Data missing.");
     }
     previous_year = year;
-    if (ncycles == 0 && cycle != 0) ncycles = cycle - 1;
+    if (ncycles == 0 && cycle != 0) {
+      // The first cycle number must fit the cycle-start table (1..MAX_CYCLES).
+      if (cycle < 1 || cycle > MAX_CYCLES) {
+        write_fmt(kMessageUnit, "(A,2I5)", {" icycle,ncycles=", cycle, ncycles});
+        file_fault("File \"SUNSPT.ASC\" constructed wrong. Cycles do not match.");
+      }
+      ncycles = cycle - 1;
+    }
 
     // Month m in columns 6m+2 .. 6m+7, one implied decimal; six blanks end
     // the year's months.

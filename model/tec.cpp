@@ -31,6 +31,11 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
     }
   };
 
+  // The walk ends at the end height, and also at a step that does not
+  // rise (a non-finite node or a height where 1 km no longer counts), so
+  // that it ends whatever the nodes hold.
+  auto walk_ends = [&he](float at, bool rose) { return !(at < he) || !rose; };
+
   int k = 0;            // current node
   bool at_node = false;  // next is the node step of node k
   if (hs == hmF2) {
@@ -43,14 +48,16 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
   while (k < 4 && !done) {
     if (!at_node) {
       // Grid step, shortened to end at the node it would pass.
+      const float from = h;
       h = std::round(h + 1.0f);
+      const bool rose = h > from;
       if (h > node[k]) {
         f = (node[k] - (h - 1.0f)) * 500.0f;
         h = node[k];
       }
       n = XE(opt, h);
       add();
-      if (h >= he) {
+      if (walk_ends(h, rose)) {
         done = true;
         break;
       }
@@ -62,7 +69,7 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
     n = XE(opt, h);
     f = (h - node[k]) * 500.0f;
     add();
-    if (h >= he) {
+    if (walk_ends(h, h > node[k])) {
       done = true;
       break;
     }
@@ -81,12 +88,13 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
     for (float& x : hb) x = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
     XE_many(opt, hb, nb, kBlock);
     for (int i = 0; i < kBlock && !done; ++i) {
+      const float from = h;
       h = hb[i];
       n = nb[i];
       tops += (n + prev) * f;
       run = bot + tops;
       prev = n;
-      done = h >= he;
+      done = walk_ends(h, h > from);
     }
   }
 
@@ -116,9 +124,10 @@ void CAL_VORTEC(float& total, float& top, float& bottom) {
       h = node[j];
       continue;
     }
+    const float last_grid = grid;
     grid += 1.0f;
     h = grid;
-    if (!(h <= p.hmF2)) break;
+    if (!(h <= p.hmF2) || !(grid > last_grid)) break;  // also ends where 1 km no longer counts
   }
   bottom = bot * 1e-13f;  // km * m^-3 -> 1E16 m^-2
   top = 2.821f * p.NMF2 * p.HSCALE_F2 * 1e-13f;

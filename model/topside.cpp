@@ -60,7 +60,9 @@ void GET_SHFPEAK() {
   float h = 50.0f;
   int k = 0;
   while (k < 4) {
+    const float from = h;
     h = std::round(h + 1.0f);
+    if (!(h > from)) break;  // a non-finite height, or 1 km no longer counts: the walk ends
     if (h > node[k]) h = node[k];
     store(h);
     if (h < node[k]) continue;

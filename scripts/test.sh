@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build with warnings as errors,
-# and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test three times: a GCC build with warnings as
+# errors; a GCC build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# a clang build with both and float-cast-overflow. Then each fuzz target
+# runs for a fixed time (scripts/fuzz.sh; FUZZ_SECONDS, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -13,3 +15,9 @@ cmake -S . -B build-asan -DQOR_WERROR=ON -DQOR_SANITIZE=ON -DQOR_BENCH=OFF -DCMA
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+cmake -S . -B build-clang-asan -DCMAKE_CXX_COMPILER=clang++ -DQOR_WERROR=ON -DQOR_SANITIZE=ON -DQOR_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-clang-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-clang-asan --output-on-failure -j "$jobs"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -7,7 +7,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gui/frame.h"
 #include "platform/gui/user_input.h"
@@ -16,7 +18,12 @@ namespace qor::gui {
 
 namespace {
 std::atomic<Core*> g_core{nullptr};
-}
+// Held while the current Core is published or withdrawn, while its GUI
+// context is set or cleared, and while a thread outside the run uses them
+// (close_current_frame), so that such a thread never sees a Core that is
+// half built or being destroyed.
+std::mutex g_publish_m;
+}  // namespace
 
 Core::Core(const RunOptions& options, bool scripted)
     : options_(options), scripted_(scripted), input_(scripted ? scripted_input() : person_input()) {
@@ -28,6 +35,7 @@ Core::Core(const RunOptions& options, bool scripted)
     screen_w_ = size.width();
     screen_h_ = size.height();
   }
+  std::lock_guard<std::mutex> lock(g_publish_m);
   g_core.store(this);
 }
 
@@ -45,8 +53,29 @@ QPoint inside_screen(QPoint at, QSize size, const QRect& screen) {
 }
 
 Core::~Core() {
+  std::lock_guard<std::mutex> lock(g_publish_m);
   Core* self = this;
   g_core.compare_exchange_strong(self, nullptr);
+}
+
+void Core::close_current_frame() {
+  std::lock_guard<std::mutex> lock(g_publish_m);
+  Core* c = g_core.load();
+  if (!c) return;
+  c->close_frame();
+  QObject* context = c->context_;
+  if (!context) return;  // no frame window yet, or no longer
+  if (QThread::currentThread() == context->thread()) {
+    if (c->frame_) c->frame_->close();
+    return;
+  }
+  // Not waited for: the GUI thread may be about to tear the frame down, and
+  // a call posted to a context that is deleted first is dropped with it.
+  QMetaObject::invokeMethod(
+      context, [c] {
+        if (c->frame_) c->frame_->close();
+      },
+      Qt::QueuedConnection);
 }
 
 Core* Core::current() { return g_core.load(); }
@@ -68,6 +97,7 @@ void Core::checkpoint() {
 
 void Core::gui(const std::function<void()>& f) {
   if (QThread::currentThread() == context_->thread()) {
+    show_pending_active();
     f();
     return;
   }
@@ -92,8 +122,28 @@ void Core::gui(const std::function<void()>& f) {
   call->cv.wait(lock, [&] { return call->done; });
 }
 
+void Core::show_active_later(std::shared_ptr<Window> w) {
+  std::lock_guard<std::mutex> lock(activation_m_);
+  pending_active_ = std::move(w);
+}
+
+void Core::show_pending_active() {
+  std::shared_ptr<Window> shown;
+  {
+    std::lock_guard<std::mutex> lock(activation_m_);
+    shown = std::move(pending_active_);
+  }
+  if (shown && shown->sub && frame_) {
+    if (!shown->sub->isVisible()) shown->sub->show();
+    frame_->mdi()->setActiveSubWindow(shown->sub);
+    shown->sub->raise();
+  }
+}
+
+
 void Core::run_gui_calls() {
   for (;;) {
+    show_pending_active();  // an activation made before the call
     std::shared_ptr<GuiCall> call;
     {
       std::lock_guard<std::mutex> lock(calls_m_);
@@ -247,9 +297,13 @@ void Core::end_wait(const std::shared_ptr<Wait>& w) {
 }
 
 void Core::build_gui() {
-  context_ = new QObject();
+  auto* context = new QObject();
   frame_ = new Frame(*this, options_);
   frame_->show();
+  {
+    std::lock_guard<std::mutex> lock(g_publish_m);
+    context_ = context;
+  }
   // Units 0, 6 and the default unit write to the message window for the
   // whole run; a write after the window was closed shows it again.
   for (int u : {MESSAGE_UNIT, STDOUT_UNIT, DEFAULT_UNIT}) attach_unit_sink(u);
@@ -257,6 +311,11 @@ void Core::build_gui() {
 }
 
 void Core::destroy_gui() {
+  QObject* context = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(g_publish_m);
+    context = std::exchange(context_, nullptr);
+  }
   {
     std::lock_guard<std::mutex> lock(table_m_);
     for (auto& [u, w] : units_) detach_unit_sink(u);
@@ -265,8 +324,7 @@ void Core::destroy_gui() {
   for (int u : {STDOUT_UNIT, DEFAULT_UNIT}) detach_unit_sink(u);
   delete frame_;
   frame_ = nullptr;
-  delete context_;
-  context_ = nullptr;
+  delete context;
 }
 
 }  // namespace qor::gui

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "platform/gui/draw.h"
+#include "platform/gui/draw_record.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/runner.h"
 #include "platform/gui/window.h"
@@ -62,10 +64,20 @@ struct Window {
   int16_t text_direction = 0;      // tenths of a degree
   QFont gfont;                     // font of graphic text (set_font)
   bool gfont_set = false;
+  std::string gfont_description;   // as given to set_font
+  std::vector<DrawCall> drawn;     // the recording, while record_drawing() is on
+  // Painter of the program's lines and rectangles on `picture`, kept open
+  // from one such call to the next (declared after `picture`, so that it
+  // ends first). The raster painter writes straight into the picture, so
+  // the picture is current whenever the lock is free; anything else that
+  // paints the picture, fills it or replaces it ends it first.
+  std::unique_ptr<QPainter> painter;
+  int32_t painter_color = 0;       // colour of the painter's pen
   TextFont tfont;                  // font of text lines
   int text_row = 0;                // next text row of a graphic window
   int lines_written = 0;           // text lines written since the window opened
-  std::atomic<bool> dirty{true};   // picture or lines changed since the last repaint
+  std::atomic<bool> dirty{true};   // picture or lines changed since the last repaint: repaint all
+  QRect changed;                   // part of the picture that lines and rectangles changed since then
 
   // GUI-thread side.
   QPointer<QMdiSubWindow> sub;
@@ -117,6 +129,13 @@ class Core {
 
   // Runs f on the GUI thread and waits for it (directly when already there).
   void gui(const std::function<void()>& f);
+  // Shows window w as the active one in the frame without waiting for the
+  // GUI thread: it is shown before the next call of gui() runs, or at the
+  // next repaint, whichever comes first; of activations that follow one
+  // another in between, the last is shown.
+  void show_active_later(std::shared_ptr<Window> w);
+  // GUI thread: shows the pending activation, if any.
+  void show_pending_active();
 
   // Window table.
   std::shared_ptr<Window> window(int unit);          // nullptr when none
@@ -131,6 +150,12 @@ class Core {
   // Frame closing: wakes every wait, marks closed. GUI thread or any thread.
   void close_frame();
   bool closed() const { return closed_.load(); }
+
+  // Closes the frame of the running program as the user would, from any
+  // thread at any moment of the run: the run is marked closed at once, and
+  // the frame window, once built and until it is torn down, is closed on the
+  // GUI thread. Does nothing when no program runs.
+  static void close_current_frame();
 
   void set_paused(bool p);
   bool paused() const { return paused_.load(); }
@@ -181,6 +206,8 @@ class Core {
   void run_gui_calls();  // GUI thread: runs the queued calls in order
   std::mutex calls_m_;
   std::deque<std::shared_ptr<GuiCall>> calls_;
+  std::mutex activation_m_;
+  std::shared_ptr<Window> pending_active_;  // the window to show active next
 
   RunOptions options_;
   bool scripted_;
@@ -196,6 +223,11 @@ class Core {
   std::mutex waits_m_;
   std::vector<std::shared_ptr<Wait>> waits_;
   Frame* frame_ = nullptr;
+  // Set by build_gui() once the frame is built and cleared by destroy_gui()
+  // before it goes, under the lock of the published Core (core.cpp): a
+  // thread outside the run (close_current_frame) reads it only under that
+  // lock; the program thread starts after it is set and ends before it is
+  // cleared.
   QObject* context_ = nullptr;
 };
 
@@ -220,6 +252,9 @@ inline int32_t from_qrgb(QRgb c) { return qRed(c) | (qGreen(c) << 8) | (qBlue(c)
 int parse_font(std::string_view description, QFont& font);
 inline constexpr int FONT_LIST_SIZE = 3;
 TextFont default_text_font();
+
+// Ends the kept painter of the window's picture (caller holds w.m).
+inline void end_painting_locked(Window& w) { w.painter.reset(); }
 
 // Draws one text line into a graphic window's picture at its text cursor
 // (caller holds w.m).

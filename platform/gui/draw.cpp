@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -36,12 +37,50 @@ void set_pen(QPainter& p, int32_t rgb) {
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// The window's kept painter with its pen in the drawing colour (caller
+// holds w.m): lines and rectangles are drawn with it without the cost of a
+// painter and a pen a call.
+QPainter& painter_locked(Window& w) {
+  if (!w.painter) {
+    w.painter = std::make_unique<QPainter>(&w.picture);
+    set_pen(*w.painter, w.color);
+    w.painter_color = w.color;
+  } else if (w.painter_color != w.color) {
+    set_pen(*w.painter, w.color);
+    w.painter_color = w.color;
+  }
+  return *w.painter;
+}
+
+std::atomic<bool> recording{false};
+
+// Appends a call to the window's recording (caller holds w.m).
+void record(Window& w, DrawKind kind, int x1, int y1, int x2, int y2, std::string_view text = {},
+            int32_t count = 0) {
+  if (!recording.load(std::memory_order_relaxed)) return;
+  w.drawn.push_back(DrawCall{kind, static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                             static_cast<int16_t>(y2), w.color, w.gfont_description, w.text_direction,
+                             std::string(text), count});
+}
+
 }  // namespace
+
+void record_drawing(bool on) { recording.store(on); }
+bool recording_drawing() { return recording.load(); }
+
+std::vector<DrawCall> recorded_drawing(int unit) {
+  Core& c = Core::need();
+  auto w = c.window(window_key(unit));
+  if (!w) return {};
+  std::lock_guard<std::mutex> lock(w->m);
+  return w->drawn;
+}
 
 Point16 moveto(int16_t x, int16_t y) {
   Target t = target();
   Point16 before = t.w->pen;
   t.w->pen = {x, y};
+  if (t) record(*t.w, DrawKind::move, x, y, x, y);
   return before;
 }
 
@@ -50,16 +89,16 @@ Point16 current_position() { return target().w->pen; }
 int16_t lineto(int16_t x, int16_t y) {
   Target t = target();
   if (!t) return 0;
-  QPainter p(&t.w->picture);
-  set_pen(p, t.w->color);
+  QPainter& p = painter_locked(*t.w);
   const Point16 a = t.w->pen;
   if (a.x == x && a.y == y) {
     p.drawPoint(x, y);
   } else {
     p.drawLine(a.x, a.y, x, y);
   }
+  record(*t.w, DrawKind::line, a.x, a.y, x, y);
   t.w->pen = {x, y};
-  t.w->dirty = true;
+  t.w->changed |= QRect(QPoint(a.x, a.y), QPoint(x, y)).normalized().adjusted(-1, -1, 1, 1);
   return 1;
 }
 
@@ -67,22 +106,23 @@ int16_t rectangle(Fill fill, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Target t = target();
   if (!t) return 0;
   const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();  // corners included
-  QPainter p(&t.w->picture);
+  QPainter& p = painter_locked(*t.w);
   if (fill == Fill::interior) {
     p.fillRect(r, QColor(to_qrgb(t.w->color)));
   } else {
-    set_pen(p, t.w->color);
     // A 1-pixel outline of r covers r.left() .. r.right() + 1 in Qt, hence
     // the rectangle one smaller.
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
-  t.w->dirty = true;
+  record(*t.w, fill == Fill::interior ? DrawKind::fill : DrawKind::outline, x1, y1, x2, y2);
+  t.w->changed |= r.adjusted(-1, -1, 1, 1);
   return 1;
 }
 
 void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rgb) {
   Target t = target();
   if (!t || n <= 0) return;
+  end_painting_locked(*t.w);
   QImage& pic = t.w->picture;
   const int width = pic.width(), height = pic.height();
   auto* bits = reinterpret_cast<QRgb*>(pic.bits());
@@ -92,6 +132,7 @@ void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rg
     if (px < 0 || py < 0 || px >= width || py >= height) continue;
     bits[py * stride + px] = to_qrgb(rgb[i]);
   }
+  record(*t.w, DrawKind::pixels, x[0], y[0], 0, 0, {}, n);
   t.w->dirty = true;
 }
 
@@ -127,6 +168,7 @@ int16_t set_font(std::string_view description) {
   if (t.w->kind == WindowKind::graphic) {
     t.w->gfont = f;
     t.w->gfont_set = true;
+    t.w->gfont_description = std::string(description);
   } else {
     QFontMetrics fm(f);
     t.w->tfont.font = f;
@@ -152,6 +194,7 @@ void out_gtext(std::string_view text) {
   // antialiased edges would leave a fringe behind.
   QFont font = w.gfont;
   font.setStyleStrategy(QFont::NoAntialias);
+  end_painting_locked(w);
   QPainter p(&w.picture);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(font);
@@ -161,9 +204,11 @@ void out_gtext(std::string_view text) {
   p.drawText(QPointF(0, fm.ascent()), s);  // placed by the top-left corner
   p.end();
   const double rad = angle * std::numbers::pi / 180.0;
+  const Point16 start = w.pen;
   // The pen moves to the end of the text along its direction (truncated).
   w.pen.x = static_cast<int16_t>(w.pen.x + static_cast<int>(advance * std::cos(rad)));
   w.pen.y = static_cast<int16_t>(w.pen.y - static_cast<int>(advance * std::sin(rad)));
+  record(w, DrawKind::text, start.x, start.y, w.pen.x, w.pen.y, text);
   w.dirty = true;
 }
 

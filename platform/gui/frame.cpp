@@ -21,6 +21,10 @@ namespace qor::gui {
 
 namespace {
 constexpr int REPAINT_MS = 15;   // latest picture shown within this time
+// A window the program made active is shown on top within this many repaint
+// ticks (or before the next GUI call): raising MDI windows repaints them
+// whole, and the output stage switches its active window for every point.
+constexpr int ACTIVATION_TICKS = 16;
 constexpr int TEXT_COLS = 120;   // width of a text view, in character cells
 }  // namespace
 
@@ -185,8 +189,22 @@ std::shared_ptr<Window> Frame::menu_target() const {
 }
 
 void Frame::repaint_dirty() {
+  if (++ticks_since_activation_ >= ACTIVATION_TICKS) {
+    ticks_since_activation_ = 0;
+    core_.show_pending_active();
+  }
   for (auto& w : core_.windows()) {
-    if (!w->dirty.exchange(false) || !w->view) continue;
+    if (!w->view) continue;
+    QRect part;
+    {
+      std::lock_guard<std::mutex> lock(w->m);
+      part = std::exchange(w->changed, QRect());
+    }
+    if (!w->dirty.exchange(false)) {
+      // only lines and rectangles drawn: repaint their part of the picture
+      if (!part.isNull()) w->view->update(part);
+      continue;
+    }
     if (w->kind == WindowKind::text) static_cast<TextView*>(w->view.data())->refit();
     else if (w->unit == 0) static_cast<PictureView*>(w->view.data())->follow_newest_line();
     w->view->update();
@@ -224,10 +242,16 @@ void PictureView::follow_newest_line() {
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
+  // The part shown is copied under the lock and painted after it, so that
+  // the program thread is not kept waiting while the view paints.
+  const QRect r = event->rect();
+  QImage part;
+  {
+    std::lock_guard<std::mutex> lock(w_->m);
+    part = w_->picture.copy(r);
+  }
   QPainter p(this);
-  std::lock_guard<std::mutex> lock(w_->m);
-  QRect r = event->rect();
-  p.drawImage(r, w_->picture, r);
+  p.drawImage(r.topLeft(), part);
 }
 
 int mouse_keystate(const QMouseEvent* event) {

@@ -40,6 +40,7 @@ class Frame : public QMainWindow {
   Core& core_;
   QMdiArea* mdi_ = nullptr;
   QTimer* timer_ = nullptr;
+  int ticks_since_activation_ = 0;  // repaint ticks since a pending activation was last shown
 };
 
 // Shows a graphic window's picture; delivers mouse events to the wait.

@@ -241,12 +241,6 @@ ProgramEnd run_as_program(std::function<void()> body, const RunOptions& options)
 
 const RunRecord& last_run() { return state().last; }
 
-void close_frame() {
-  Core* c = Core::current();
-  if (!c) return;
-  c->gui([c] {
-    if (c->frame()) c->frame()->close();
-  });
-}
+void close_frame() { Core::close_current_frame(); }
 
 }  // namespace qor::gui::scripted

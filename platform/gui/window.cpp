@@ -77,13 +77,10 @@ int set_active_unit(int unit) {
   auto w = c.window(unit);
   if (!w) w = c.message_window();
   c.set_active_unit_value(w->unit);
-  c.gui([&] {
-    if (w->sub && c.frame()) {
-      if (!w->sub->isVisible()) w->sub->show();
-      c.frame()->mdi()->setActiveSubWindow(w->sub);
-      w->sub->raise();
-    }
-  });
+  // The program draws into the new active window at once; the frame shows
+  // it on top in order with the later GUI calls, without a wait here (the
+  // output stage activates a graph window for every point it draws).
+  c.show_active_later(w);
   return before;
 }
 
@@ -127,6 +124,7 @@ bool set_window_config(WindowConfig& wc) {
       int width = fit(wc.numxpixels, c.screen_w());
       int height = fit(wc.numypixels, c.screen_h());
       if (width != w->picture.width() || height != w->picture.height()) {
+        end_painting_locked(*w);
         QImage pic(width, height, QImage::Format_RGB32);
         pic.fill(to_qrgb(w->bk_color));
         QPainter p(&pic);
@@ -259,9 +257,11 @@ void clear_window() {
   auto w = c.active_window();
   std::lock_guard<std::mutex> lock(w->m);
   if (w->kind == WindowKind::graphic) {
+    end_painting_locked(*w);
     w->picture.fill(to_qrgb(w->bk_color));
     w->text_row = 0;
     w->pen = {};
+    w->drawn.clear();
   }
   w->lines.clear();
   w->dirty = true;
@@ -306,6 +306,7 @@ std::string window_text(int unit) {
 // Text lines of a graphic window go to its text cursor, row by row; the
 // picture scrolls up one row when the cursor passes its bottom.
 void draw_text_line_locked(Window& w, std::string_view line) {
+  end_painting_locked(w);
   const int ch = w.tfont.cell_h;
   const int rows = std::max(1, w.picture.height() / ch);
   if (w.text_row >= rows) {

@@ -1,13 +1,16 @@
 #include "platform/io/units.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "platform/io/fixed_text.h"
 #include "platform/io/unit_table.h"
@@ -31,9 +34,9 @@ struct FileUnit {
 class StdoutBackend : public UnitBackend {
  public:
   IoStatus write_line(std::string_view line) override {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fputc('\n', stdout) == EOF ||
+        std::fflush(stdout) != 0)
+      return IoStatus::fail(iostat::system_error, std::string("cannot write to standard output: ") + std::strerror(errno));
     return {};
   }
 };
@@ -80,12 +83,17 @@ std::shared_ptr<UnitBackend> backend_of(Table& t, int unit) {
   return nullptr;
 }
 
+bool regular_file(const FileUnit& f) {
+  struct stat st {};
+  return ::fstat(::fileno(f.fp), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // A write after a read or a rewind ends the file at the current position.
 IoStatus begin_write(FileUnit& f) {
   if (!f.writable) return IoStatus::fail(iostat::system_error, "file \"" + f.name + "\" is open for reading only");
   if (!f.writing) {
     if (std::fseek(f.fp, 0, SEEK_CUR) != 0) return system_error(f, "cannot position");
-    if (f.spec.access == Access::sequential) {
+    if (f.spec.access == Access::sequential && regular_file(f)) {  // a device or pipe has no end to move
       long here = std::ftell(f.fp);
       if (here < 0 || std::fflush(f.fp) != 0 || ::ftruncate(::fileno(f.fp), here) != 0)
         return system_error(f, "cannot shorten");
@@ -135,6 +143,14 @@ IoStatus file_write_line(FileUnit& f, std::string_view line) {
   return {};
 }
 
+// Flushes and closes the unit's file: a write that the buffer still held and
+// the disk refuses (full, or past the file-size limit) fails here.
+IoStatus close_file(FileUnit& f) {
+  std::FILE* fp = std::exchange(f.fp, nullptr);
+  if (std::fclose(fp) != 0) return system_error(f, "cannot close");
+  return {};
+}
+
 // Mode of fopen for the status and action, given whether the file exists.
 IoStatus open_mode(const OpenSpec& spec, bool exists, const std::string& name, const char*& mode) {
   switch (spec.status) {
@@ -165,7 +181,11 @@ IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
     return IoStatus::fail(iostat::open_failed, "direct access needs a record length");
   Table& t = table();
   std::lock_guard<std::mutex> g(t.lock);
-  t.files.erase(unit);  // a unit already open is closed first, its file kept
+  if (auto open = t.files.find(unit); open != t.files.end()) {  // closed first, its file kept
+    IoStatus closed = close_file(*open->second);
+    t.files.erase(open);
+    if (!closed.ok()) return closed;
+  }
   std::error_code ec;
   auto st = std::filesystem::status(name, ec);
   bool exists = std::filesystem::exists(st);
@@ -195,13 +215,11 @@ IoStatus close_unit(int unit, CloseStatus status) {
   auto it = t.files.find(unit);
   if (it != t.files.end()) {
     std::string name = it->second->name;
-    bool failed = std::fclose(it->second->fp) != 0;
-    it->second->fp = nullptr;
+    IoStatus closed = close_file(*it->second);
     t.files.erase(it);
     if (status == CloseStatus::remove && std::remove(name.c_str()) != 0)
       return IoStatus::fail(iostat::system_error, "cannot delete \"" + name + "\"");
-    if (failed) return IoStatus::fail(iostat::system_error, "cannot close \"" + name + "\"");
-    return {};
+    return closed;
   }
   auto b = t.backends.find(unit);
   if (b == t.backends.end()) return {};
@@ -285,11 +303,22 @@ IoStatus write_bytes(int unit, const void* src, std::size_t n) {
   return {};
 }
 
-void close_all_units() {
+IoStatus close_all_units(int* failed_unit) {
   Table& t = table();
   std::lock_guard<std::mutex> g(t.lock);
+  IoStatus first;
+  for (auto& [unit, f] : t.files) {
+    IoStatus st = close_file(*f);
+    if (first.ok() && !st.ok()) {
+      first = std::move(st);
+      if (failed_unit) *failed_unit = unit;
+    }
+  }
   t.files.clear();
+  return first;
 }
+
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void register_unit_backend(int unit, std::shared_ptr<UnitBackend> backend) {
   Table& t = table();

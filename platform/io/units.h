@@ -77,13 +77,15 @@ struct OpenSpec {
 enum class CloseStatus { keep, remove };
 
 // Connects a file (name with trailing blanks ignored) to the unit, closing
-// whatever file the unit had. Sequential and stream units start at the
+// whatever file the unit had (a failure of that close is the statement's). Sequential and stream units start at the
 // beginning of the file. A sequential write after a read or a rewind ends
 // the file after the written record.
 IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec = {});
 
 // Disconnects the unit's file (keeping or deleting it), or tells a backend
 // that its unit closes. Closing a unit that is not connected does nothing.
+// The file is flushed first: output the disk refuses (full, or past the
+// file-size limit) makes the close fail, as a write would.
 IoStatus close_unit(int unit, CloseStatus status = CloseStatus::keep);
 
 // Back to the first record / byte.
@@ -110,7 +112,13 @@ IoStatus read_bytes(int unit, void* dst, std::size_t n, std::size_t* got = nullp
 IoStatus write_bytes(int unit, const void* src, std::size_t n);
 
 // Closes every file unit (keeping the files); backends stay registered.
-void close_all_units();
+// Returns the first failure and, in *failed_unit, its unit.
+IoStatus close_all_units(int* failed_unit = nullptr);
+
+// A write past the process's file-size limit (RLIMIT_FSIZE) fails with
+// EFBIG, and the statement reports it, instead of the signal SIGXFSZ ending
+// the process without a word. Called once at program start.
+void ignore_file_size_signal();
 
 // While a capture lasts, the sequential records the current thread writes to
 // its unit are kept in `records` instead of reaching the unit (writes on

@@ -2,16 +2,19 @@
 // breaks at NROWS, page 35 taking the rest, the tabulation grid.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/readback.h"
+#include "app/run_log.h"
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "display/plotframe.h"
 #include "model/markers.h"
 #include "platform/gui/window.h"
+#include "platform/io/units.h"
 #include "tests/app/run_fixture.h"
 
 namespace qor::testing_run {
@@ -140,14 +143,81 @@ TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
   s.V1_STEP = 20.0f;
   int windows = 0;
   std::vector<float> xs;
+  const GraphOutput graphs = graph_output;
   graph_output.open_windows = [&] { ++windows; };
   graph_output.plot_line = [&] { xs.push_back(POINTOUT.XVAR1); };
   const auto pages = run_tables();
-  graph_output = {};
+  graph_output = graphs;
   EXPECT_EQ(windows, 1);
   ASSERT_EQ(xs.size(), 61u);  // every computed line, listed or not
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i], float(i));
   EXPECT_EQ(page_results(pages.at(1)).size(), 4u);
+}
+
+// foE typed as 0.1 MHz: Ne is infinite from 99 to 105 km. Such a result
+// is logged as NO_RESULT, and the table lists every line.
+TEST_F(TablesTest, NonFiniteResultsAreListedAsNoResult) {
+  Settings& s = SETTINGS;
+  s.TYPED_FOE = 0.1f;
+  s.V1_START = 99.0f;
+  s.V1_END = 108.0f;
+  s.V1_STEP = 1.0f;
+  std::vector<Page> pages;
+  std::string messages;
+  EXPECT_EQ(run({}, [&] {
+              pages = read_pages();
+              messages = gui::window_text(gui::MESSAGE_UNIT);
+            }),
+            RunOutcome::completed)
+      << shown_message_;
+  const auto logged = result_lines(log());
+  ASSERT_EQ(logged.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    const std::string& line = logged[i];
+    ASSERT_EQ(line.find_first_of("*IiNn"), std::string::npos) << line;
+    if (i <= 105 - 99) {
+      EXPECT_EQ(std::stod(line.substr(11)), NO_RESULT) << line;
+    }
+  }
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(page_results(pages[1]).size(), 10u);
+  EXPECT_EQ(messages.find("listing stopped"), std::string::npos) << messages;
+}
+
+// A log line that does not read (a result that overflowed its field) ends
+// the listing there, and the message window says at which grid point.
+TEST_F(TablesTest, AListingCutShortSaysWhere) {
+  Settings& s = SETTINGS;
+  s.V1_START = 100.0f;
+  s.V1_END = 109.0f;
+  s.V1_STEP = 1.0f;
+  std::string messages;
+  std::vector<std::string> listed;
+  EXPECT_EQ(run({}, [&] {
+              // The run's log again, with the result of the fourth point overflowed.
+              std::vector<std::string> lines = read_lines("QORLOG.DAT");
+              std::string text;
+              int results = 0;
+              for (std::string& line : lines) {
+                if (!line.empty() && line[0] == ' ' && ++results == 4) {
+                  line.replace(11, line.size() - 11, std::string(line.size() - 11, '*'));
+                }
+                text += line + "\n";
+              }
+              std::FILE* f = std::fopen("QORLOG.DAT", "w");
+              std::fputs(text.c_str(), f);
+              std::fclose(f);
+              ASSERT_TRUE(open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file}).ok());
+              const int first_new_page = PAGE + 1;
+              read_back_log();
+              for (const Page& p : read_pages())
+                if (p.title.find(std::to_string(first_new_page)) != std::string::npos) listed = page_results(p);
+              messages = gui::window_text(gui::MESSAGE_UNIT);
+            }),
+            RunOutcome::completed)
+      << shown_message_;
+  EXPECT_EQ(listed.size(), 3u);
+  EXPECT_NE(messages.find(" The listing stopped at grid point       4 of      10"), std::string::npos) << messages;
 }
 
 TEST_F(TablesTest, ContourGridAdvancesTheInnerVariableFirst) {

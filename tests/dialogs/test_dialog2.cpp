@@ -68,7 +68,7 @@ TEST_F(Dialog2, ListsEnabledByTopicItemAndTheirMarkers) {
                            })
                            .press(OK));
     EXPECT_EQ(test::run_dialog2(), OK);
-    auto needed = [&on](int k) { return std::find(on.begin(), on.end(), k) != on.end() ? 0.0f : NOT_NEEDED; };
+    auto needed = [&on = on](int k) { return std::find(on.begin(), on.end(), k) != on.end() ? 0.0f : NOT_NEEDED; };
     EXPECT_EQ(PEAK_PARAMS.foF2, needed(FOF2));
     EXPECT_EQ(PEAK_PARAMS.hmF2, needed(HMF2));
     EXPECT_EQ(PEAK_PARAMS.B0, needed(B0));

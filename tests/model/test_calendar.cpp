@@ -1,6 +1,9 @@
 // Calendar, UT/LT and sunspot-number/IG conversions.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/calendar.h"
@@ -92,6 +95,74 @@ TEST(Calendar, HourConversionsClampAndWrap) {
   EXPECT_FLOAT_EQ(back, 23.99999f);
   LT_UT_HOUR(90.0f, back, 2.0f);
   EXPECT_FLOAT_EQ(back, 20.0f);
+}
+
+// The hour conversions as they were with day-wrapping loops: the reference
+// the fixed-step wrapping must match bit for bit.
+float clamp_ref(float h) { return h < 0.00001f ? 0.00001f : h > 23.99999f ? 23.99999f : h; }
+float ut_lt_loops(float lon, float ut) {
+  float h = lon / 15.0f + clamp_ref(ut);
+  if (std::isfinite(h)) {
+    while (h >= 24.0f) h -= 24.0f;
+    while (h < 0.0f) h += 24.0f;
+  }
+  return clamp_ref(h);
+}
+float lt_ut_loops(float lon, float lt) {
+  float u = clamp_ref(lt) - lon / 15.0f;
+  if (std::isfinite(u)) {
+    while (u < 0.0f) u += 24.0f;
+    while (u >= 24.0f) u -= 24.0f;
+  }
+  return clamp_ref(u);
+}
+
+// Counts the (lon, hour) pairs where either conversion differs in any bit.
+int differing(float lon, float hour) {
+  float lt = 0.0f, ut = 0.0f;
+  UT_LT_HOUR(lon, hour, lt);
+  LT_UT_HOUR(lon, ut, hour);
+  return (std::bit_cast<uint32_t>(lt) != std::bit_cast<uint32_t>(ut_lt_loops(lon, hour))) +
+         (std::bit_cast<uint32_t>(ut) != std::bit_cast<uint32_t>(lt_ut_loops(lon, hour)));
+}
+
+TEST(Calendar, HourConversionsMatchTheDayLoopsBitForBit) {
+  // Every longitude of the dialogs (0 to 360 in tenths) at hours in steps
+  // of 0.05 h and at the clamp ends.
+  const float edge_hours[] = {0.0f, 0.00001f, 23.99999f, 24.0f, -1.0f, 25.0f};
+  int bad = 0;
+  for (int tenth = 0; tenth <= 3600; ++tenth) {
+    const float lon = static_cast<float>(tenth) / 10.0f;
+    for (int k = 0; k <= 480; ++k) bad += differing(lon, static_cast<float>(k) * 0.05f);
+    for (float h : edge_hours) bad += differing(lon, h);
+  }
+  EXPECT_EQ(bad, 0);
+  // Any number a five-character longitude box holds (-9999 to 99999), and
+  // the floats next to whole multiples of 24 h, where the last step rounds.
+  for (int i = -99990; i <= 999990; i += 7) {
+    const float lon = static_cast<float>(i) / 10.0f;
+    for (float h : {0.0f, 0.3f, 12.5f, 23.99999f}) bad += differing(lon, h);
+  }
+  for (int day = -420; day <= 420; ++day) {
+    float lon = static_cast<float>(day) * 360.0f;
+    for (int n = 0; n < 40; ++n) {
+      lon = std::nextafter(lon, -1e30f);
+      bad += differing(lon, 0.0f) + differing(-lon, 0.0f);
+    }
+  }
+  EXPECT_EQ(bad, 0);
+}
+
+TEST(Calendar, HourConversionsEndForHugeLongitudes) {
+  for (float lon : {-1e38f, 1e11f, 1e10f, -3.4e38f, std::numeric_limits<float>::max()}) {
+    float lt = -1.0f, ut = -1.0f;
+    UT_LT_HOUR(lon, 12.0f, lt);
+    LT_UT_HOUR(lon, ut, 12.0f);
+    EXPECT_GE(lt, 0.00001f) << lon;
+    EXPECT_LE(lt, 23.99999f) << lon;
+    EXPECT_GE(ut, 0.00001f) << lon;
+    EXPECT_LE(ut, 23.99999f) << lon;
+  }
 }
 
 struct Date {

@@ -226,6 +226,23 @@ TEST_F(Fof2Maps, CoefficientFileFailuresStopWithTheFamilyMessage) {
          std::string text = asc_lines(m.f2_raw());
          ScratchDir::write("URSI13.ASC", text.substr(0, text.size() / 2));
        }},
+      // Cut inside the last line: the cut field must not read as a number.
+      {"URSI .ASC cut inside its last line", kURSI, 151,
+       [](const MonthFile& m) {
+         const std::string text = asc_lines(m.f2_raw());
+         ScratchDir::write("URSI13.ASC", text.substr(0, text.size() - 1 - 6));
+       }},
+      {"CCIR .ASC cut inside its last line of two fields", kCCIR, 152,
+       [](const MonthFile& m) {
+         const std::string text = asc_lines(m.f2_raw()) + asc_lines(m.m3_raw());
+         ScratchDir::write("CCIR13.ASC", text.substr(0, text.size() - 1 - 5));
+       }},
+      {"URSI .ASC line of three fields", kURSI, 151,
+       [](const MonthFile& m) {
+         std::string text = asc_lines(m.f2_raw());
+         text.erase(text.find('\n', 61 * 10) - 15, 15);
+         ScratchDir::write("URSI13.ASC", text);
+       }},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -237,6 +254,20 @@ TEST_F(Fof2Maps, CoefficientFileFailuresStopWithTheFamilyMessage) {
     EXPECT_THROW(fof2(c.choice), ProgramStop) << c.what;
     EXPECT_EQ(stops, std::vector<int>{c.message}) << c.what;
   }
+}
+
+TEST_F(Fof2Maps, BlankFieldsOfAFullLineReadAsZero) {
+  // The second field of the first line blank (a 0), in a line of full
+  // width: the file is not damaged.
+  const MonthFile m{{5.0f, 10.0f}, {3.0f, 3.0f}};
+  for (int month : {3, 4}) {
+    std::string text = asc_lines(m.f2_raw()) + asc_lines(m.m3_raw());
+    text.replace(15, 15, std::string(15, ' '));
+    ScratchDir::write(coefficient_file_name("CCIR", month, ".ASC"), text);
+  }
+  set_date(3, 20, 0.0f);
+  EXPECT_NO_THROW(fof2(kCCIR));
+  EXPECT_TRUE(stops.empty());
 }
 
 TEST_F(Fof2Maps, CachesAvoidFilesAndRemixOnIndexChange) {

@@ -5,6 +5,7 @@
 
 #include "model/blocks.h"
 #include "model/geomag.h"
+#include "model/point_pipeline.h"
 #include "model/set_const.h"
 
 namespace qor {
@@ -149,6 +150,27 @@ TEST_F(Geomag, DipLatitudeIsTheSinglePrecisionArctangentOfHalfTheTangent) {
   for (float dip : {60.0f, -30.0f, -65.0f, 71.531f, 89.0f, -89.5f}) {
     const float r = dip * dtr;
     EXPECT_EQ(dip_latitude(dip), std::atan(0.5f * std::tan(r)) / dtr) << dip;
+  }
+}
+
+// The grid point's longitude is made non-negative by whole turns before the
+// coordinates are converted, also for a longitude far below -360 degrees.
+TEST_F(Geomag, PointLongitudesGetWholeTurnsAdded) {
+  const struct { float lon, wrapped; } cases[] = {
+      {-725.0f, 355.0f}, {-360.0f, 0.0f}, {-0.5f, 359.5f}, {-1e38f, -1.0f}, {-1e11f, -1.0f}};
+  for (int jmag = 0; jmag <= 1; ++jmag) {
+    for (const auto& c : cases) {
+      GEOMAG_COORDS.GLATI = GEOMAG_COORDS.MLATI = 40.0f;
+      GEOMAG_COORDS.GLONG = GEOMAG_COORDS.MLONG = c.lon;
+      PointCoords p;
+      set_point_location(jmag, p);
+      const float lon = jmag == 0 ? p.glon : p.mlon;
+      EXPECT_GE(lon, 0.0f) << jmag << " " << c.lon;
+      EXPECT_LT(lon, 360.0f) << jmag << " " << c.lon;
+      if (c.wrapped >= 0.0f) {
+        EXPECT_FLOAT_EQ(lon, c.wrapped) << jmag << " " << c.lon;
+      }
+    }
   }
 }
 

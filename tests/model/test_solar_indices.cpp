@@ -392,6 +392,13 @@ TEST_F(SolarIndices, StructuralFaultsStopWithTheirTexts) {
       {head + bad_month, "", "File \"IG_SSN.ASC\" constructed wrong. Month 3 unreadable in the line of year 1990."},
       {head + bad_cycle, "",
        "File \"IG_SSN.ASC\" constructed wrong. Cycle number unreadable in the line: " + bad_cycle.substr(0, 83)},
+      // A first cycle number beyond the cycle-start table, without any cycle start.
+      {head + "2010      1.1   2.9   5.3   7.7   9.8  10.9  11.4  12.4  15.4  20.3  24.7  27.7  40\n" +
+           "2011     30.5  33.7  38.2                                                        40\n",
+       " icycle,ncycles=   40    0", "File \"SUNSPT.ASC\" constructed wrong. Cycles do not match."},
+      // A negative cycle number on a cycle-start line.
+      {head + data_line(1990, 1, full, -5) + data_line(1991, 0, full, -5), " icycle,ncycles=   -5    0",
+       "File \"SUNSPT.ASC\" constructed wrong. Cycles do not match."},
   };
   for (const Case& c : cases) {
     window->lines.clear();
@@ -407,6 +414,30 @@ TEST_F(SolarIndices, StructuralFaultsStopWithTheirTexts) {
       EXPECT_EQ(window->lines, std::vector<std::string>{c.window});
     EXPECT_FALSE(unit_connected(INDEX_UNIT));
   }
+}
+
+TEST_F(SolarIndices, LinesLongerThanTheReaderKeepsCountByTheirFirstColumns) {
+  Section ig, ssn;
+  ssn.scale = 1.5f;
+  write_file(ig, ssn);
+  set_date(1800, 3, 5, 64, 0.75f);
+  ASSERT_EQ(activity(), 0);
+  const Array1<float, 3> ig_short = SOLAR_INDEX.ARIG, ssn_short = SOLAR_INDEX.RZAR;
+
+  // The IG line of 1800 followed by 2 MiB of text after its 83 columns.
+  std::string ig_text = ig.text("IG index");
+  const std::size_t at = ig_text.find("\n1800 ");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = ig_text.find('\n', at + 1);
+  ig_text.insert(end, std::string(2u << 20, 'x'));
+  ScratchDir::write(INDEX_FILE, ig_text + ssn.text("Sunspot number"));
+  EXPECT_EQ(activity(), 0);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(SOLAR_INDEX.ARIG(i), ig_short(i)) << i;
+    EXPECT_EQ(SOLAR_INDEX.RZAR(i), ssn_short(i)) << i;
+  }
+  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_NE(SOLAR_INDEX.ARIG(1), SOLAR_INDEX.RZAR(1));  // each section its own values
 }
 
 TEST_F(SolarIndices, MoreThanThirtyCyclesStop) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "model/profile.h"
 #include "model/set_const.h"
 #include "model/tec_tilt.h"
+#include "model/topside.h"
 #include "tests/common/model_point.h"
 #include "tests/model/layer_point.h"
 
@@ -384,6 +386,56 @@ TEST(Tilt, RestoresThePointsParametersAfterTheProbes) {
   CAL_TILT(h2, t2, a2);
   EXPECT_EQ(t2, t1);
   EXPECT_EQ(a2, a1);
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// A non-finite layer quantity fails the check that compares it, as a wrong
+// order does: the run is abandoned with that check's message.
+TEST(LayerChecks, NonFiniteValuesFailTheirCheck) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const struct { float foF2, hmF2; int32_t check; } cases[] = {
+      {9.0f, 300.0f, 0}, {nan, 300.0f, 130}, {inf, 300.0f, 130}, {-inf, 300.0f, 130},
+      {9.0f, nan, 131},  {9.0f, inf, 131},   {9.0f, -inf, 131},
+  };
+  for (const auto& c : cases) {
+    test::PointSpec spec = test::kDayPoint;
+    spec.foF2 = c.foF2;
+    spec.hmF2 = c.hmF2;
+    EXPECT_EQ(test::build_point(spec), c.check) << c.foF2 << " " << c.hmF2;
+  }
+}
+
+// Whatever the nodes hold, the height walks end: a NaN node is never
+// reached, and 1 km no longer counts near -1e30 km. CAL_TEC also stops at
+// its end height; the walks up to hmF2 would take 2^24 steps for a huge
+// positive hmF2 and are not tried with one.
+TEST(Tec, HeightWalksEndForNonFiniteOrHugeNodes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  for (float bad : {nan, inf, -inf, -1e30f, 1e30f}) {
+    for (int node = 0; node < 4; ++node) {
+      ASSERT_EQ(test::build_point(test::kDayPoint), 0);
+      PeakParams& p = PEAK_PARAMS;
+      float* nodes[4] = {&p.hmE, &p.HEF, &p.hmF1, &p.hmF2};
+      *nodes[node] = bad;
+      float he = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
+      CAL_TEC(50.0f, he, total, top, bottom, running);
+      EXPECT_EQ(he, 1500.0f);
+      if (!(bad > 0.0f)) {
+        CAL_VORTEC(total, top, bottom);
+        GET_SHFPEAK();
+      }
+      if (node == 3 && std::isnan(bad)) {
+        float he2 = 1500.0f;
+        CAL_TEC(50.0f, he2, total, top, bottom, running);
+        EXPECT_FALSE(std::isfinite(total)) << "a NaN peak gives no TEC, not a number";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Numbered units on files: open statuses, close keep/delete, rewind,
 // sequential lines, byte streams, direct access, and window backends.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -180,6 +183,68 @@ TEST_F(Units, ReopeningAUnitClosesItsFile) {
   close_unit(45);
   EXPECT_EQ(get("a.dat"), "a\n");
   EXPECT_EQ(get("b.dat"), "b\n");
+}
+
+// A full disk: "/dev/full" takes the open and the buffered write, and
+// refuses the bytes when the buffer is flushed. Every way a unit's file is
+// closed reports it.
+TEST_F(Units, OutputTheDiskRefusesFailsAtClose) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", "full.dat");
+  const struct {
+    const char* how;
+    std::function<IoStatus()> close;
+  } cases[] = {
+      {"close_unit", [] { return close_unit(47); }},
+      {"close_unit remove", [] { return close_unit(47, CloseStatus::remove); }},
+      {"reopening the unit", [] { return open_unit(47, "other.dat", {FileStatus::replace}); }},
+      {"close_all_units", [] {
+         int failed = 0;
+         IoStatus st = close_all_units(&failed);
+         EXPECT_EQ(failed, 47);
+         return st;
+       }},
+  };
+  for (const auto& c : cases) {
+    if (!fs::exists("full.dat")) fs::create_symlink("/dev/full", "full.dat");
+    ASSERT_TRUE(open_unit(48, "kept.dat", {FileStatus::replace}).ok());  // a sound unit beside it
+    ASSERT_TRUE(open_unit(47, "full.dat", {FileStatus::replace}).ok()) << c.how;
+    ASSERT_TRUE(write_line(47, "a line the buffer takes").ok()) << c.how;
+    IoStatus st = c.close();
+    EXPECT_EQ(st.code, iostat::system_error) << c.how;
+    EXPECT_NE(st.message.find("full.dat"), std::string::npos) << c.how << ": " << st.message;
+    EXPECT_FALSE(unit_connected(47)) << c.how;
+    EXPECT_TRUE(close_all_units().ok()) << c.how;  // nothing left that fails
+  }
+  EXPECT_FALSE(fs::exists("other.dat"));  // the reopening did not go on
+  // A rewind flushes too.
+  ASSERT_TRUE(open_unit(47, "full.dat", {FileStatus::replace}).ok());
+  ASSERT_TRUE(write_line(47, "x").ok());
+  EXPECT_EQ(rewind_unit(47).code, iostat::system_error);
+}
+
+// A file-size limit: a write past it fails as a full disk does, once the
+// signal is ignored; without that, SIGXFSZ kills the process. In a child
+// process, which alone has the limit.
+TEST_F(Units, WriteBeyondTheFileSizeLimitIsAFailedWrite) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ignore_file_size_signal();
+    const rlimit limit{100, 100};  // bytes
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+    if (!open_unit(49, "big.dat", {FileStatus::replace}).ok()) ::_exit(4);
+    IoStatus st;
+    for (int i = 0; i < 20 && st.ok(); ++i) st = write_line(49, std::string(40, 'x'));
+    IoStatus closed = close_unit(49);
+    ::_exit(st.code == iostat::system_error || closed.code == iostat::system_error ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_LE(fs::file_size("big.dat"), 100u);
 }
 
 TEST_F(Units, ByteStreamOfLittleEndianFloats) {

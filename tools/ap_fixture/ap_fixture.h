@@ -7,9 +7,10 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
+
+#include "tools/common/atomic_file.h"
 
 namespace qor::ap_fixture {
 
@@ -53,14 +54,17 @@ using ApValue = std::function<int(int n, int i)>;
 
 // Writes `days` records from 1 January 1960; true when the file was written.
 inline bool write_file(const std::string& path, int days, const ApValue& value) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  qor::tools::AtomicFile file(path);
+  std::FILE* out = file.open("wb");
   if (!out) return false;
   for (int n = 1; n <= days; ++n) {
     std::array<int, 8> ap{};
     for (int i = 1; i <= 8; ++i) ap[i - 1] = value(n, i);
-    out << record(n, ap);
+    const std::string rec = record(n, ap);
+    if (std::fwrite(rec.data(), 1, rec.size(), out) != rec.size()) return false;
   }
-  return static_cast<bool>(out);
+  std::string error;
+  return file.commit(error);
 }
 
 // Value that tells record and interval apart: 10 (n mod 10) + i, within I3

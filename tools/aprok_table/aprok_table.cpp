@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/atomic_file.h"
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -184,9 +186,10 @@ int main(int argc, char** argv) {
   const Group groups[3] = {{"months 11, 12, 1, 2", 0.0, 0.0},
                            {"months 5, 6, 7, 8", -3.0, 0.05},
                            {"months 3, 4, 9, 10", -1.5, 0.025}};
-  FILE* f = std::fopen(path.c_str(), "w");
+  qor::tools::AtomicFile out(path);
+  FILE* f = out.open();
   if (!f) {
-    std::perror(path.c_str());
+    std::perror(out.temp_path().c_str());
     return 1;
   }
   std::fprintf(f,
@@ -219,7 +222,10 @@ int main(int argc, char** argv) {
     std::fprintf(f, "    },\n");
   }
   std::fprintf(f, "};\n\n}  // namespace qor\n");
-  std::fclose(f);
+  if (std::string error; !out.commit(error)) {
+    std::fprintf(stderr, "%s: %s\n", "aprok_table", error.c_str());
+    return 1;
+  }
   std::fprintf(stderr, "largest NO+ + O2+: %.4f %%\n", worst);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "model/stop.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
+#include "tools/common/atomic_file.h"
 
 namespace qor::ccir {
 
@@ -66,11 +67,14 @@ std::string asc_line(const std::string& published_line) {
 
 std::string write_asc(const std::string& path, const PublishedMap& map) {
   const std::span<const double> all(map.values);
-  IoStatus st = open_unit(kUnit, path, {FileStatus::replace, Access::sequential, 0, Action::write});
+  tools::AtomicFile out(path);
+  IoStatus st = open_unit(kUnit, out.temp_path(), {FileStatus::replace, Access::sequential, 0, Action::write});
   if (st) st = write_fmt(kUnit, "(4E15.8)", {all.first(kF2Values)});
   if (st) st = write_fmt(kUnit, "(4E15.8)", {all.subspan(kF2Values)});
   const IoStatus closed = close_unit(kUnit);
   if (st) st = closed;
+  std::string error;
+  if (st && !out.commit(error)) st = IoStatus::fail(iostat::system_error, error);
   return st ? std::string() : "cannot write " + path + ": " + st.message;
 }
 

@@ -13,6 +13,7 @@
 #include "model/set_const.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
+#include "tools/common/atomic_file.h"
 #include "tools/fit_maps/climatology.h"
 #include "tools/fit_maps/map_fit.h"
 
@@ -44,10 +45,13 @@ constexpr int kUnit = 11;
 
 // The ".ASC" layout of a URSI file: four values a line in E15.8 fields.
 bool write_file(const std::string& path, std::span<const float> f2) {
-  IoStatus st = open_unit(kUnit, path, {FileStatus::replace, Access::sequential, 0, Action::write});
+  qor::tools::AtomicFile out(path);
+  IoStatus st = open_unit(kUnit, out.temp_path(), {FileStatus::replace, Access::sequential, 0, Action::write});
   if (st) st = write_fmt(kUnit, "(4E15.8)", {f2});
   IoStatus closed = close_unit(kUnit);
   if (st) st = closed;
+  std::string error;
+  if (st && !out.commit(error)) st = IoStatus::fail(iostat::system_error, error);
   if (!st) std::fprintf(stderr, "fit_maps: cannot write %s: %s\n", path.c_str(), st.message.c_str());
   return st.ok();
 }

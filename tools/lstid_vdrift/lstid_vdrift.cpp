@@ -42,6 +42,7 @@
 
 #include "model/disturbance_drift.h"
 #include "platform/io/array1.h"
+#include "tools/common/atomic_file.h"
 #include "tools/common/least_squares.h"
 
 namespace {
@@ -179,9 +180,10 @@ int main(int argc, char** argv) {
     drift[index(13, 8, k)] = std::string(LAST_TEXT[k - 1]) + "f";
   }
 
-  FILE* f = std::fopen(path.c_str(), "w");
+  qor::tools::AtomicFile out(path);
+  FILE* f = out.open();
   if (!f) {
-    std::perror(path.c_str());
+    std::perror(out.temp_path().c_str());
     return 1;
   }
   std::fprintf(f,
@@ -195,6 +197,9 @@ int main(int argc, char** argv) {
   write_table(f, "LSTID_T", t, 7);
   write_table(f, "VDRIFT_COEFF", drift, 6);
   std::fprintf(f, "}  // namespace qor\n");
-  std::fclose(f);
+  if (std::string error; !out.commit(error)) {
+    std::fprintf(stderr, "%s: %s\n", "lstid_vdrift", error.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "model/geomag.h"
 #include "model/set_const.h"
 #include "platform/io/units.h"
+#include "tools/common/atomic_file.h"
 
 namespace qor {
 
@@ -51,14 +52,16 @@ MagWorldmapResult MAG_WORLDMAP() {
     return res;
   }
   geomagnetic_raster(geo, mag);
-  if (IoStatus o = open_unit(kUnit, "WORLDMAP_MAG.BIN", {FileStatus::replace, Access::stream, 0, Action::write}); !o) {
+  qor::tools::AtomicFile out("WORLDMAP_MAG.BIN");
+  if (IoStatus o = open_unit(kUnit, out.temp_path(), {FileStatus::replace, Access::stream, 0, Action::write}); !o) {
     res.message = "cannot create WORLDMAP_MAG.BIN: " + o.message;
     return res;
   }
   IoStatus w = write_bytes(kUnit, mag.data(), mag.size());
   IoStatus c = close_unit(kUnit);
-  if (!w || !c) {
-    res.message = "cannot write WORLDMAP_MAG.BIN: " + (!w ? w.message : c.message);
+  std::string error;
+  if (!w || !c || !out.commit(error)) {
+    res.message = "cannot write WORLDMAP_MAG.BIN: " + (!w ? w.message : !c ? c.message : error);
     return res;
   }
   res.ok = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/io/units.h"
+#include "tools/common/atomic_file.h"
 
 namespace qor {
 
@@ -50,15 +51,17 @@ ReadBmpResult READBMP() {
     if (c == 8) c = 0;
     else if (c == 11) c = 1;
   }
-  if (IoStatus o = open_unit(kOutUnit, "WORLDMAP_2.BIN", {FileStatus::replace, Access::stream, 0, Action::write});
+  qor::tools::AtomicFile out("WORLDMAP_2.BIN");
+  if (IoStatus o = open_unit(kOutUnit, out.temp_path(), {FileStatus::replace, Access::stream, 0, Action::write});
       !o) {
     res.message = "cannot create WORLDMAP_2.BIN: " + o.message;
     return res;
   }
   IoStatus w = write_bytes(kOutUnit, cells.data(), cells.size());
   IoStatus c = close_unit(kOutUnit);
-  if (!w || !c) {
-    res.message = "cannot write WORLDMAP_2.BIN: " + (!w ? w.message : c.message);
+  std::string error;
+  if (!w || !c || !out.commit(error)) {
+    res.message = "cannot write WORLDMAP_2.BIN: " + (!w ? w.message : !c ? c.message : error);
     return res;
   }
   res.ok = true;

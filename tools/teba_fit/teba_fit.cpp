@@ -23,6 +23,7 @@
 
 #include "model/temperatures.h"
 #include "platform/io/array1.h"
+#include "tools/common/atomic_file.h"
 #include "tools/common/least_squares.h"
 
 namespace {
@@ -163,9 +164,10 @@ int main(int argc, char** argv) {
       for (std::string& text : group)
         if (text.find_first_of(".e") == std::string::npos) text += ".0";
 
-  FILE* f = std::fopen(path.c_str(), "w");
+  qor::tools::AtomicFile out(path);
+  FILE* f = out.open();
   if (!f) {
-    std::perror(path.c_str());
+    std::perror(out.temp_path().c_str());
     return 1;
   }
   std::fprintf(f,
@@ -187,6 +189,9 @@ int main(int argc, char** argv) {
     std::fprintf(f, "    },\n");
   }
   std::fprintf(f, "}};\n\n}  // namespace qor\n");
-  std::fclose(f);
+  if (std::string error; !out.commit(error)) {
+    std::fprintf(stderr, "%s: %s\n", "teba_fit", error.c_str());
+    return 1;
+  }
   return 0;
 }

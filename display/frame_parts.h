@@ -1,0 +1,66 @@
+// The parts that the linear and the logarithmic graph frame draw alike: the
+// title line with its underline and the caption lines, the two texts of an
+// empty range, the legends of the multi-curve graphs, the panel of the
+// selected model parameters and the program stamp; the saving of the
+// plot-variable members of SETTINGS that a frame rewrites while it draws;
+// the fonts and the real-to-pixel conversion of the graph routines.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/io/fixed_text.h"
+
+namespace qor::frame {
+
+inline constexpr std::string_view FONT_TEXT = "t'Arial'h20w10";    // title, captions, labels, legends
+inline constexpr std::string_view FONT_AXIS = "t'Arial'h25w12";    // axis titles
+inline constexpr std::string_view FONT_SMALL = "t'Arial'h16w08";   // decade exponents, "2" and "5"
+inline constexpr std::string_view FONT_PANEL = "t'Tms Rmn'h16w08";  // parameter panel
+inline constexpr std::string_view FONT_STAMP = "t'Tms Rmn'h10w05";  // program stamp
+
+// Frame rectangle, pixels: 600 x 400 with its top-left corner at (180, 150).
+inline constexpr int LEFT = 180, TOP = 150, WIDTH = 600, HEIGHT = 400;
+
+// A real pixel coordinate truncated toward zero, in a wide type, then kept
+// within 16 bits (a NaN gives 0).
+int16_t pixel(double v);
+
+// Moves to (x, y) and draws the text there; the pen ends after it.
+void text_at(int x, int y, std::string_view text);
+
+// The plot-variable members of SETTINGS that a frame rewrites while it
+// draws: names and ranges of variables 1 and 2 (not the steps).
+struct SavedAxes {
+  Text<45> VAR1NAME, VAR2NAME;
+  float V1_START, V1_END, V2_START, V2_END;
+  static SavedAxes save();
+  void restore() const;
+};
+
+// The title line at (180, 20) with its blue underline, then the caption
+// lines (caption 1, the two 50-character halves of caption 2, caption 3,
+// the first 100 characters each; blank parts take no line), 20 pixels
+// apart from y = 50. Returns the y of the last line drawn (30 when no
+// caption was drawn).
+int title_block(int W, const Text<45>& title, const Text<110>& caption1, const Text<110>& caption2,
+                const Text<110>& caption3);
+
+// " NO VALUES IN THE SPECIFIED RANGE." at (100, 100).
+void no_values_text();
+// "NO MODEL VALUES or ALL ZERO VALUES." 50 pixels below y, in the current
+// colour.
+void all_zero_text(int y);
+
+// Legends below the frame when variable 1 or 2 is the temperatures' or the
+// all-ions title: a bar of each curve's colour and its name.
+void legends();
+
+// "Selected Paramters:" 80 pixels below the origin, the rule, and the
+// model choices of window W in the panel font.
+void panel(int W);
+
+// The program stamp above the frame's right end (then the panel font again).
+void stamp();
+
+}  // namespace qor::frame
