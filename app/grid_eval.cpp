@@ -212,6 +212,7 @@ struct Walk {
   Parallel* parallel = nullptr;  // program thread: the loop whose passes workers share
   struct SliceOut* out = nullptr;  // worker: the slice being computed
   const std::atomic<bool>* cancel = nullptr;  // worker: the run no longer needs its points
+  float fixed_height = 0.0f;  // worker: SETTINGS.fixedHEIGHT as the workers started
 };
 
 int32_t run_level(Walk& w, int level);
@@ -352,8 +353,8 @@ int32_t altitude_pass(Walk& w) {
     float total = 0, top = 0, bottom = 0, running = 0;
     if (w.out) {
       // The end is capped at 1500 km: the program thread caps the setting
-      // itself when it takes the point.
-      float end = s.fixedHEIGHT;
+      // itself when it takes the point (the workers read their own copy).
+      float end = w.fixed_height;
       CAL_TEC(50.0f, end, total, top, bottom, running);
     } else {
       CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
@@ -422,7 +423,8 @@ void work_slices(Parallel& par, int index) {
 void take_slice(const SliceOut& o) {
   std::size_t trace = 0, log = 0, batch = 0;
   auto records_to = [](int unit, const std::vector<std::string>& r, std::size_t& from, std::size_t to) {
-    for (; from < to; ++from) check_io(write_line(unit, r[from]), "OUTPUT", unit);
+    if (to > from) check_io(write_lines(unit, std::span<const std::string>(r.data() + from, to - from)), "OUTPUT", unit);
+    from = to;
   };
   const bool cap_end = SETTINGS.TOPIC_TYPE(1) == topic1::TEC_0H;
   for (const PointMark& p : o.points) {
@@ -456,6 +458,7 @@ int32_t run_parallel(Walk& w, int level) {
     wk->walk = w;
     wk->walk.parallel = nullptr;
     wk->walk.cancel = &par.cancel;
+    wk->walk.fixed_height = SETTINGS.fixedHEIGHT;
     par.workers.push_back(std::move(wk));
   }
   for (int k = 0; k < n; ++k) par.threads.emplace_back(work_slices, std::ref(par), k);

@@ -13,6 +13,10 @@
 //   NeProfile         Ne from 50 to 2000 km, 5-km steps
 //   TecGrid1Degree    latitude -90..90 by 1 and longitude 0..360 by 1 with
 //                     graphs off: 181 x 361 = 65,341 points, 1 and all threads
+//
+// With QOR_BENCH_KEEP set to a directory, the log and the trace of each
+// benchmark's last run are copied there as <name>.QORLOG.DAT and
+// <name>.QORDEBUG.DAT, so that two builds can be compared byte for byte.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -122,7 +126,14 @@ void tec_latitude_longitude(float lat_step, float lon_step, bool plotted) {
 
 // Runs of the settings as the program routine, timed from the set-up of
 // each run to its end; the points per run in the counters.
-void whole_runs(benchmark::State& state, int threads, const std::function<void()>& settings) {
+void keep_files(const std::string& name) {
+  const char* keep = std::getenv("QOR_BENCH_KEEP");
+  if (!keep) return;
+  for (const char* f : {"QORLOG.DAT", "QORDEBUG.DAT"})
+    if (fs::exists(f)) fs::copy_file(f, fs::path(keep) / (name + "." + f), fs::copy_options::overwrite_existing);
+}
+
+void whole_runs(benchmark::State& state, const std::string& name, int threads, const std::function<void()>& settings) {
   WorkDir work;
   Threads t(threads);
   SET_CONST();
@@ -138,6 +149,7 @@ void whole_runs(benchmark::State& state, int threads, const std::function<void()
       state.PauseTiming();
       points = result_lines();
       close_unit(120);  // a trace of one run at a time
+      keep_files(name);
       open_debug_trace();
       state.ResumeTiming();
     }
@@ -149,11 +161,12 @@ void whole_runs(benchmark::State& state, int threads, const std::function<void()
 }
 
 void BM_TecContour73(benchmark::State& state) {
-  whole_runs(state, static_cast<int>(state.range(0)), [] { tec_latitude_longitude(10.0f, 30.0f, true); });
+  whole_runs(state, "TecContour73_" + std::to_string(state.range(0)), static_cast<int>(state.range(0)),
+             [] { tec_latitude_longitude(10.0f, 30.0f, true); });
 }
 
 void BM_NeProfile(benchmark::State& state) {
-  whole_runs(state, 0, [] {
+  whole_runs(state, "NeProfile", 0, [] {
     base_settings();
     Settings& s = SETTINGS;
     s.TOPIC_TYPE(1) = topic1::NE;
@@ -166,7 +179,8 @@ void BM_NeProfile(benchmark::State& state) {
 }
 
 void BM_TecGrid1Degree(benchmark::State& state) {
-  whole_runs(state, static_cast<int>(state.range(0)), [] { tec_latitude_longitude(1.0f, 1.0f, false); });
+  whole_runs(state, "TecGrid1Degree_" + std::to_string(state.range(0)), static_cast<int>(state.range(0)),
+             [] { tec_latitude_longitude(1.0f, 1.0f, false); });
 }
 
 // The program from its start to the end of the contour run and Exit.
@@ -193,6 +207,7 @@ void BM_WholeProgram(benchmark::State& state) {
     if (run_as_program([] { MAIN_QOR_WIN(); }) != ProgramEnd::returned) state.SkipWithError("program did not return");
   }
   state.counters["points"] = static_cast<double>(result_lines());
+  keep_files("WholeProgram");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/io/format_parse.h"
 
-#include <mutex>
 #include <unordered_map>
 
 namespace qor::fmt {
@@ -256,22 +255,20 @@ IoStatus parse_format(std::string_view text, Format& out) {
 }
 
 std::shared_ptr<const Format> cached_format(std::string_view text, IoStatus& status) {
-  static std::mutex lock;
-  static std::unordered_map<std::string, std::shared_ptr<const Format>> cache;
+  // One cache a thread: threads that write at the same time (the workers of
+  // a grid evaluation) neither wait for one another nor share the counts of
+  // one parsed format.
+  thread_local std::unordered_map<std::string, std::shared_ptr<const Format>> cache;
   constexpr std::size_t kMaxCached = 512;
   std::string key(text);
-  {
-    std::lock_guard<std::mutex> g(lock);
-    auto it = cache.find(key);
-    if (it != cache.end()) {
-      status = {};
-      return it->second;
-    }
+  auto it = cache.find(key);
+  if (it != cache.end()) {
+    status = {};
+    return it->second;
   }
   auto f = std::make_shared<Format>();
   status = parse_format(text, *f);
   if (!status.ok()) return nullptr;
-  std::lock_guard<std::mutex> g(lock);
   if (cache.size() >= kMaxCached) cache.clear();
   cache.emplace(std::move(key), f);
   return f;

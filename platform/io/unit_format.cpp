@@ -70,7 +70,8 @@ IoStatus read_fmt(int unit, std::string_view format, InList items) {
 }
 
 IoStatus write_list(int unit, OutList items) {
-  return detail::deliver_records(unit, {fmt::list_write_record(items)});
+  const std::string record = fmt::list_write_record(items);
+  return detail::deliver_records(unit, std::span<const std::string>(&record, 1));
 }
 
 IoStatus read_list(int unit, InList items) {

@@ -2,6 +2,7 @@
 // formatted statements on units (unit_format.cpp).
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace qor::detail {
 
 // Hands the records of a write to the unit's file, backend or standard output.
-IoStatus deliver_records(int unit, const std::vector<std::string>& records);
+IoStatus deliver_records(int unit, std::span<const std::string> records);
 
 // Runs a read with the unit's records as its source.
 IoStatus read_from_unit(int unit, const std::function<IoStatus(const fmt::RecordSource&)>& read);

@@ -264,6 +264,8 @@ IoStatus read_line(int unit, std::string& line) {
   return detail::read_from_unit(unit, [&](const fmt::RecordSource& source) { return source(line); });
 }
 
+IoStatus write_lines(int unit, std::span<const std::string> lines) { return detail::deliver_records(unit, lines); }
+
 UnitCapture::UnitCapture(int unit, std::vector<std::string>& records)
     : unit_(unit), records_(records), previous_(current_capture) {
   current_capture = this;
@@ -272,7 +274,8 @@ UnitCapture::UnitCapture(int unit, std::vector<std::string>& records)
 UnitCapture::~UnitCapture() { current_capture = previous_; }
 
 IoStatus write_line(int unit, std::string_view line) {
-  return detail::deliver_records(unit, {std::string(line)});
+  const std::string record(line);
+  return detail::deliver_records(unit, std::span<const std::string>(&record, 1));
 }
 
 IoStatus read_bytes(int unit, void* dst, std::size_t n, std::size_t* got) {
@@ -337,7 +340,7 @@ void unregister_unit_backend(int unit) {
 
 namespace detail {
 
-IoStatus deliver_records(int unit, const std::vector<std::string>& records) {
+IoStatus deliver_records(int unit, std::span<const std::string> records) {
   for (UnitCapture* c = current_capture; c; c = c->enclosing())
     if (c->unit() == unit) {
       c->records().insert(c->records().end(), records.begin(), records.end());

@@ -36,6 +36,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,9 @@ IoStatus read_line(int unit, std::string& line);
 
 // One record written as it stands (a line end is added).
 IoStatus write_line(int unit, std::string_view line);
+// Records written one after the other, as by write_line() each, up to the
+// first that fails.
+IoStatus write_lines(int unit, std::span<const std::string> lines);
 
 // Next n bytes of a stream unit into dst. Fewer bytes left: those are
 // stored, *got tells how many, and the status is end of file.
