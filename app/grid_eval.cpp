@@ -470,6 +470,11 @@ int32_t run_parallel(Walk& w, int level) {
     }
     take_slice(o);
     const bool ends = o.stop != 0 || o.request || o.error;
+    // Its records are written: freed now, while the workers still compute.
+    std::vector<std::string>().swap(o.trace);
+    std::vector<std::string>().swap(o.log);
+    std::vector<std::string>().swap(o.batch);
+    std::vector<PointMark>().swap(o.points);
     if (!ends && &o != &par.slices.back()) continue;
     // The run ends with this slice: the state and point values are those
     // of the worker that computed it, as the single thread leaves them.

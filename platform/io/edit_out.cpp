@@ -214,24 +214,40 @@ namespace {
 // to_chars' shortest form in the layout of a real: a decimal point always
 // ("100.0", not "100"), an upper-case exponent ("1.5E+20").
 template <typename T>
-std::string shortest(T v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  std::string s(buf, r.ptr);
-  std::size_t epos = s.find('e');
-  if (epos == std::string::npos) {
-    if (s.find('.') == std::string::npos) s += ".0";
-    return s;
+void append_shortest(std::string& out, T v) {
+  if (std::isnan(v)) {
+    out += "NaN";
+    return;
   }
-  s[epos] = 'E';
-  return s;
+  if (std::isinf(v)) {
+    out += v < 0 ? "-Infinity" : "Infinity";
+    return;
+  }
+  char buf[64];
+  char* end = std::to_chars(buf, buf + sizeof buf - 2, v).ptr;
+  char* e = std::find(buf, end, 'e');
+  if (e != end) {
+    *e = 'E';
+  } else if (std::find(buf, end, '.') == end) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  out.append(buf, end);
 }
 
 }  // namespace
 
-std::string shortest_real(float v) { return shortest(v); }
-std::string shortest_real(double v) { return shortest(v); }
+void append_shortest_real(std::string& out, float v) { append_shortest(out, v); }
+void append_shortest_real(std::string& out, double v) { append_shortest(out, v); }
+std::string shortest_real(float v) {
+  std::string s;
+  append_shortest(s, v);
+  return s;
+}
+std::string shortest_real(double v) {
+  std::string s;
+  append_shortest(s, v);
+  return s;
+}
 
 }  // namespace qor::fmt

@@ -30,5 +30,8 @@ std::string edit_a(std::string_view t, int w);
 // Shortest text that reads back to the same float or double (list-directed).
 std::string shortest_real(float v);
 std::string shortest_real(double v);
+// The same form appended to `out`.
+void append_shortest_real(std::string& out, float v);
+void append_shortest_real(std::string& out, double v);
 
 }  // namespace qor::fmt

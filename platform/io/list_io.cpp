@@ -1,5 +1,6 @@
 #include "platform/io/list_io.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -12,14 +13,17 @@ namespace {
 void append_value(std::string& r, const Out& o, std::size_t j) {
   switch (o.kind) {
     case ItemKind::integer:
-    case ItemKind::int16:
-      r += std::to_string(o.is_array ? static_cast<const std::int32_t*>(o.array)[j] : o.i);
+    case ItemKind::int16: {
+      char buf[24];
+      const std::int64_t v = o.is_array ? static_cast<const std::int32_t*>(o.array)[j] : o.i;
+      r.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
       break;
+    }
     case ItemKind::real4:
-      r += shortest_real(o.is_array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
+      append_shortest_real(r, o.is_array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
       break;
     case ItemKind::real8:
-      r += shortest_real(o.is_array ? static_cast<const double*>(o.array)[j] : o.d);
+      append_shortest_real(r, o.is_array ? static_cast<const double*>(o.array)[j] : o.d);
       break;
     case ItemKind::logical:
       r += o.b ? 'T' : 'F';
@@ -194,6 +198,7 @@ class ListReader {
 
 std::string list_write_record(std::span<const Out> items) {
   std::string r;
+  r.reserve(128);
   for (const Out& o : items) {
     std::size_t n = o.is_array ? o.count : 1;
     for (std::size_t j = 0; j < n; ++j) {
