@@ -63,13 +63,14 @@ void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2) {
   if (remix) {
     for (int s = 0; s < 2; ++s) {
       c.ig[s] = ig[s];
+      c.diurnal[s].valid = false;
       mix_levels(c.slot[s].f2, F2_MIXED, ig[s], c.mixed[s]);
     }
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  const float fa = FOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0]);
-  const float fb = FOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1]);
+  const float fa = FOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0]);
+  const float fb = FOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1]);
   foF2 = mix_days(fa, fb);
 }
 
@@ -96,13 +97,14 @@ void GET_HMF2(float foE, float foF2, float& hmF2) {
   if (remix) {
     for (int s = 0; s < 2; ++s) {
       c.rz[s] = rz[s];
+      c.diurnal[s].valid = false;
       mix_levels(c.slot[s].fm3, FM3_MIXED, rz[s], c.mixed[s]);
     }
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  const float ma = XMOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0]);
-  const float mb = XMOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1]);
+  const float ma = XMOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0]);
+  const float mb = XMOUT(G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1]);
   hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(ma, mb));
 }
 

@@ -43,12 +43,31 @@ void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2);
 // the CCIR M(3000)F2 map mixed by RZAR(1..2) and ttt. foF2 is the quiet one.
 void GET_HMF2(float foE, float foF2, float& hmF2);
 
+// The diurnal sums of one coefficient set at one hour, kept for the next
+// point at that hour: a grid at a fixed time sums each set's functions once.
+// They are used again only for the same hour and a set equal bit for bit to
+// the one they were made of (comparing the set costs a fraction of summing
+// it); the owner of the set may also clear `valid` when it writes the set.
+struct DiurnalMemo {
+  static constexpr int kMaxFunctions = 128;
+  static constexpr int kMaxValues = 1024;  // m per_fn of the largest set (988)
+  bool valid = false;
+  int32_t total = 0;            // values of the set
+  float hour = 0.0f;            // compared bit for bit
+  double dtr = 0.0;             // DEG_TO_RAD they were made with
+  float set[kMaxValues];        // the set they were made of
+  double C[kMaxFunctions + 1];  // C(1..m)
+};
+
 // foF2 (MHz) of one mixed set (988 values) at modified dip, geographic
-// latitude, east longitude (deg) and UT (h).
+// latitude, east longitude (deg) and UT (h); with a memo, the set's diurnal
+// sums at that UT are kept there (the same result, computed once an hour).
 float FOUT(float modip, float lat, float lon, float ut, const float* ff0);
+float FOUT(float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo);
 
 // M(3000)F2 of one mixed set (441 values).
 float XMOUT(float modip, float lat, float lon, float ut, const float* xm0);
+float XMOUT(float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo);
 
 // The map series: a diurnal Fourier series (nharm harmonics, hour angle
 // 15 hour - 180 deg) whose m coefficients are expansions in sin(modip)
@@ -56,7 +75,8 @@ float XMOUT(float modip, float lat, float lon, float ut, const float* xm0);
 // per_fn = 2 nharm + 1 coefficients per function, total = m per_fn.
 // Sums in double precision.
 float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
-             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef);
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef,
+             DiurnalMemo* memo = nullptr);
 
 // hmF2 (km) from dip latitude (deg), sunspot number R, X = foF2/foE and
 // M = M(3000)F2: hmF2 = 1490/(M + delta) - 176.

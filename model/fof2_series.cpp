@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "model/blocks.h"
 #include "model/stop.h"
@@ -19,12 +20,42 @@ namespace {
 
 constexpr int kMaxHarmonics = 12;
 constexpr int kMaxFunctions = 128;
+static_assert(DiurnalMemo::kMaxFunctions >= kMaxFunctions);
 constexpr int kMaxDegree = 31;
 
 }  // namespace
 
+namespace {
+
+// C(i), i = 1..m: the diurnal series of geographic function i at `hour`.
+void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, const float* coef, double* C) {
+  // Diurnal harmonics of the hour angle h = 15 hour - 180 deg.
+  double sn[kMaxHarmonics + 1], cn[kMaxHarmonics + 1];
+  const double h = (15.0 * hour - 180.0) * dtr;
+  sn[1] = std::sin(h);
+  cn[1] = std::cos(h);
+  for (int32_t i = 2; i <= nharm; ++i) {
+    cn[i] = cn[1] * cn[i - 1] - sn[1] * sn[i - 1];
+    sn[i] = cn[1] * sn[i - 1] + sn[1] * cn[i - 1];
+  }
+  for (int32_t i = 1; i <= m; ++i) {
+    // a[0] is the function's constant, then sine and cosine pairs.
+    const float* a = coef + (i - 1) * per_fn;
+    double v = a[0];
+    for (int32_t j = 1; j <= nharm; ++j) {
+      v += a[2 * j - 1] * sn[j];
+      v += a[2 * j] * cn[j];
+    }
+    C[i] = v;
+  }
+}
+
+bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
 float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
-             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef) {
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef, DiurnalMemo* memo) {
   // The dimensions come from fixed tables; a mismatch is a programming error.
   int32_t needed = 0, max_degree = 0;
   for (int32_t j = 0; j < k; ++j) {
@@ -38,27 +69,25 @@ float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const
 
   const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
 
-  // Diurnal harmonics of the hour angle h = 15 hour - 180 deg.
-  double sn[kMaxHarmonics + 1], cn[kMaxHarmonics + 1];
-  const double h = (15.0 * hour - 180.0) * dtr;
-  sn[1] = std::sin(h);
-  cn[1] = std::cos(h);
-  for (int32_t i = 2; i <= nharm; ++i) {
-    cn[i] = cn[1] * cn[i - 1] - sn[1] * sn[i - 1];
-    sn[i] = cn[1] * sn[i - 1] + sn[1] * cn[i - 1];
-  }
-
-  // C(i): the diurnal series of geographic function i.
-  double C[kMaxFunctions + 1];
-  for (int32_t i = 1; i <= m; ++i) {
-    // a[0] is the function's constant, then sine and cosine pairs.
-    const float* a = coef + (i - 1) * per_fn;
-    double v = a[0];
-    for (int32_t j = 1; j <= nharm; ++j) {
-      v += a[2 * j - 1] * sn[j];
-      v += a[2 * j] * cn[j];
+  // C(i): the diurnal series of geographic function i, from the memo when
+  // it holds this set's at this hour.
+  double own[kMaxFunctions + 1];
+  const double* C = own;
+  const std::size_t bytes = sizeof(float) * static_cast<std::size_t>(total);
+  if (memo && total <= DiurnalMemo::kMaxValues) {
+    if (!memo->valid || memo->total != total || !same_bits(memo->hour, hour) || memo->dtr != dtr ||
+        std::memcmp(memo->set, coef, bytes) != 0) {
+      memo->valid = false;
+      diurnal_sums(dtr, hour, nharm, m, per_fn, coef, memo->C);
+      std::memcpy(memo->set, coef, bytes);
+      memo->total = total;
+      memo->hour = hour;
+      memo->dtr = dtr;
+      memo->valid = true;
     }
-    C[i] = v;
+    C = memo->C;
+  } else {
+    diurnal_sums(dtr, hour, nharm, m, per_fn, coef, own);
   }
 
   // Powers x(l) = sin(modip)^(l-1).
@@ -91,9 +120,19 @@ float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const
   return static_cast<float>(sum);
 }
 
+float FOUT(float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo) {
+  return GAMMA1(modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
+                F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0, &memo);
+}
+
 float FOUT(float modip, float lat, float lon, float ut, const float* ff0) {
   return GAMMA1(modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
                 F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0);
+}
+
+float XMOUT(float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo) {
+  return GAMMA1(modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
+                FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0, &memo);
 }
 
 float XMOUT(float modip, float lat, float lon, float ut, const float* xm0) {

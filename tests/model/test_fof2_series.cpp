@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "model/fof2_maps.h"
@@ -103,6 +104,33 @@ TEST_F(Fof2Series, SeriesIsTheSumOfItsTerms) {
     for (int c = 0; c < F2_PER_FUNCTION; ++c)
       expected += coef[f * F2_PER_FUNCTION + c] * geo_value(terms[f], modip, lat, lon) * time_value(c, hour);
   EXPECT_NEAR(FOUT(modip, lat, lon, hour, coef.data()), expected, 1e-4);
+}
+
+// The memo's diurnal sums give the series bit for bit, whether the hour,
+// the set or the point changes between calls, for both map kinds.
+TEST_F(Fof2Series, KeptDiurnalSumsGiveTheSameSeries) {
+  std::vector<float> f2(F2_MIXED), fm3(FM3_MIXED);
+  for (std::size_t i = 0; i < f2.size(); ++i) f2[i] = std::sin(0.37f * static_cast<float>(i)) * 3.0f;
+  for (std::size_t i = 0; i < fm3.size(); ++i) fm3[i] = std::cos(0.61f * static_cast<float>(i)) * 0.5f;
+  DiurnalMemo mf2, mfm3;
+  struct Call {
+    float modip, lat, lon, hour;
+    int spoil;  // index of a value changed before the call, -1 none
+  } calls[] = {{30.0f, 20.0f, 10.0f, 12.0f, -1}, {40.0f, 25.0f, 15.0f, 12.0f, -1}, {40.0f, 25.0f, 15.0f, 12.0f, 5},
+               {-10.0f, -5.0f, 300.0f, 12.0f, -1}, {-10.0f, -5.0f, 300.0f, 0.25f, -1}, {60.0f, 70.0f, 90.0f, 0.25f, 400},
+               {60.0f, 70.0f, 90.0f, 23.99f, 0}};
+  for (const Call& c : calls) {
+    if (c.spoil >= 0) {
+      f2[static_cast<std::size_t>(c.spoil)] += 1.0f;
+      fm3[static_cast<std::size_t>(c.spoil)] -= 0.25f;
+    }
+    const float plain = FOUT(c.modip, c.lat, c.lon, c.hour, f2.data());
+    const float kept = FOUT(c.modip, c.lat, c.lon, c.hour, f2.data(), mf2);
+    EXPECT_EQ(std::memcmp(&plain, &kept, sizeof plain), 0) << c.hour << " " << c.lat << ": " << plain << " " << kept;
+    const float mplain = XMOUT(c.modip, c.lat, c.lon, c.hour, fm3.data());
+    const float mkept = XMOUT(c.modip, c.lat, c.lon, c.hour, fm3.data(), mfm3);
+    EXPECT_EQ(std::memcmp(&mplain, &mkept, sizeof mplain), 0) << c.hour << " " << c.lat;
+  }
 }
 
 TEST_F(Fof2Series, InconsistentDimensionsStop) {
