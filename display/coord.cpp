@@ -165,12 +165,8 @@ void map_background() { LOAD_WORLDMAP(); }
 
 void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1, const Text<110>& caption2,
            const Text<110>& caption3) {
-  const int W = graph_window();
+  const int W = frame::window_to_frame(vmin, vmax);
   if (W == 0) return;
-  if (vmin > vmax) {
-    frame::no_values_text();
-    return;
-  }
   Settings& s = SETTINGS;
   PlotFrame& f = PLOTFRAME;
   const frame::SavedAxes saved = frame::SavedAxes::save();

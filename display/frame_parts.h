@@ -46,6 +46,11 @@ struct SavedAxes {
 int title_block(int W, const Text<45>& title, const Text<110>& caption1, const Text<110>& caption2,
                 const Text<110>& caption3);
 
+// The graph window (1 to 3) that a frame is drawn in, 0 when none is
+// drawn: no graph window is active, or the value range is empty (vmin >
+// vmax), which " NO VALUES IN THE SPECIFIED RANGE." says.
+int window_to_frame(float vmin, float vmax);
+
 // " NO VALUES IN THE SPECIFIED RANGE." at (100, 100).
 void no_values_text();
 // "NO MODEL VALUES or ALL ZERO VALUES." 50 pixels below y, in the current

@@ -227,12 +227,8 @@ int32_t (*colour_bar_colour)(int I) = palette_rgb;
 
 void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
               const Text<110>& caption2, const Text<110>& caption3) {
-  const int W = graph_window();
+  const int W = frame::window_to_frame(vmin, vmax);
   if (W == 0) return;
-  if (vmin > vmax) {
-    frame::no_values_text();
-    return;
-  }
   Settings& s = SETTINGS;
   PlotFrame& f = PLOTFRAME;
   const frame::SavedAxes saved = frame::SavedAxes::save();
