@@ -148,6 +148,12 @@ void no_values_text() { text_at(100, 100, " NO VALUES IN THE SPECIFIED RANGE.");
 
 void all_zero_text(int y) { text_at(LEFT, y + 50, "NO MODEL VALUES or ALL ZERO VALUES."); }
 
+void border(int right, int bottom) {
+  gui::set_color_rgb(RGB_BLACK);
+  for (int d : {0, 1, -1})
+    gui::rectangle(gui::Fill::border, pixel(LEFT - d), pixel(TOP - d), pixel(right + d), pixel(bottom + d));
+}
+
 void legends() {
   const Settings& s = SETTINGS;
   const PlotFrame& f = PLOTFRAME;

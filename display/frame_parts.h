@@ -57,6 +57,10 @@ void no_values_text();
 // colour.
 void all_zero_text(int y);
 
+// The frame's rectangle from (LEFT, TOP) to (right, bottom) in black,
+// three pixels wide: the line, then one pixel outside and one inside it.
+void border(int right, int bottom);
+
 // Legends below the frame when variable 1 or 2 is the temperatures' or the
 // all-ions title: a bar of each curve's colour and its name.
 void legends();

@@ -265,10 +265,7 @@ void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& 
   const int y1 = pixel(frame::TOP + f.YSCALE(W) * range);
   f.ORIGIN_X = frame::LEFT;
   f.ORIGIN_Y = pixel(y1);
-  gui::set_color_rgb(RGB_BLACK);
-  for (int d : {0, 1, -1})
-    gui::rectangle(gui::Fill::border, pixel(frame::LEFT - d), pixel(frame::TOP - d), pixel(x1 + d),
-                   pixel(y1 + d));
+  frame::border(x1, y1);
 
   const int last_x = decade_axis(W);
   gui::set_color_rgb(RGB_BLACK);
