@@ -121,6 +121,10 @@ void snap_pair(const ContourWindow& cw, std::span<float> line, int k) {
     line[k + 1] = level;
 }
 
+using gui::Point16;
+void move_to(Point16 q) { gui::moveto(q.x, q.y); }
+void line_to(Point16 q) { gui::lineto(q.x, q.y); }
+
 // Drawing state of one call: the window, its range and where to put "*".
 struct Pen {
   ContourWindow& cw;
@@ -140,6 +144,34 @@ struct Pen {
     gui::out_gtext("*");
     gui::moveto(x, y);
     cw.STAR_LEVEL = n;
+  }
+
+  // Level n crossed on the segment from the previous line (value p at
+  // coordinate a0 along the segment) to this one (value c at a1), `at(a)`
+  // being the pixel of coordinate a: where the two values are equal, the
+  // whole segment; else the crossing point, a0 + (level - p) (a1 - a0) /
+  // (c - p), joined to the crossing of the last segment when that was of
+  // the same level (pl), or the start of a new piece. px and y_margin place
+  // the "*".
+  template <class At>
+  void crossing(int n, float p, float c, int16_t a0, int16_t a1, At at, int& pl, int px, int y_margin) const {
+    const float level = cw.LEVELS(n);
+    const float d = c - p;
+    if (d == 0.0f) {
+      move_to(at(a0));
+      colour_of(level);
+      line_to(at(a1));
+      return;
+    }
+    const Point16 q = at(static_cast<int16_t>(static_cast<float>(a0) + (level - p) * static_cast<float>(a1 - a0) / d));
+    if (pl == n) {
+      colour_of(level);
+      line_to(q);
+      star(n, px, y_margin, q.x, q.y);
+    } else {
+      move_to(q);
+      pl = n;
+    }
   }
 };
 
@@ -209,23 +241,7 @@ void finish_column(const Pen& pen, int w, float X, int16_t px, const ContourGrid
         pl = NO_LEVEL;
         continue;
       }
-      const float level = cw.LEVELS(n);
-      const float d = c - p;
-      if (d == 0.0f) {
-        gui::moveto(x0, r);
-        pen.colour_of(level);
-        gui::lineto(px, r);
-        continue;
-      }
-      const int16_t x = static_cast<int16_t>(static_cast<float>(x0) + (level - p) * static_cast<float>(px - x0) / d);
-      if (pl == n) {
-        pen.colour_of(level);
-        gui::lineto(x, r);
-        pen.star(n, px, r, x, r);
-      } else {
-        gui::moveto(x, r);
-        pl = n;
-      }
+      pen.crossing(n, p, c, x0, px, [r](int16_t x) { return Point16{x, r}; }, pl, px, r);
     }
     // Peak trace: the height of the largest density from column to column.
     if (w == 1 && peaks) {
@@ -267,23 +283,7 @@ void finish_row(const Pen& pen, float Y, int16_t py) {
         pl = NO_LEVEL;
         continue;
       }
-      const float level = cw.LEVELS(n);
-      const float d = c - p;
-      if (d == 0.0f) {
-        gui::moveto(col, y0);
-        pen.colour_of(level);
-        gui::lineto(col, py);
-        continue;
-      }
-      const int16_t y = static_cast<int16_t>(static_cast<float>(y0) + (level - p) * static_cast<float>(py - y0) / d);
-      if (pl == n) {
-        pen.colour_of(level);
-        gui::lineto(col, y);
-        pen.star(n, px, y0, col, y);
-      } else {
-        gui::moveto(col, y);
-        pl = n;
-      }
+      pen.crossing(n, p, c, y0, py, [col](int16_t y) { return Point16{col, y}; }, pl, px, y0);
     }
   }
 

@@ -165,12 +165,8 @@ void map_background() { LOAD_WORLDMAP(); }
 
 void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1, const Text<110>& caption2,
            const Text<110>& caption3) {
-  const int W = graph_window();
+  const int W = frame::window_to_frame(vmin, vmax);
   if (W == 0) return;
-  if (vmin > vmax) {
-    frame::no_values_text();
-    return;
-  }
   Settings& s = SETTINGS;
   PlotFrame& f = PLOTFRAME;
   const frame::SavedAxes saved = frame::SavedAxes::save();
@@ -201,12 +197,9 @@ void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& cap
 
   if (s.VAR1NAME == names::LONGITUDE && s.VAR2NAME == names::LATITUDE) map_background();
 
-  gui::set_color_rgb(RGB_BLACK);
   f.ORIGIN_X = frame::LEFT;
   f.ORIGIN_Y = pixel(bottom);
-  for (int d : {0, 1, -1})
-    gui::rectangle(gui::Fill::border, pixel(frame::LEFT - d), pixel(frame::TOP - d), pixel(right + d),
-                   pixel(bottom + d));
+  frame::border(right, bottom);
 
   horizontal_axis(W, a);
   vertical_axis(W, a);

@@ -134,9 +134,25 @@ int title_block(int W, const Text<45>& title, const Text<110>& caption1, const T
   return y;
 }
 
+int window_to_frame(float vmin, float vmax) {
+  const int W = graph_window();
+  if (W == 0) return 0;
+  if (vmin > vmax) {
+    no_values_text();
+    return 0;
+  }
+  return W;
+}
+
 void no_values_text() { text_at(100, 100, " NO VALUES IN THE SPECIFIED RANGE."); }
 
 void all_zero_text(int y) { text_at(LEFT, y + 50, "NO MODEL VALUES or ALL ZERO VALUES."); }
+
+void border(int right, int bottom) {
+  gui::set_color_rgb(RGB_BLACK);
+  for (int d : {0, 1, -1})
+    gui::rectangle(gui::Fill::border, pixel(LEFT - d), pixel(TOP - d), pixel(right + d), pixel(bottom + d));
+}
 
 void legends() {
   const Settings& s = SETTINGS;

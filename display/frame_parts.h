@@ -46,11 +46,20 @@ struct SavedAxes {
 int title_block(int W, const Text<45>& title, const Text<110>& caption1, const Text<110>& caption2,
                 const Text<110>& caption3);
 
+// The graph window (1 to 3) that a frame is drawn in, 0 when none is
+// drawn: no graph window is active, or the value range is empty (vmin >
+// vmax), which " NO VALUES IN THE SPECIFIED RANGE." says.
+int window_to_frame(float vmin, float vmax);
+
 // " NO VALUES IN THE SPECIFIED RANGE." at (100, 100).
 void no_values_text();
 // "NO MODEL VALUES or ALL ZERO VALUES." 50 pixels below y, in the current
 // colour.
 void all_zero_text(int y);
+
+// The frame's rectangle from (LEFT, TOP) to (right, bottom) in black,
+// three pixels wide: the line, then one pixel outside and one inside it.
+void border(int right, int bottom);
 
 // Legends below the frame when variable 1 or 2 is the temperatures' or the
 // all-ions title: a bar of each curve's colour and its name.

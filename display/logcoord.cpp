@@ -227,12 +227,8 @@ int32_t (*colour_bar_colour)(int I) = palette_rgb;
 
 void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
               const Text<110>& caption2, const Text<110>& caption3) {
-  const int W = graph_window();
+  const int W = frame::window_to_frame(vmin, vmax);
   if (W == 0) return;
-  if (vmin > vmax) {
-    frame::no_values_text();
-    return;
-  }
   Settings& s = SETTINGS;
   PlotFrame& f = PLOTFRAME;
   const frame::SavedAxes saved = frame::SavedAxes::save();
@@ -269,10 +265,7 @@ void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& 
   const int y1 = pixel(frame::TOP + f.YSCALE(W) * range);
   f.ORIGIN_X = frame::LEFT;
   f.ORIGIN_Y = pixel(y1);
-  gui::set_color_rgb(RGB_BLACK);
-  for (int d : {0, 1, -1})
-    gui::rectangle(gui::Fill::border, pixel(frame::LEFT - d), pixel(frame::TOP - d), pixel(x1 + d),
-                   pixel(y1 + d));
+  frame::border(x1, y1);
 
   const int last_x = decade_axis(W);
   gui::set_color_rgb(RGB_BLACK);

@@ -99,11 +99,14 @@ bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start,
   std::fill(work.begin(), work.end(), uint8_t{0});
   if (!(lon_end > lon_start) || !(lat_end > lat_start)) return false;
 
-  // Window in raster cells, each quotient truncated toward zero.
-  const int c1 = static_cast<int>((lon_start + 180.0f) / 360.0f * 2400.0f) + 1;
-  const int c2 = static_cast<int>((lon_end + 180.0f) / 360.0f * 2400.0f);
-  const int rtop = static_cast<int>((90.0f - lat_end) / 180.0f * 1600.0f) + 1;
-  const int rbot = static_cast<int>((90.0f - lat_start) / 180.0f * 1600.0f);
+  // Window in raster cells, each quotient truncated toward zero. A cell
+  // number far outside the raster is held at +-1E6 before it becomes an
+  // int: the window is refused below all the same.
+  const auto cell = [](float q) { return static_cast<int>(std::clamp(q, -1.0E6f, 1.0E6f)); };
+  const int c1 = cell((lon_start + 180.0f) / 360.0f * 2400.0f) + 1;
+  const int c2 = cell((lon_end + 180.0f) / 360.0f * 2400.0f);
+  const int rtop = cell((90.0f - lat_end) / 180.0f * 1600.0f) + 1;
+  const int rbot = cell((90.0f - lat_start) / 180.0f * 1600.0f);
   const float fx = 90.0f / (lon_end - lon_start);  // frame pixels a raster column (0.15 deg)
   const float fy = 45.0f / (lat_end - lat_start);  // frame pixels a raster row (0.1125 deg)
   // Outside -180 .. 360 deg, more than one turn, or beyond the poles: no map.

@@ -35,18 +35,9 @@ std::string slurp(const fs::path& p) {
 }
 void spill(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-class ToolOutput : public ::testing::Test {
+class ToolOutput : public TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qor_tool_output_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir(cwd_.c_str()), 0);
-    fs::remove_all(dir_);
-  }
+  ToolOutput() : TempDirTest("qor_tool_output_") {}
   // Runs `tool` in a child process whose files may not grow past `limit`
   // bytes; true when the child ended normally and the tool said it failed.
   static bool fails_under_size_limit(rlim_t limit, const std::function<bool()>& tool) {
@@ -61,8 +52,6 @@ class ToolOutput : public ::testing::Test {
     if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
-  std::string cwd_ = current_dir();
-  fs::path dir_;
 };
 
 // Each raster tool, with its input in place and an earlier output beside

@@ -35,22 +35,13 @@ void spill(const fs::path& p, const std::vector<uint8_t>& bytes) {
 }
 
 // Runs each test in a fresh temporary directory.
-class InTempDir : public ::testing::Test {
+class InTempDir : public TempDirTest {
  protected:
+  InTempDir() : TempDirTest("qor_data_") {}
   void SetUp() override {
     SET_CONST();
-    dir_ = fs::temp_directory_path() /
-           ("qor_data_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    TempDirTest::SetUp();
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(cwd_.c_str()), 0);
-    fs::remove_all(dir_);
-  }
-  std::string cwd_ = current_dir();
-  fs::path dir_;
 };
 
 // Cell (column c, row r), both from 1, of a raster.

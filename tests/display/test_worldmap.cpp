@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,17 @@ TEST(WorldmapCut, WindowsAndResamplingPickTheCellsOfTheRaster) {
                         << c.row(j) << ")";
     EXPECT_EQ(wrong, 0) << c.what;
   }
-  // A window outside the raster's extent gives no map.
-  EXPECT_FALSE(cut_map_window(std::span<const uint8_t, MAP_CELLS>(raster.data(), MAP_CELLS), -200, 170, -90, 90,
-                              std::span<uint8_t, MAP_CELLS>(work.data(), MAP_CELLS)));
+  // A window outside the raster's extent gives no map, also one whose
+  // cell numbers do not fit an int.
+  constexpr float INF = std::numeric_limits<float>::infinity();
+  const struct {
+    float lon0, lon1, lat0, lat1;
+  } outside[] = {{-200, 170, -90, 90}, {-3e38f, 0, -90, 90}, {0, 1e30f, -90, 90},
+                 {0, 360, -INF, 0},    {0, 360, 0, 1e12f},   {1e20f, 2e20f, -90, 90}};
+  for (const auto& w : outside)
+    EXPECT_FALSE(cut_map_window(std::span<const uint8_t, MAP_CELLS>(raster.data(), MAP_CELLS), w.lon0, w.lon1, w.lat0,
+                                w.lat1, std::span<uint8_t, MAP_CELLS>(work.data(), MAP_CELLS)))
+        << w.lon0 << " " << w.lon1 << " " << w.lat0 << " " << w.lat1;
 }
 
 // Each test in a scratch directory of its own, with a fresh cache.
