@@ -194,6 +194,7 @@ void init_window(Window& w, int width, int height) {
   }
   w.tfont = default_text_font();
   w.gfont = w.tfont.font;
+  w.gtext.reset();
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QMetaObject>
@@ -48,6 +49,15 @@ struct TextFont {
   int cell_w = 8, cell_h = 16;  // pixels
 };
 
+// Graphic text's metrics (those of the font set, which place the text and
+// move the pen) and the font as drawn, without antialiasing: made once a
+// font rather than once a text.
+struct GTextFont {
+  QFontMetricsF metrics;
+  QFont drawn;
+  GTextFont(const QFont& set, const QFont& drawn) : metrics(set), drawn(drawn) {}
+};
+
 struct Window {
   int unit = 0;
   WindowKind kind = WindowKind::graphic;
@@ -65,6 +75,7 @@ struct Window {
   QFont gfont;                     // font of graphic text (set_font)
   bool gfont_set = false;
   std::string gfont_description;   // as given to set_font
+  std::unique_ptr<GTextFont> gtext;  // made from gfont when first needed; reset when gfont changes
   std::vector<DrawCall> drawn;     // the recording, while record_drawing() is on
   // Painter of the program's lines and rectangles on `picture`, kept open
   // from one such call to the next (declared after `picture`, so that it
@@ -77,7 +88,7 @@ struct Window {
   int text_row = 0;                // next text row of a graphic window
   int lines_written = 0;           // text lines written since the window opened
   std::atomic<bool> dirty{true};   // picture or lines changed since the last repaint: repaint all
-  QRect changed;                   // part of the picture that lines and rectangles changed since then
+  QRect changed;                   // part of the picture that lines, rectangles and texts changed since then
 
   // GUI-thread side.
   QPointer<QMdiSubWindow> sub;

@@ -167,6 +167,7 @@ int16_t set_font(std::string_view description) {
   if (index < 0) return -1;
   if (t.w->kind == WindowKind::graphic) {
     t.w->gfont = f;
+    t.w->gtext.reset();
     t.w->gfont_set = true;
     t.w->gfont_description = std::string(description);
   } else {
@@ -181,41 +182,60 @@ int16_t set_font(std::string_view description) {
 
 int16_t set_text_direction(int16_t tenths) { return std::exchange(target().w->text_direction, tenths); }
 
+namespace {
+// The window's graphic text font (caller holds w.m). Graphic text is drawn
+// without antialiasing, as the program erases a text by drawing it again in
+// the background colour (the progress percentage): antialiased edges would
+// leave a fringe behind.
+const GTextFont& gtext_locked(Window& w) {
+  if (!w.gtext) {
+    QFont drawn = w.gfont;
+    drawn.setStyleStrategy(QFont::NoAntialias);
+    w.gtext = std::make_unique<GTextFont>(w.gfont, drawn);
+  }
+  return *w.gtext;
+}
+}  // namespace
+
 void out_gtext(std::string_view text) {
   Target t = target();
   if (!t || text.empty()) return;
   Window& w = *t.w;
   const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  const QFontMetricsF fm(w.gfont);
+  const GTextFont& g = gtext_locked(w);
+  const QFontMetricsF& fm = g.metrics;
   const double advance = fm.horizontalAdvance(s);
   const double angle = w.text_direction / 10.0;  // degrees, counter-clockwise
-  // Graphic text is drawn without antialiasing, as the program erases a text
-  // by drawing it again in the background colour (the progress percentage):
-  // antialiased edges would leave a fringe behind.
-  QFont font = w.gfont;
-  font.setStyleStrategy(QFont::NoAntialias);
-  end_painting_locked(w);
-  QPainter p(&w.picture);
+  // Drawn with the kept painter, its state saved and restored around the
+  // text: its pen is already a 1-pixel pen of the drawing colour.
+  QPainter& p = painter_locked(w);
+  p.save();
   p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.setFont(font);
-  p.setPen(QColor(to_qrgb(w.color)));
+  p.setFont(g.drawn);
   p.translate(w.pen.x, w.pen.y);
   p.rotate(-angle);  // Qt's y grows downwards: a negative angle turns upwards
-  p.drawText(QPointF(0, fm.ascent()), s);  // placed by the top-left corner
-  p.end();
+  const QPointF origin(0, fm.ascent());  // placed by the top-left corner
+  p.drawText(origin, s);
+  // The part changed: the text's cell with half a cell height to spare on
+  // every side for glyphs that reach beyond it (italics, accents), turned
+  // as drawn.
+  const double spare = fm.height() / 2;
+  const QRectF local = QRectF(0, 0, advance, fm.height()).adjusted(-spare, -spare, spare, spare);
+  const QRect part = p.transform().mapRect(local).toAlignedRect().adjusted(-1, -1, 1, 1);
+  p.restore();
   const double rad = angle * std::numbers::pi / 180.0;
   const Point16 start = w.pen;
   // The pen moves to the end of the text along its direction (truncated).
   w.pen.x = static_cast<int16_t>(w.pen.x + static_cast<int>(advance * std::cos(rad)));
   w.pen.y = static_cast<int16_t>(w.pen.y - static_cast<int>(advance * std::sin(rad)));
   record(w, DrawKind::text, start.x, start.y, w.pen.x, w.pen.y, text);
-  w.dirty = true;
+  w.changed |= part;
 }
 
 int16_t get_gtext_extent(std::string_view text) {
   Target t = target();
   const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  return static_cast<int16_t>(std::lround(QFontMetricsF(t.w->gfont).horizontalAdvance(s)));
+  return static_cast<int16_t>(std::lround(gtext_locked(*t.w).metrics.horizontalAdvance(s)));
 }
 
 }  // namespace qor::gui
