@@ -120,10 +120,14 @@ bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start,
   Grid w{work};
   for (int i = 1; i <= nr; ++i) {
     const uint8_t* src = raster.data() + static_cast<std::size_t>(rtop + i - 2) * MAP_RASTER_COLS;
-    for (int k = 1; k <= nc; ++k) {
+    // Columns c1 .. c2 in at most two runs: up to the raster's last column,
+    // then on from its first.
+    for (int k = 1; k <= nc;) {
       int c = c1 + k - 1;
       if (c > MAP_RASTER_COLS) c -= MAP_RASTER_COLS;
-      w.at(k, i) = src[c - 1];
+      const int run = std::min(nc - k + 1, MAP_RASTER_COLS - c + 1);
+      std::memcpy(&w.at(k, i), src + (c - 1), static_cast<std::size_t>(run));
+      k += run;
     }
   }
 
