@@ -23,6 +23,30 @@ void fmt(std::string_view format, std::initializer_list<Out> items) {
 }
 void empty_line() { checked(write_line(DEBUG_UNIT, "")); }
 
+// A block as last formatted on this thread, with the values it shows (its
+// key, compared bit for bit): a grid at one time and activity writes the
+// same lines at many points in a row, so they are formatted once.
+template <typename Key>
+struct BlockMemo {
+  bool valid = false;
+  Key key{};
+  std::vector<std::string> records;
+
+  void write(const Key& k, void (*format_block)()) {
+    if (!valid || std::memcmp(&k, &key, sizeof k) != 0) {
+      valid = false;
+      records.clear();
+      {
+        UnitCapture capture(DEBUG_UNIT, records);
+        format_block();
+      }
+      key = k;
+      valid = true;
+    }
+    for (const std::string& r : records) checked(write_line(DEBUG_UNIT, r));
+  }
+};
+
 }  // namespace
 
 void debug_inputs() {
@@ -57,8 +81,31 @@ void debug_location() {
   list({"MODIP      =", g.MODIP});
 }
 
-void debug_time() {
-  if (!tracing()) return;
+namespace {
+
+// The values block 2 shows (every byte set: compared bit for bit).
+struct TimeBlockKey {
+  int32_t date[8];  // UT year, month, day of month, day of year; the same local
+  int32_t season, season_north, seaday;
+  float ut, lt, seamon;
+};
+
+TimeBlockKey time_block_key() {
+  const TimeSeason& t = TIME_SEASON;
+  TimeBlockKey k;
+  std::memset(&k, 0, sizeof k);
+  const int32_t date[8] = {t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR};
+  std::memcpy(k.date, date, sizeof date);
+  k.season = t.SEASON;
+  k.season_north = t.SEASON_NORTH;
+  k.seaday = t.SEADAY;
+  k.ut = t.UT;
+  k.lt = t.LT;
+  k.seamon = t.SEAMON;
+  return k;
+}
+
+void format_time_block() {
   const TimeSeason& t = TIME_SEASON;
   list({" 2222222222222222222222"});
   fmt("(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
@@ -66,6 +113,15 @@ void debug_time() {
       {" LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT=", t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT});
   list({" SEASON=", t.SEASON, " SEASON_NORTH=", t.SEASON_NORTH});
   list({" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
+}
+
+thread_local BlockMemo<TimeBlockKey> time_memo;
+
+}  // namespace
+
+void debug_time() {
+  if (!tracing()) return;
+  time_memo.write(time_block_key(), format_time_block);
 }
 
 void debug_zenith() {
@@ -102,14 +158,7 @@ SolarBlockKey solar_block_key() {
   return k;
 }
 
-// Block 4 as last formatted on this thread: a grid at one time and activity
-// writes the same lines at every point, so they are formatted once.
-struct SolarBlockMemo {
-  bool valid = false;
-  SolarBlockKey key{};
-  std::vector<std::string> records;
-};
-thread_local SolarBlockMemo solar_memo;
+thread_local BlockMemo<SolarBlockKey> solar_memo;
 
 void format_solar_block() {
   const SolarIndex& si = SOLAR_INDEX;
@@ -126,19 +175,7 @@ void format_solar_block() {
 
 void debug_solar() {
   if (!tracing()) return;
-  const SolarBlockKey key = solar_block_key();
-  SolarBlockMemo& m = solar_memo;
-  if (!m.valid || std::memcmp(&key, &m.key, sizeof key) != 0) {
-    m.valid = false;
-    m.records.clear();
-    {
-      UnitCapture capture(DEBUG_UNIT, m.records);
-      format_solar_block();
-    }
-    m.key = key;
-    m.valid = true;
-  }
-  for (const std::string& r : m.records) checked(write_line(DEBUG_UNIT, r));
+  solar_memo.write(solar_block_key(), format_solar_block);
 }
 
 void debug_layers() {

@@ -1,0 +1,70 @@
+// Trace blocks kept formatted from one point to the next: written again
+// as kept only for bit-identical values, formatted anew on any change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/debug_trace.h"
+#include "app/run_values.h"
+#include "model/blocks.h"
+#include "platform/io/units.h"
+
+namespace qor {
+namespace {
+
+struct DebugBlocks : ::testing::Test {
+  int32_t saved_idebug = Idebug;
+  TimeSeason saved_time = TIME_SEASON;
+  void SetUp() override {
+    Idebug = 1;
+    TimeSeason& t = TIME_SEASON;
+    t.IYEAR = t.LYEAR = 2000;
+    t.MONTH = t.LMONTH = 3;
+    t.IDAY_MON = t.LDAY_MON = 15;
+    t.IDAY_YEAR = t.LDAY_YEAR = 75;
+    t.SEASON = 1;
+    t.SEASON_NORTH = 1;
+    t.SEAMON = 3.5f;
+    t.SEADAY = 75;
+    t.UT = 12.0f;
+    t.LT = 12.0f;
+  }
+  void TearDown() override {
+    Idebug = saved_idebug;
+    TIME_SEASON = saved_time;
+  }
+  static std::vector<std::string> time_block() {
+    std::vector<std::string> records;
+    UnitCapture capture(DEBUG_UNIT, records);
+    debug_time();
+    return records;
+  }
+};
+
+TEST_F(DebugBlocks, TimeBlockFollowsEveryChangeAndRepeatsForTheSameValues) {
+  const std::vector<std::string> first = time_block();
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(first[0], "  2222222222222222222222");
+  EXPECT_EQ(first[2], " LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT= 2000    3   15   75 12.0000");
+  EXPECT_EQ(time_block(), first);
+
+  // A change of one value, however small, gives the lines of the new values.
+  TIME_SEASON.LT = 12.5f;
+  EXPECT_EQ(time_block()[2], " LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT= 2000    3   15   75 12.5000");
+  TIME_SEASON.LT = 12.0f;
+  TIME_SEASON.SEASON_NORTH = 3;
+  const std::vector<std::string> south = time_block();
+  EXPECT_EQ(south[3], "  SEASON= 1  SEASON_NORTH= 3");
+  EXPECT_EQ(first[3], "  SEASON= 1  SEASON_NORTH= 1");
+  TIME_SEASON.SEASON_NORTH = 1;
+  EXPECT_EQ(time_block(), first);
+}
+
+TEST_F(DebugBlocks, NothingIsWrittenWithoutTheTrace) {
+  Idebug = 0;
+  EXPECT_TRUE(time_block().empty());
+}
+
+}  // namespace
+}  // namespace qor
