@@ -3,15 +3,13 @@
 // three graph windows with their frames and the 1 + 3 + 6 curves drawn from
 // the log read back. Must take well under 50 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "app/default_settings.h"
 #include "app/readback.h"
 #include "app/run.h"
 #include "app/run_log.h"
 #include "app/run_values.h"
+#include "bench/bench_support.h"
 #include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
@@ -22,35 +20,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace qor;
-
-struct WorkDir {
-  fs::path old = fs::current_path();
-  fs::path dir = fs::temp_directory_path() / ("qor_bench_graphs_" + std::to_string(getpid()));
-  WorkDir() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& e : fs::directory_iterator(fs::path(__FILE__).parent_path() / ".." / "data"))
-      if (e.path().extension() == ".ASC") fs::copy_file(e.path(), dir / e.path().filename());
-    fs::current_path(dir);
-  }
-  ~WorkDir() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
 
 // Ne, Tn/Ti/Te and all ions from 50 to 1049 km in 1-km steps, written to
 // the log by a run without graphs.
 void write_profile_log() {
-  DEFAULT_SETTINGS();
+  bench::base_settings();
   Settings& s = SETTINGS;
-  for (float* t : {&s.TYPED_FOF2, &s.TYPED_HMF2, &s.TYPED_B0, &s.TYPED_B1, &s.TYPED_FOF1, &s.TYPED_C1,
-                   &s.TYPED_FOE, &s.TYPED_HME, &s.TYPED_NE300, &s.TYPED_NE400, &s.TYPED_NE600})
-    *t = NOT_GIVEN;
-  s.LTDATE(1) = 0;
-  s.LTHOUR = NOT_GIVEN;
   s.TOPIC_TYPE(1) = 1;
   s.TOPIC_TYPE(2) = 1;
   s.TOPIC_TYPE(3) = 1;
@@ -62,14 +38,13 @@ void write_profile_log() {
   s.fixedHEIGHT = NOT_GIVEN;
   s.PLOTTED = false;
   s.TABULATED = false;
-  PeakParams& p = PEAK_PARAMS;
-  for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
+  bench::needed_markers();
   MOVE_VARIABLE();
   run_model(false);
 }
 
 void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
-  WorkDir work;
+  bench::WorkDir work("graphs");
   SET_CONST();
   Idebug = 0;
   gui::scripted::run_as_program([&] {

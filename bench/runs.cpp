@@ -3,14 +3,13 @@
 // as the program routine on a headless frame, in a scratch directory with
 // the delivered data.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "app/default_settings.h"
 #include "app/run.h"
 #include "app/run_values.h"
+#include "bench/bench_support.h"
 #include "core/settings.h"
 #include "model/blocks.h"
 #include "model/markers.h"
@@ -21,44 +20,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace qor;
 
-// A scratch working directory with the delivered input data.
-struct WorkDir {
-  fs::path old = fs::current_path();
-  fs::path dir = fs::temp_directory_path() / ("qor_bench_runs_" + std::to_string(getpid()));
-  WorkDir() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& e : fs::directory_iterator(fs::path(__FILE__).parent_path() / ".." / "data"))
-      if (e.path().extension() == ".ASC") fs::copy_file(e.path(), dir / e.path().filename());
-    fs::current_path(dir);
-  }
-  ~WorkDir() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
-
-// The settings as the dialogs leave them: defaults, every layer parameter
-// needed and none typed, graphs on (span rules for the grid), no output.
-void base_settings() {
-  DEFAULT_SETTINGS();
-  Settings& s = SETTINGS;
-  for (float* t : {&s.TYPED_FOF2, &s.TYPED_HMF2, &s.TYPED_B0, &s.TYPED_B1, &s.TYPED_FOF1, &s.TYPED_C1,
-                   &s.TYPED_FOE, &s.TYPED_HME, &s.TYPED_NE300, &s.TYPED_NE400, &s.TYPED_NE600})
-    *t = NOT_GIVEN;
-  s.LTDATE(1) = 0;  // time given as UT, as the main dialog leaves it
-  s.LTHOUR = NOT_GIVEN;
-  s.PLOTTED = true;
-  s.TABULATED = false;
-}
-
-void needed_markers() {
-  PeakParams& p = PEAK_PARAMS;
-  for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
-}
+using bench::base_settings;
+using bench::needed_markers;
 
 void altitude_profile(int32_t item, float from, float to) {
   base_settings();
@@ -72,7 +37,7 @@ void altitude_profile(int32_t item, float from, float to) {
 }
 
 void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
-  WorkDir work;
+  bench::WorkDir work("runs");
   SET_CONST();
   Idebug = 1;
   gui::scripted::run_as_program([&] {
