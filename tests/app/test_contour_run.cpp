@@ -23,6 +23,7 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 #include "platform/io/units.h"
+#include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
 
@@ -77,15 +78,7 @@ class ContourRun : public RunTest {
     s.MODELTEXT(1) = "CCIR Model";
     s.LTDATE(1) = 0;  // the time is given in UT; local time follows the longitude
     s.LTHOUR = NOT_GIVEN;
-    graph_output.open_windows = [] {
-      testing_contour::open_graph_window(1);
-      testing_contour::contour_frame(1);
-    };
-    graph_output.plot_line = [this] {
-      if (VMAX(1) < VMIN(1)) return;
-      gui::set_active_unit(121);
-      PLOT2(POINTOUT.XVAR1, POINTOUT.XVAR2, POINTOUT.RESULTS(1), VMIN(1), VMAX(1), TOPIC1, grid_);
-    };
+    testing_contour::draw_contours_into_window_1(grid_);
   }
   void TearDown() override {
     graph_output = {};
@@ -105,19 +98,10 @@ class ContourRun : public RunTest {
   }
   // Runs the settings; `look` sees the graph window afterwards.
   void run_contour(const std::function<void()>& look) {
-    const auto outcome = run(
-        [this] {
-          // The contour grid is known once the run's set-up has named the plot variables.
-          const auto open = graph_output.open_windows;
-          graph_output.open_windows = [this, open] {
-            grid_ = contour_grid_of_run();
-            open();
-          };
-        },
-        [&] {
-          gui::set_active_unit(121);
-          look();
-        });
+    const auto outcome = run({}, [&] {
+      gui::set_active_unit(121);
+      look();
+    });
     EXPECT_EQ(outcome, RunOutcome::completed) << shown_message_;
   }
   static std::string png(const char* name) {

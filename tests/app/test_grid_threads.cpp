@@ -30,6 +30,7 @@
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
 #include "platform/gui/window.h"
+#include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
 
@@ -62,18 +63,7 @@ class GridThreads : public RunTest {
   }
 
   // Contours drawn as the program draws them, into graph window 121.
-  void draw_contours() {
-    graph_output.open_windows = [this] {
-      grid_ = contour_grid_of_run();
-      testing_contour::open_graph_window(1);
-      testing_contour::contour_frame(1);
-    };
-    graph_output.plot_line = [this] {
-      if (VMAX(1) < VMIN(1)) return;
-      gui::set_active_unit(121);
-      PLOT2(POINTOUT.XVAR1, POINTOUT.XVAR2, POINTOUT.RESULTS(1), VMIN(1), VMAX(1), TOPIC1, grid_);
-    };
-  }
+  void draw_contours() { testing_contour::draw_contours_into_window_1(grid_); }
   ContourGrid grid_;
 
   // The time given in UT, local time following the longitude.
