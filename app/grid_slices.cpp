@@ -1,5 +1,7 @@
 #include "app/grid_slices.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -80,6 +82,7 @@ void OrderedSlices::start(int workers, Compute compute) {
 OrderedSlices::~OrderedSlices() { stop(); }
 
 void OrderedSlices::work(int worker) {
+  pthread_setname_np(pthread_self(), kWorkerName);
   for (;;) {
     int32_t index = 0;
     {

@@ -106,6 +106,9 @@ class OrderedSlices {
   // Most slices held at once so far.
   int high_water() const;
 
+  // Name of the worker threads (as the system lists them).
+  static constexpr const char* kWorkerName = "qor grid";
+
   // Slices that may wait for the consumer with `workers` workers.
   static int bound_for(int workers) { return 2 * workers; }
 
