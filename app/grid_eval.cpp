@@ -61,6 +61,8 @@ struct Walk {
   PointCoords point;
   int parallel_level = -1;  // program thread: the loop whose passes workers share
   SliceOut* out = nullptr;  // worker: the slice being computed
+  OrderedSlices* slices = nullptr;  // worker: whose slice `slice` it is
+  int32_t slice = 0;
   const std::atomic<bool>* cancel = nullptr;  // worker: the run no longer needs its points
   float fixed_height = 0.0f;  // worker: SETTINGS.fixedHEIGHT as the workers started
 };
@@ -145,6 +147,7 @@ int32_t altitude_pass(Walk& w) {
     return 0;
   }
   keep_point(*w.out, w.batch_mode);
+  w.slices->hold(w.slice, w.out->bytes);
   return 0;
 }
 
@@ -174,12 +177,16 @@ int32_t run_parallel(Walk& w, int level) {
     workers.push_back(std::move(wk));
   }
   OrderedSlices slices(count, OrderedSlices::bound_for(n));
-  for (auto& wk : workers) wk->walk.cancel = &slices.cancelled();
+  for (auto& wk : workers) {
+    wk->walk.cancel = &slices.cancelled();
+    wk->walk.slices = &slices;
+  }
   slices.start(n, [&](int worker, int32_t index, SliceOut& o) {
     Worker& wk = *workers[static_cast<std::size_t>(worker)];
     ModelStateScope scope(wk.state);
     POINTOUT = wk.out;
     wk.walk.out = &o;
+    wk.walk.slice = index;
     compute_slice(o, [&] { return level_pass(wk.walk, level, range.start + index * step); });
     wk.out = POINTOUT;
   });

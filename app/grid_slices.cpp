@@ -27,12 +27,27 @@ void compute_slice(SliceOut& out, const std::function<int32_t()>& passes) {
   }
 }
 
+namespace {
+
+// Memory of records from..end of `r`, about: the text and the string itself.
+std::size_t bytes_since(const std::vector<std::string>& r, std::size_t from) {
+  std::size_t n = 0;
+  for (std::size_t i = from; i < r.size(); ++i) n += sizeof(std::string) + r[i].size();
+  return n;
+}
+
+}  // namespace
+
 void keep_point(SliceOut& out, bool batch_mode) {
+  const PointMark before = out.points.empty() ? PointMark{} : out.points.back();
   {
     UnitCapture log(LOG_UNIT, out.log), batch(BATCH_UNIT, out.batch);
     write_result_line(batch_mode);
   }
   out.points.push_back({out.trace.size(), out.messages.size(), out.log.size(), out.batch.size(), POINTOUT});
+  out.bytes += sizeof(PointMark) + bytes_since(out.trace, before.trace) + bytes_since(out.log, before.log) +
+               bytes_since(out.batch, before.batch) +
+               (out.messages.size() - before.messages) * sizeof(UnitRecord);
 }
 
 std::optional<WriteFailure> write_slice(const SliceOut& o, const std::function<void()>& keep_height) {
@@ -71,8 +86,9 @@ std::optional<WriteFailure> write_slice(const SliceOut& o, const std::function<v
   return failed;
 }
 
-OrderedSlices::OrderedSlices(int32_t count, int max_held)
-    : count_(count), max_held_(std::max(max_held, 1)), slots_(static_cast<std::size_t>(max_held_)) {}
+OrderedSlices::OrderedSlices(int32_t count, int max_held, std::size_t max_bytes)
+    : count_(count), max_held_(std::max(max_held, 1)), max_bytes_(max_bytes),
+      slots_(static_cast<std::size_t>(max_held_)) {}
 
 void OrderedSlices::start(int workers, Compute compute) {
   compute_ = std::move(compute);
@@ -109,6 +125,16 @@ void OrderedSlices::work(int worker) {
   }
 }
 
+void OrderedSlices::hold(int32_t index, std::size_t bytes) {
+  std::unique_lock<std::mutex> g(lock_);
+  Slot& s = slot(index);
+  held_bytes_ = held_bytes_ - s.bytes + bytes;
+  s.bytes = bytes;
+  const std::size_t others = held_bytes_ - slot(released_).bytes;
+  high_water_bytes_ = std::max(high_water_bytes_, others);
+  room_.wait(g, [&] { return cancel_ || index == released_ || held_bytes_ - slot(released_).bytes <= max_bytes_; });
+}
+
 SliceOut& OrderedSlices::wait(int32_t index) {
   Slot& s = slot(index);
   std::unique_lock<std::mutex> g(lock_);
@@ -123,6 +149,8 @@ void OrderedSlices::release(int32_t index) {
     Slot& s = slot(index);
     std::swap(freed, s.out);
     s.done = false;
+    held_bytes_ -= s.bytes;
+    s.bytes = 0;
     ++released_;
   }
   room_.notify_all();
@@ -141,6 +169,11 @@ void OrderedSlices::stop() {
 int OrderedSlices::high_water() const {
   std::lock_guard<std::mutex> g(lock_);
   return high_water_;
+}
+
+std::size_t OrderedSlices::high_water_bytes() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return high_water_bytes_;
 }
 
 }  // namespace qor

@@ -49,6 +49,7 @@ struct SliceOut {
   std::optional<StopRequest> request;  // stop_program() that ended it
   std::exception_ptr error;            // any other failure
   int worker = -1;                     // who computed it
+  std::size_t bytes = 0;               // memory of its records, about (keep_point)
 
   bool ends() const { return stop != 0 || request || error; }
 };
@@ -59,7 +60,7 @@ struct SliceOut {
 void compute_slice(SliceOut& out, const std::function<int32_t()>& passes);
 
 // On a worker, at the end of an altitude pass: the point's result line and
-// its results kept in `out`.
+// its results kept in `out`, and out.bytes brought up to date.
 void keep_point(SliceOut& out, bool batch_mode);
 
 // A write of the program thread that failed while it wrote a slice.
@@ -77,20 +78,28 @@ std::optional<WriteFailure> write_slice(const SliceOut& out, const std::function
 // The slices 0 .. count-1 computed on worker threads, handed to one consumer
 // in order. At most `max_held` slices are held at once (taken by a worker
 // and not yet released by the consumer); a worker waits for room before it
-// takes the next. A worker whose slice ends the run (SliceOut::ends) takes
-// no more.
+// takes the next. Within a slice, a worker that tells its records' memory
+// (hold) waits while the held slices take more than `max_bytes`, unless
+// its slice is the next for the consumer: so a grid of long slices keeps
+// no more records waiting than one of short slices. A worker whose slice
+// ends the run (SliceOut::ends) takes no more.
 class OrderedSlices {
  public:
   // Computes slice `index` into `out` on worker `worker` (0 .. workers-1).
   using Compute = std::function<void(int worker, int32_t index, SliceOut& out)>;
 
-  OrderedSlices(int32_t count, int max_held);
+  OrderedSlices(int32_t count, int max_held, std::size_t max_bytes = kMaxHeldBytes);
   ~OrderedSlices();  // stop()
   OrderedSlices(const OrderedSlices&) = delete;
   OrderedSlices& operator=(const OrderedSlices&) = delete;
 
   // Starts `workers` threads that compute the slices with `compute`.
   void start(int workers, Compute compute);
+
+  // Worker: slice `index` now takes `bytes` of records; waits while the
+  // held slices take more than max_bytes and `index` is not the next for
+  // the consumer (or the slices are cancelled).
+  void hold(int32_t index, std::size_t bytes);
 
   // Slice `index`, the one after the last released, once computed.
   SliceOut& wait(int32_t index);
@@ -103,25 +112,32 @@ class OrderedSlices {
 
   const std::atomic<bool>& cancelled() const { return cancel_; }
   int max_held() const { return max_held_; }
-  // Most slices held at once so far.
+  // Most slices held at once so far; most bytes that slices other than the
+  // consumer's next held at once (each worker may pass max_bytes by one
+  // point's records before it waits).
   int high_water() const;
+  std::size_t high_water_bytes() const;
 
   // Name of the worker threads (as the system lists them).
   static constexpr const char* kWorkerName = "qor grid";
 
   // Slices that may wait for the consumer with `workers` workers.
   static int bound_for(int workers) { return 2 * workers; }
+  // Records that may wait for the consumer: about 16 MiB.
+  static constexpr std::size_t kMaxHeldBytes = std::size_t{16} << 20;
 
  private:
   struct Slot {
     SliceOut out;
     bool done = false;
+    std::size_t bytes = 0;  // as last told by hold()
   };
   Slot& slot(int32_t index) { return slots_[static_cast<std::size_t>(index % max_held_)]; }
   void work(int worker);
 
   const int32_t count_;
   const int max_held_;
+  const std::size_t max_bytes_;
   Compute compute_;
   std::vector<Slot> slots_;  // slice i in slot i % max_held
   std::vector<std::thread> threads_;
@@ -130,6 +146,8 @@ class OrderedSlices {
   int32_t next_ = 0;      // next slice to take
   int32_t released_ = 0;  // slices the consumer is done with
   int high_water_ = 0;
+  std::size_t held_bytes_ = 0;        // of all held slices
+  std::size_t high_water_bytes_ = 0;  // of those not the consumer's next
   std::atomic<bool> cancel_{false};
 };
 

@@ -87,5 +87,31 @@ TEST(OrderedSlices, AWorkerWhoseSliceEndsTheRunTakesNoMore) {
   EXPECT_EQ(started.load(), 3);
 }
 
+TEST(OrderedSlices, LongSlicesWaitWithinTheBytesBoundUnlessNextForTheConsumer) {
+  // Slices of 50 points of 1000 bytes each; 5 of them fill the bound, and
+  // the slices held besides the consumer's next never pass it by more than
+  // one point a worker.
+  constexpr int kWorkers = 4, kPoints = 50;
+  constexpr std::size_t kPointBytes = 1000, kMaxBytes = 5 * kPoints * kPointBytes;
+  std::atomic<int32_t> points{0};
+  OrderedSlices slices(40, OrderedSlices::bound_for(kWorkers), kMaxBytes);
+  slices.start(kWorkers, [&](int, int32_t index, SliceOut& out) {
+    for (int p = 1; p <= kPoints; ++p) {
+      ++points;
+      slices.hold(index, p * kPointBytes);
+    }
+    out.log.push_back(std::to_string(index));
+  });
+  // Paused until the workers can go no further: the consumer's next slice
+  // whole and one point past the bound.
+  while (points.load() < static_cast<int32_t>(kMaxBytes / kPointBytes) + kPoints + 1) std::this_thread::yield();
+  for (int32_t i = 0; i < 40; ++i) {
+    EXPECT_EQ(slices.wait(i).log.at(0), std::to_string(i));
+    slices.release(i);
+  }
+  EXPECT_LE(slices.high_water_bytes(), kMaxBytes + kWorkers * kPointBytes);
+  EXPECT_GE(slices.high_water_bytes(), kMaxBytes);
+}
+
 }  // namespace
 }  // namespace qor
