@@ -40,8 +40,7 @@ bool blank_columns(const Text<110>& line, std::size_t first, std::size_t last) {
 
 }  // namespace
 
-void build_caption_lines() {
-  const Settings& s = SETTINGS;
+void build_caption_lines(const Settings& s) {
   const VariableRanges& r = VARIABLE_RANGES;
   const GeomagCoords& g = GEOMAG_COORDS;
   for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";

@@ -4,10 +4,12 @@
 // graph frames show them, and the first data-table page lists them.
 #pragma once
 
+#include "core/settings.h"
+
 namespace qor {
 
 // Builds HEADLINE(1..3) from SETTINGS, VARIABLE_RANGES and the values the
 // last grid point left in GEOMAG_COORDS and SOLAR_INDEX.
-void build_caption_lines();
+void build_caption_lines(const Settings& s);
 
 }  // namespace qor

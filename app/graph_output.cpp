@@ -96,8 +96,7 @@ FrameKind graph_frame(int group, int32_t plot_type, int32_t item) {
   return FrameKind::linear;
 }
 
-void open_graph_windows() {
-  const Settings& s = SETTINGS;
+void open_graph_windows(const Settings& s) {
   for (int t = 1; t <= 3; ++t) {
     if (s.TOPIC_TYPE(t) <= 0) continue;
     gui::open_graphic_window(GRAPH_UNIT_BASE + t, s.TOPICNAME(t).trimmed());
@@ -114,8 +113,7 @@ void open_graph_windows() {
   }
 }
 
-void plot_graph_line() {
-  const Settings& s = SETTINGS;
+void plot_graph_line(const Settings& s) {
   for (int t = 1; t <= 3; ++t) {
     if (s.TOPIC_TYPE(t) <= 0 || VMAX(t) < VMIN(t)) continue;
     gui::set_active_unit(GRAPH_UNIT_BASE + t);

@@ -7,6 +7,8 @@
 
 #include "platform/io/fixed_text.h"
 
+#include "core/settings.h"
+
 namespace qor {
 
 enum class FrameKind { linear, logarithmic };
@@ -20,11 +22,11 @@ FrameKind graph_frame(int group, int32_t plot_type, int32_t item);
 // Opens unit 120 + t for every selected group t, titled with its topic's
 // list text: white, black, "t'Arial'h20w10", and its frame with the group's
 // title, VMIN(t), VMAX(t) (rounded in place) and the caption lines.
-void open_graph_windows();
+void open_graph_windows(const Settings& s);
 
 // The log line in POINTOUT to every window that takes part (selected, and
 // VMAX not below VMIN): curves, single-point values or contour points.
-void plot_graph_line();
+void plot_graph_line(const Settings& s);
 
 // One contour point of the active window (PLOT2 with the run's grid): x, y
 // the values of plot variables 1 and 2, the value and the window's range

@@ -44,11 +44,11 @@ int32_t for_grid(int32_t q, Body body) {
 
 // The program thread's share of one point, also when a worker computed it:
 // the count, the value ranges, the result line and the progress display.
-void finish_point(bool batch_mode) {
-  if (SETTINGS.TOPIC_TYPE(1) == topic1::TEC_0H) keep_tec_end(SETTINGS.fixedHEIGHT);
+void finish_point(RunPlan& plan) {
+  if (plan.choices.TOPIC_TYPE(1) == topic1::TEC_0H) keep_tec_end(plan.fixed_height);
   ++NDONE;
   update_ranges();
-  write_result_line(batch_mode);
+  write_result_line(plan.choices, plan.batch_mode);
   advance_progress();
 }
 
@@ -56,7 +56,7 @@ void finish_point(bool batch_mode) {
 // both coordinate systems (kept between passes: CAL_GEOMAG hands back only
 // the other system), and, on a worker, where its points go.
 struct Walk {
-  bool batch_mode = false;
+  RunPlan* plan = nullptr;  // read-only on a worker
   int32_t counters[6] = {};
   PointCoords point;
   int parallel_level = -1;  // program thread: the loop whose passes workers share
@@ -64,7 +64,6 @@ struct Walk {
   OrderedSlices* slices = nullptr;  // worker: whose slice `slice` it is
   int32_t slice = 0;
   const std::atomic<bool>* cancel = nullptr;  // worker: the run no longer needs its points
-  float fixed_height = 0.0f;  // worker: SETTINGS.fixedHEIGHT as the workers started
 };
 
 int32_t run_level(Walk& w, int level);
@@ -76,7 +75,7 @@ int32_t altitude_pass(Walk& w);
 
 // One pass of the loop at `level` (0 latitude .. 5 altitude) at `counter`.
 int32_t level_pass(Walk& w, int level, int32_t counter) {
-  Settings& s = SETTINGS;
+  const Settings& s = w.plan->choices;
   GeomagCoords& gm = GEOMAG_COORDS;
   TimeSeason& ts = TIME_SEASON;
   w.counters[level] = counter;
@@ -116,7 +115,7 @@ int32_t level_pass(Walk& w, int level, int32_t counter) {
     case 4:
       if (int32_t err = solar_indices(counter)) return err;
       if (s.TOPIC_TYPE(1) > 0)
-        if (int32_t check = layer_chain()) return check;
+        if (int32_t check = layer_chain(s)) return check;
       debug_layer_end();
       if (s.TOPIC_TYPE(2) > 0) {
         CAL_TEMPERATURE_PARA();
@@ -137,16 +136,13 @@ constexpr int32_t kCancelled = std::numeric_limits<int32_t>::min();
 
 int32_t altitude_pass(Walk& w) {
   if (w.cancel && w.cancel->load(std::memory_order_relaxed)) return kCancelled;
-  const Settings& s = SETTINGS;
-  // A worker integrates to its own copy of the fixed height: the program
-  // thread caps the run's when it takes the point.
-  altitude_values(w.counters, grid_value(w.counters[5], s.fixedHEIGHT, 1.0f),
-                  w.out ? w.fixed_height : s.fixedHEIGHT);
+  const Settings& s = w.plan->choices;
+  altitude_values(s, w.counters, grid_value(w.counters[5], s.fixedHEIGHT, 1.0f));
   if (!w.out) {
-    finish_point(w.batch_mode);
+    finish_point(*w.plan);
     return 0;
   }
-  keep_point(*w.out, w.batch_mode);
+  keep_point(*w.out, s, w.plan->batch_mode);
   w.slices->hold(w.slice, w.out->bytes);
   return 0;
 }
@@ -173,7 +169,6 @@ int32_t run_parallel(Walk& w, int level) {
     wk->out = POINTOUT;
     wk->walk = w;
     wk->walk.parallel_level = -1;
-    wk->walk.fixed_height = SETTINGS.fixedHEIGHT;
     workers.push_back(std::move(wk));
   }
   OrderedSlices slices(count, OrderedSlices::bound_for(n));
@@ -191,11 +186,12 @@ int32_t run_parallel(Walk& w, int level) {
     wk.out = POINTOUT;
   });
 
-  const bool cap_end = SETTINGS.TOPIC_TYPE(1) == topic1::TEC_0H;
+  RunPlan& plan = *w.plan;
+  const bool cap_end = plan.choices.TOPIC_TYPE(1) == topic1::TEC_0H;
   for (int32_t i = 0; i < count; ++i) {
     const SliceOut& o = slices.wait(i);
-    if (std::optional<WriteFailure> failed = write_slice(o, [cap_end] {
-          if (cap_end) keep_tec_end(SETTINGS.fixedHEIGHT);
+    if (std::optional<WriteFailure> failed = write_slice(o, [cap_end, &plan] {
+          if (cap_end) keep_tec_end(plan.fixed_height);
         })) {
       // The workers are gone before the stop's box shows.
       slices.stop();
@@ -245,14 +241,14 @@ int grid_threads() {
   return hw > 0 ? static_cast<int>(hw) : 1;
 }
 
-int32_t evaluate_grid(bool batch_mode) {
+int32_t evaluate_grid(RunPlan& plan) {
   NDONE = 0;
   Walk w;
-  w.batch_mode = batch_mode;
+  w.plan = &plan;
   w.parallel_level = parallel_level();
   if (int32_t stop = run_level(w, 0)) return stop;
 
-  write_trailer();
+  write_trailer(plan.choices);
   reset_progress();
   rewind_log();
   NDONE = 0;

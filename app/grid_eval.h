@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "app/run_plan.h"
+
 namespace qor {
 
 // 0 when every point was evaluated and the log is rewound for the read-back;
@@ -18,7 +20,9 @@ namespace qor {
 // state of its own; the program thread writes the result lines, the trace
 // and the progress display in grid order, so the files are those of a
 // single-threaded run.
-int32_t evaluate_grid(bool batch_mode);
+// The grid reads the run's plan; the fixed height it limits for later is
+// plan.fixed_height.
+int32_t evaluate_grid(RunPlan& plan);
 
 // Threads of a grid evaluation: QOR_THREADS when it holds a whole number of
 // at least 1 (1 computes on the program thread alone), else one a hardware

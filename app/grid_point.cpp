@@ -23,9 +23,9 @@ namespace {
 
 // Topic-1 value at one height (step 5 of an altitude pass); `height` may
 // be replaced by the tilt's middle of the F layer.
-void topic1_at(float& height, const int32_t counters[6]) {
+void topic1_at(const Settings& s, float& height, const int32_t counters[6]) {
   float& r1 = POINTOUT.RESULTS(1);
-  const int32_t item = SETTINGS.TOPIC_TYPE(1);
+  const int32_t item = s.TOPIC_TYPE(1);
   const bool ne_item =
       item == topic1::NE || item == topic1::FN || item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH;
   // A height the user did not give stands for the tilt's middle of the F
@@ -49,9 +49,9 @@ void topic1_at(float& height, const int32_t counters[6]) {
   if (r1 <= 0.0f) r1 = NO_RESULT;
 }
 
-void temperatures_at(float height) {
+void temperatures_at(const Settings& s, float height) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
-  const int32_t item = SETTINGS.TOPIC_TYPE(2);
+  const int32_t item = s.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
   if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX)) return;
   if (item < topic2::ALL_TEMPERATURES || item > topic2::TE) return;
@@ -67,9 +67,9 @@ void temperatures_at(float height) {
   if (item == topic2::ALL_TEMPERATURES || item == topic2::TE) r(4) = Te;
 }
 
-void ions_at(float height) {
+void ions_at(const Settings& s, float height) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
-  const int32_t item = SETTINGS.TOPIC_TYPE(3);
+  const int32_t item = s.TOPIC_TYPE(3);
   for (int k = 5; k <= 11; ++k) r(k) = NO_RESULT;
   if (!(height >= ALT_LIMITS.ION_HMIN && height <= ALT_LIMITS.ION_HMAX)) return;
   Array1<float, 7> pct;
@@ -133,18 +133,17 @@ int32_t solar_indices(int32_t counter) {
   return 0;
 }
 
-int32_t layer_chain() {
-  const float typed = SETTINGS.TYPED_FOF1;
-  const LayerChainPlan plan = LayerChainPlan::grid(SETTINGS.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f,
+int32_t layer_chain(const Settings& s) {
+  const float typed = s.TYPED_FOF1;
+  const LayerChainPlan plan = LayerChainPlan::grid(s.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f,
                                                    {debug_layers, debug_valley, debug_topside});
   const LayerChainResult r = run_layer_chain(plan);
   POINTOUT.RESULTS(1) = r.value;
   return r.check;
 }
 
-void altitude_values(const int32_t counters[6], float height, float tec_end) {
+void altitude_values(const Settings& s, const int32_t counters[6], float height) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
-  const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
   const int32_t topside = MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
 
@@ -161,15 +160,16 @@ void altitude_values(const int32_t counters[6], float height, float tec_end) {
     r(1) = item == topic1::TEC ? total : item == topic1::TEC_BOTTOM ? bottom : top;
   } else if (item == topic1::TEC_0H) {
     float total = 0, top = 0, bottom = 0, running = 0;
-    CAL_TEC(50.0f, tec_end, total, top, bottom, running);  // caps the copy at 1500
+    float end = s.fixedHEIGHT;
+    CAL_TEC(50.0f, end, total, top, bottom, running);  // caps the copy at 1500
     r(1) = running;
     height_values = false;
   }
   if (height_values) {
     record_plot_value("AL", height);
-    if (item > 0) topic1_at(height, counters);
-    if (s.TOPIC_TYPE(2) > 0) temperatures_at(height);
-    if (s.TOPIC_TYPE(3) > 0) ions_at(height);
+    if (item > 0) topic1_at(s, height, counters);
+    if (s.TOPIC_TYPE(2) > 0) temperatures_at(s, height);
+    if (s.TOPIC_TYPE(3) > 0) ions_at(s, height);
   }
 
   // In the ranges and the log a result that is not a number is NO_RESULT.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/settings.h"
+
 namespace qor {
 
 // Value of a quantity at its loop counter: the fixed setting when its range
@@ -24,13 +26,14 @@ int32_t solar_indices(int32_t counter);
 
 // The layer chain of the point for the selected topic-1 item, traced.
 // Returns 0, or the number of the failed check.
-int32_t layer_chain();
+int32_t layer_chain(const Settings& s);
 
 // The height-dependent values of one altitude pass at `height` (the
 // altitude loop's value) into POINTOUT.RESULTS; a result that is not a
-// number becomes NO_RESULT. The TEC to the fixed height integrates to
-// `tec_end`, capped at 1500 km in a copy (keep_tec_end() caps the run's).
-void altitude_values(const int32_t counters[6], float height, float tec_end);
+// number becomes NO_RESULT. The TEC to the fixed height integrates to the
+// fixed height of `s`, capped at 1500 km in a copy (keep_tec_end() caps the
+// run's).
+void altitude_values(const Settings& s, const int32_t counters[6], float height);
 
 // The fixed height as the TEC to the fixed height leaves it once a point
 // has integrated to it: capped at 1500 km.

@@ -38,11 +38,11 @@ std::size_t bytes_since(const std::vector<std::string>& r, std::size_t from) {
 
 }  // namespace
 
-void keep_point(SliceOut& out, bool batch_mode) {
+void keep_point(SliceOut& out, const Settings& s, bool batch_mode) {
   const PointMark before = out.points.empty() ? PointMark{} : out.points.back();
   {
     UnitCapture log(LOG_UNIT, out.log), batch(BATCH_UNIT, out.batch);
-    write_result_line(batch_mode);
+    write_result_line(s, batch_mode);
   }
   out.points.push_back({out.trace.size(), out.messages.size(), out.log.size(), out.batch.size(), POINTOUT});
   out.bytes += sizeof(PointMark) + bytes_since(out.trace, before.trace) + bytes_since(out.log, before.log) +

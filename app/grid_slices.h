@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/run_values.h"
+#include "core/settings.h"
 #include "model/stop.h"
 #include "platform/io/io_status.h"
 #include "platform/io/units.h"
@@ -61,7 +62,7 @@ void compute_slice(SliceOut& out, const std::function<int32_t()>& passes);
 
 // On a worker, at the end of an altitude pass: the point's result line and
 // its results kept in `out`, and out.bytes brought up to date.
-void keep_point(SliceOut& out, bool batch_mode);
+void keep_point(SliceOut& out, const Settings& s, bool batch_mode);
 
 // A write of the program thread that failed while it wrote a slice.
 struct WriteFailure {

@@ -40,8 +40,7 @@ void report_cut_listing(int32_t lines_read) {
 
 }  // namespace
 
-void read_back_log() {
-  const Settings& s = SETTINGS;
+void read_back_log(const Settings& s) {
   Array1<float, 11>& r = POINTOUT.RESULTS;
 
   // Skip the header lines ("**"); the first other line is heading line 1.
@@ -78,18 +77,18 @@ void read_back_log() {
       list_result_line(items);
     }
     for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(TEMPREAD(k));
-    if (s.PLOTTED && graph_output.plot_line) graph_output.plot_line();
+    if (s.PLOTTED && graph_output.plot_line) graph_output.plot_line(s);
   }
   report_cut_listing(lines_read);
   close_log();
 }
 
-void output_stage() {
-  build_caption_lines();
-  if (SETTINGS.PLOTTED && graph_output.open_windows) graph_output.open_windows();
+void output_stage(const Settings& s) {
+  build_caption_lines(s);
+  if (s.PLOTTED && graph_output.open_windows) graph_output.open_windows(s);
   PAGE = 0;
-  if (SETTINGS.TABULATED) write_summary_page();
-  read_back_log();
+  if (s.TABULATED) write_summary_page(s);
+  read_back_log(s);
 }
 
 }  // namespace qor

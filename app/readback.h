@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "core/settings.h"
+
 namespace qor {
 
 // The graph output's part of the stage. open_windows runs after the
@@ -13,8 +15,8 @@ namespace qor {
 // RESULTS(1..11) of POINTOUT holding the line. They start as the graph
 // windows and their plot calls (graph_output.h); both empty: no graphs.
 struct GraphOutput {
-  std::function<void()> open_windows;
-  std::function<void()> plot_line;
+  std::function<void(const Settings&)> open_windows;
+  std::function<void(const Settings&)> plot_line;
 };
 extern GraphOutput graph_output;
 
@@ -23,9 +25,9 @@ extern GraphOutput graph_output;
 // (the trailer) or the end of the log. When that comes before the line of
 // the last grid point, one line on the message window says at which point
 // the listing stopped.
-void read_back_log();
+void read_back_log(const Settings& s);
 
 // The whole stage: caption lines, graph windows, page 1, read-back, close.
-void output_stage();
+void output_stage(const Settings& s);
 
 }  // namespace qor

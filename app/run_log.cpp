@@ -88,7 +88,7 @@ void write_log_variables(bool batch_mode) {
   for (int i = 1; i <= 3; ++i) both(batch_mode, "('*',A)", {HEADLINE(i)});
 }
 
-void write_result_line(bool batch_mode) {
+void write_result_line(const Settings& s, bool batch_mode) {
   const Array1<float, 11>& r = POINTOUT.RESULTS;
   // Whole kelvin of the temperatures, -1 for a missing (negative) value.
   Array1<int32_t, 3> t{};
@@ -98,7 +98,7 @@ void write_result_line(bool batch_mode) {
   std::vector<Out> items;
   items.reserve(12);
   items.emplace_back(POINTOUT.XVAR1);
-  if (SETTINGS.PLOT_TYPE == 2) items.emplace_back(POINTOUT.XVAR2);
+  if (s.PLOT_TYPE == 2) items.emplace_back(POINTOUT.XVAR2);
   if (MASK & 1) items.emplace_back(r(1));
   if (MASK & 2) items.emplace_back(t);
   if (MASK & 4) items.emplace_back(std::span<const float>(&r(5), 7));
@@ -106,8 +106,7 @@ void write_result_line(bool batch_mode) {
   if (batch_mode) checked(BATCH_UNIT, write_fmt(BATCH_UNIT, DATAFMT.view(), items));
 }
 
-void write_trailer() {
-  const Settings& s = SETTINGS;
+void write_trailer(const Settings& s) {
   if (s.PLOT_TYPE > 0) {
     std::vector<Out> mins{"*  VALUE MIN: "}, maxs{"*  VALUE MAX: "};
     for (int t = 1; t <= 3; ++t) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/settings.h"
+
 namespace qor {
 
 inline constexpr int LOG_UNIT = 125;
@@ -25,9 +27,9 @@ void write_log_total();
 // lines (also to "TEMP.OUT" in batch mode).
 void write_log_variables(bool batch_mode);
 // One result line of POINTOUT through DATAFMT by MASK (and to "TEMP.OUT").
-void write_result_line(bool batch_mode);
+void write_result_line(const Settings& s, bool batch_mode);
 // Trailer: value ranges, the month's smoothed sunspot number, TEC total.
-void write_trailer();
+void write_trailer(const Settings& s);
 // Rewinds the log for reading.
 void rewind_log();
 // Closes the log (kept on disk).

@@ -68,7 +68,7 @@ void open_page() {
   gui::set_font(PAGE == 1 ? "t'Arial'h10w6" : "t'Arial'h16w8");
 }
 
-Text<110> topic_line() {
+Text<110> topic_line(const Settings& s) {
   std::string t;
   if (!(TOPIC1 == "NONE")) t = TOPIC1.str();
   if (!(TOPIC2 == "NONE"))
@@ -77,16 +77,15 @@ Text<110> topic_line() {
     const std::string ions = left_trimmed(TOPIC3.view());
     t = trim(t).empty() ? ions : std::string(trim_right(t)) + ", " + ions;
   }
-  t = std::string(trim_right(t)) + " ~ " + SETTINGS.VAR1NAME.str();
-  if (!(SETTINGS.VAR2NAME == "NONE")) t = std::string(trim_right(t)) + " and " + SETTINGS.VAR2NAME.str();
+  t = std::string(trim_right(t)) + " ~ " + s.VAR1NAME.str();
+  if (!(s.VAR2NAME == "NONE")) t = std::string(trim_right(t)) + " and " + s.VAR2NAME.str();
   return Text<110>(t);
 }
 
-void write_summary_page() {
-  const Settings& s = SETTINGS;
+void write_summary_page(const Settings& s) {
   open_page();
   for (int i = 1; i <= 3; ++i) empty_line();
-  line(" " + topic_line().str());
+  line(" " + topic_line(s).str());
   const std::string_view h2 = HEADLINE(2).view();
   const std::string captions[4] = {HEADLINE(1).str(), std::string(h2.substr(0, 50)),
                                    std::string(h2.substr(50, 50)), left_trimmed(HEADLINE(3).view())};

@@ -11,6 +11,8 @@
 #include "platform/io/io_items.h"
 #include "platform/io/fixed_text.h"
 
+#include "core/settings.h"
+
 namespace qor {
 
 inline constexpr int32_t LAST_PAGE = 35;
@@ -20,10 +22,10 @@ inline constexpr int32_t LAST_PAGE = 35;
 void open_page();
 
 // The first line of page 1: topics, then " ~ " and the variables.
-Text<110> topic_line();
+Text<110> topic_line(const Settings& s);
 
 // Opens page 1 and writes the summary; HEADLINE holds the caption lines.
-void write_summary_page();
+void write_summary_page(const Settings& s);
 
 // Opens the first data page with its headings; HEADLINE holds the log's
 // heading lines. Starts the tabulation grid.

@@ -56,7 +56,7 @@ void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
       VMIN = lo;  // the frames round the ranges in place
       VMAX = hi;
       open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file, Access::sequential, 0, Action::read});
-      output_stage();
+      output_stage(SETTINGS);
     }
   });
 }

@@ -14,12 +14,12 @@
 namespace qor::testing_contour {
 
 inline void draw_contours_into_window_1(ContourGrid& grid) {
-  graph_output.open_windows = [&grid] {
+  graph_output.open_windows = [&grid](const Settings&) {
     grid = contour_grid_of_run();
     open_graph_window(1);
     contour_frame(1);
   };
-  graph_output.plot_line = [&grid] {
+  graph_output.plot_line = [&grid](const Settings&) {
     if (VMAX(1) < VMIN(1)) return;
     gui::set_active_unit(121);
     PLOT2(POINTOUT.XVAR1, POINTOUT.XVAR2, POINTOUT.RESULTS(1), VMIN(1), VMAX(1), TOPIC1, grid);

@@ -126,6 +126,19 @@ class GridThreads : public RunTest {
     return one;
   }
 
+  // A typed foF1 with foE rising with the sunspot number: check 132 (foE
+  // at or above foF1) some sunspot numbers into a sweep; tables only.
+  static void typed_fof1_over_sunspot_numbers(int32_t item) {
+    Settings& s = SETTINGS;
+    s.TOPIC_TYPE(1) = item;
+    s.SSNin = NOT_GIVEN;
+    s.fixedHEIGHT = NOT_GIVEN;
+    s.MODELOPT(6) = 2;
+    s.TYPED_FOF1 = 3.3f;
+    s.PLOTTED = false;
+    s.TABULATED = true;
+  }
+
   static void variables(const char* v1, float s1, float e1, float st1, const char* v2 = "", float s2 = 0,
                         float e2 = 0, float st2 = 0) {
     Settings& s = SETTINGS;
@@ -229,17 +242,8 @@ TEST_F(GridThreads, GridsCutAtTheUtTheLocalTimeAndTheSunspotLoops) {
 }
 
 TEST_F(GridThreads, ACheckThatFailsInTheMiddleOfTheGridLeavesTheSameFiles) {
-  // A typed foF1 with foE rising with the sunspot number: check 132 (foE
-  // at or above foF1) some sunspot numbers into the grid.
   const RunFiles one = expect_same_runs([] {
-    Settings& s = SETTINGS;
-    s.TOPIC_TYPE(1) = 1;
-    s.SSNin = NOT_GIVEN;
-    s.fixedHEIGHT = NOT_GIVEN;
-    s.MODELOPT(6) = 2;
-    s.TYPED_FOF1 = 3.3f;
-    s.PLOTTED = false;
-    s.TABULATED = true;
+    typed_fof1_over_sunspot_numbers(topic1::NE);
     variables("SS NUMBER", 0.0f, 250.0f, 10.0f, "ALTITUDE (km)", 200.0f, 300.0f, 50.0f);
   });
   EXPECT_EQ(one.outcome, RunOutcome::abandoned);
@@ -248,6 +252,18 @@ TEST_F(GridThreads, ACheckThatFailsInTheMiddleOfTheGridLeavesTheSameFiles) {
   EXPECT_GT(done, 3u * 101u);   // not in the first sunspot numbers
   EXPECT_LT(done, 20u * 101u);  // nor at the end
   EXPECT_EQ(done % 101u, 0u);   // between two sunspot numbers
+}
+
+TEST_F(GridThreads, AnAbandonedRunOfTheTecToTheFixedHeightLeavesItsLimitForTheNextDialog) {
+  // As the check test above, with the TEC to the fixed height: the points
+  // before check 132 limit the height the dialog left unset to 1500 km.
+  const RunFiles one = expect_same_runs([] {
+    typed_fof1_over_sunspot_numbers(topic1::TEC_0H);
+    variables("SS NUMBER", 0.0f, 250.0f, 10.0f);
+  });
+  EXPECT_EQ(one.outcome, RunOutcome::abandoned);
+  EXPECT_TRUE(showed_message(132)) << one.message;
+  EXPECT_EQ(one.fixed_height, 1500.0f);
 }
 
 TEST_F(GridThreads, AnIndexErrorAtTheFirstPointAndTwoRunsInOneProgram) {

@@ -144,8 +144,8 @@ TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
   int windows = 0;
   std::vector<float> xs;
   const GraphOutput graphs = graph_output;
-  graph_output.open_windows = [&] { ++windows; };
-  graph_output.plot_line = [&] { xs.push_back(POINTOUT.XVAR1); };
+  graph_output.open_windows = [&](const Settings&) { ++windows; };
+  graph_output.plot_line = [&](const Settings&) { xs.push_back(POINTOUT.XVAR1); };
   const auto pages = run_tables();
   graph_output = graphs;
   EXPECT_EQ(windows, 1);
@@ -209,7 +209,7 @@ TEST_F(TablesTest, AListingCutShortSaysWhere) {
               std::fclose(f);
               ASSERT_TRUE(open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file}).ok());
               const int first_new_page = PAGE + 1;
-              read_back_log();
+              read_back_log(SETTINGS);
               for (const Page& p : read_pages())
                 if (p.title.find(std::to_string(first_new_page)) != std::string::npos) listed = page_results(p);
               messages = gui::window_text(gui::MESSAGE_UNIT);
