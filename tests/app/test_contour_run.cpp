@@ -78,10 +78,9 @@ class ContourRun : public RunTest {
     s.MODELTEXT(1) = "CCIR Model";
     s.LTDATE(1) = 0;  // the time is given in UT; local time follows the longitude
     s.LTHOUR = NOT_GIVEN;
-    testing_contour::draw_contours_into_window_1(grid_);
+    testing_contour::draw_contours_into_window_1(grid_, program_->graph_output);
   }
   void TearDown() override {
-    graph_output = {};
     reset_worldmap_cache();
     RunTest::TearDown();
   }
