@@ -77,16 +77,17 @@ namespace {
 void start_up(ProgramState& program) {
   MainState& M = program.MAIN_STATE;
   RunValues& rv = program.run;
+  PlotFrame& PLOTFRAME = program.display.PLOTFRAME;
   PLOTFRAME.STAMP = "QOR_2001_WINDOWS";
   rv.Idebug = 1;
   if (rv.Idebug > 0) open_debug_trace(rv.Idebug);
   M.SHOWMSG = true;
   SET_CONST();
   PLOTFRAME.RES_WARNED = 0;
-  reset_worldmap_cache();  // MAPLOADED, MAPERR false
+  reset_worldmap_cache(program.display.WORLDMAP_CACHE);  // MAPLOADED, MAPERR false
   DEFAULT_SETTINGS();
   gui::set_active_unit(gui::MESSAGE_UNIT);
-  GRAPHMODE();
+  GRAPHMODE(PLOTFRAME);
   gui::maximize_frame();
   M.frame = gui::get_frame_place();
   M.QTFMODE = open_unit(ARCHIVE_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok();
@@ -153,7 +154,7 @@ void run_passes(ProgramState& program) {
       if (M.record_usable) break;
     }
     // 2. title screen
-    draw_title_screen(M.frame);
+    draw_title_screen(M.frame, program.display.PLOTFRAME);
     // 3, 4. the two dialogs; "GO BACK" returns to the main dialog
     for (;;) {
       DODIALOG1(M.result);

@@ -9,6 +9,7 @@
 
 #include "app/readback.h"
 #include "app/run_values.h"
+#include "display/display_state.h"
 #include "platform/gui/window.h"
 
 namespace qor {
@@ -30,6 +31,7 @@ struct ProgramState {
   MainState MAIN_STATE{};
   RunValues run;              // the run's values, rewritten by every run
   GraphOutput graph_output;   // what the output stage draws (tests put their own)
+  DisplayState display;       // the screen, the graph windows' state, the map raster
 };
 
 }  // namespace qor

@@ -38,7 +38,7 @@ void report_cut_listing(int32_t lines_read, int32_t NTOTAL) {
 
 }  // namespace
 
-void read_back_log(RunValues& rv, const GraphOutput& graphs, int32_t NROWS) {
+void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs) {
   const Settings& s = SETTINGS;
   Array1<float, 11>& r = rv.POINTOUT.RESULTS;
 
@@ -73,21 +73,21 @@ void read_back_log(RunValues& rv, const GraphOutput& graphs, int32_t NROWS) {
       if (mask & 1) items.emplace_back(r(1));
       if (mask & 2) items.emplace_back(rv.TEMPREAD);
       if (mask & 4) items.emplace_back(std::span<const float>(&r(5), 7));
-      list_result_line(rv, NROWS, items);
+      list_result_line(rv, display.PLOTFRAME.NROWS, items);
     }
     for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(rv.TEMPREAD(k));
-    if (s.PLOTTED && graphs.plot_line) graphs.plot_line(rv);
+    if (s.PLOTTED && graphs.plot_line) graphs.plot_line(rv, display);
   }
   report_cut_listing(lines_read, rv.NTOTAL);
   close_log();
 }
 
-void output_stage(RunValues& rv, const GraphOutput& graphs, int32_t NROWS) {
+void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs) {
   build_caption_lines(rv.HEADLINE);
-  if (SETTINGS.PLOTTED && graphs.open_windows) graphs.open_windows(rv);
+  if (SETTINGS.PLOTTED && graphs.open_windows) graphs.open_windows(rv, display);
   rv.PAGE = 0;
   if (SETTINGS.TABULATED) write_summary_page(rv);
-  read_back_log(rv, graphs, NROWS);
+  read_back_log(rv, display, graphs);
 }
 
 }  // namespace qor

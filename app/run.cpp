@@ -10,7 +10,6 @@
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "dialogs/error_dialog.h"
-#include "display/plotframe.h"
 #include "model/markers.h"
 #include "platform/io/units.h"
 
@@ -68,7 +67,7 @@ RunOutcome run_model(ProgramState& program, bool batch_mode) {
     abandon_run(rv);
     return RunOutcome::abandoned;
   }
-  output_stage(rv, program.graph_output, PLOTFRAME.NROWS);
+  output_stage(rv, program.display, program.graph_output);
   flush_run_files();
   return RunOutcome::completed;
 }

@@ -13,7 +13,6 @@
 #include "app/program_state.h"
 #include "bench/bench_support.h"
 #include "core/settings.h"
-#include "display/plotframe.h"
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
@@ -61,7 +60,7 @@ void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
       rv.VMIN = lo;  // the frames round the ranges in place
       rv.VMAX = hi;
       open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file, Access::sequential, 0, Action::read});
-      output_stage(rv, program->graph_output, PLOTFRAME.NROWS);
+      output_stage(rv, program->display, program->graph_output);
     }
   });
 }

@@ -51,8 +51,8 @@ void RunTest::SetUp() {
   fs::current_path(dir_);
   SET_CONST();
   default_run_settings();
-  PLOTFRAME.NROWS = 54;
   program_ = std::make_unique<ProgramState>();
+  program_->display.PLOTFRAME.NROWS = 54;
   program_->run.Idebug = 1;
 }
 

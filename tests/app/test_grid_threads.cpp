@@ -57,7 +57,7 @@ class GridThreads : public RunTest {
  protected:
   void TearDown() override {
     unsetenv("QOR_THREADS");
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     RunTest::TearDown();
   }
 
@@ -76,7 +76,7 @@ class GridThreads : public RunTest {
     setenv("QOR_THREADS", threads, 1);
     program_model_state().reset();
     SET_CONST();
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     default_run_settings();
     settings();
     for (const char* f : {"QORLOG.DAT", "QORDEBUG.DAT", "TEMP.OUT", "message.png", "graph.png"}) fs::remove(dir_ / f);

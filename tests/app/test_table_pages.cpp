@@ -61,7 +61,7 @@ struct TablesTest : RunTest {
 };
 
 TEST_F(TablesTest, DataPagesRepeatTheHeadingsAndBreakAtNrows) {
-  PLOTFRAME.NROWS = 4;
+  display().PLOTFRAME.NROWS = 4;
   const auto pages = run_tables();  // 100 .. 1000 km, typed step 100: ten listed lines
   ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(pages[0].title, "DATA TABLE (PAGE  1)");
@@ -88,7 +88,7 @@ TEST_F(TablesTest, DataPagesRepeatTheHeadingsAndBreakAtNrows) {
 }
 
 TEST_F(TablesTest, AFullLastPageOpensOneWithHeadingsOnly) {
-  PLOTFRAME.NROWS = 4;
+  display().PLOTFRAME.NROWS = 4;
   SETTINGS.V1_END = 800.0f;  // eight listed lines
   const auto pages = run_tables();
   ASSERT_EQ(pages.size(), 4u);
@@ -97,7 +97,7 @@ TEST_F(TablesTest, AFullLastPageOpensOneWithHeadingsOnly) {
 }
 
 TEST_F(TablesTest, PageThirtyFiveTakesEverythingBeyond) {
-  PLOTFRAME.NROWS = 1;
+  display().PLOTFRAME.NROWS = 1;
   SETTINGS.V1_END = 490.0f;
   SETTINGS.V1_STEP = 10.0f;  // forty listed lines
   const auto pages = run_tables();
@@ -143,8 +143,8 @@ TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
   s.V1_STEP = 20.0f;
   int windows = 0;
   std::vector<float> xs;
-  program_->graph_output.open_windows = [&](RunValues&) { ++windows; };
-  program_->graph_output.plot_line = [&](RunValues& rv) { xs.push_back(rv.POINTOUT.XVAR1); };
+  program_->graph_output.open_windows = [&](RunValues&, DisplayState&) { ++windows; };
+  program_->graph_output.plot_line = [&](RunValues& rv, DisplayState&) { xs.push_back(rv.POINTOUT.XVAR1); };
   const auto pages = run_tables();
   EXPECT_EQ(windows, 1);
   ASSERT_EQ(xs.size(), 61u);  // every computed line, listed or not
@@ -207,7 +207,7 @@ TEST_F(TablesTest, AListingCutShortSaysWhere) {
               std::fclose(f);
               ASSERT_TRUE(open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file}).ok());
               const int first_new_page = run_values().PAGE + 1;
-              read_back_log(run_values(), program_->graph_output, PLOTFRAME.NROWS);
+              read_back_log(run_values(), display(), program_->graph_output);
               for (const Page& p : read_pages(run_values().PAGE))
                 if (p.title.find(std::to_string(first_new_page)) != std::string::npos) listed = page_results(p);
               messages = gui::window_text(gui::MESSAGE_UNIT);

@@ -119,7 +119,7 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
                          .press(EXIT));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
   EXPECT_EQ(last_run().dialogs.size(), 1u);
-  EXPECT_TRUE(PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
+  EXPECT_TRUE(test::program().display.PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
   EXPECT_TRUE(fs::exists("QORDEBUG.DAT"));
   EXPECT_FALSE(fs::exists("TEMP.OUT"));  // no archive: no batch mode
 
@@ -138,7 +138,7 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
   // each text starts at its cell's top-left corner: "QOR" at (XMAX/2 - 280,
   // YMAX/10 - 60), "QOR-WINDOWS" 20 pixels left of it and 25 lower, the
   // last line 60 further left and 70 lower
-  const int x0 = PLOTFRAME.XMAX / 2, y0 = PLOTFRAME.YMAX / 10 - 60;
+  const int x0 = test::program().display.PLOTFRAME.XMAX / 2, y0 = test::program().display.PLOTFRAME.YMAX / 10 - 60;
   const Ink name = ink(title, 0xFFFFFF, x0 - 280, 0, x0 - 200, y0 + 25);
   const Ink big = ink(title, 0x808000, 0, 0, title.width(), title.height());
   const Ink adapted = ink(title, 0xFFFFFF, 0, y0 + 95, title.width(), title.height());
