@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/main_qor_win.h"
 #include "app/run_values.h"
 #include "core/settings.h"
+#include "core/vocabulary.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/dialog2_ids.h"
@@ -211,6 +214,37 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
   EXPECT_FALSE(test::program().MAIN_STATE.SHOWMSG);
   ASSERT_EQ(last_run().dialogs.size(), 3u);  // 101, 112, 101
   EXPECT_EQ(last_run().dialogs[2].resource, 101);
+}
+
+// The lines of a log after its header ("**") lines: headings, results and trailer.
+std::vector<std::string> log_body(const std::string& log) {
+  std::vector<std::string> body;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("**", 0) != 0) body.push_back(line);
+  return body;
+}
+
+// A run of the start values (foF2 "URSI-88 Model"), an altitude profile,
+// and the same run with "CCIR Model" give the same log: the
+// delivered URSI files hold the published CCIR foF2 maps.
+TEST(Program, DefaultRunGivesTheFoF2OfTheCcirChoice) {
+  test::WorkDir work;
+  static std::string ursi_log;
+  answer_dialog(101, DialogScript().choose_text(VAR1, "ALTITUDE (km)").press(OK));
+  answer_dialog(112, DialogScript()
+                         .inspect([](dlg::Dialog& d) { EXPECT_EQ(text(d, id112::FOF2_LIST), "URSI-88 Model"); })
+                         .press(id112::OK));
+  answer_message_box(gui::MsgAnswer::no);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_RBUTTONDOWN, 200, 200);
+  answer_dialog(101, DialogScript().inspect([](dlg::Dialog&) { ursi_log = test::file_text("QORLOG.DAT"); }).press(OK));
+  answer_dialog(112, DialogScript().choose_text(id112::FOF2_LIST, "CCIR Model").press(id112::OK));
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_EQ(SETTINGS.MODELOPT(slot::FOF2), 2);  // the second run's choice: CCIR
+  const std::vector<std::string> ursi = log_body(ursi_log), ccir = log_body(test::file_text("QORLOG.DAT"));
+  EXPECT_GE(ursi.size(), 20u);
+  EXPECT_EQ(ursi, ccir);
 }
 
 TEST(Program, InstructionBoxAnsweredNoIsNotShownAgain) {
