@@ -139,7 +139,8 @@ TEST(GraphTable, OneTemperatureIsTheCurveAndTheContourOfWindow122) {
       const auto curve = lines_of(calls, CURVECOLORS(1));
       const auto rows = result_rows();
       ASSERT_EQ(curve.size(), 5 * (rows.size() - 1));
-      const double per_pixel = (VMAX(2) - VMIN(2)) / (FRAME_BOTTOM - FRAME_TOP);
+      const RunValues& run = test::program().run;
+      const double per_pixel = (run.VMAX(2) - run.VMIN(2)) / (FRAME_BOTTOM - FRAME_TOP);
       for (std::size_t i = 1; i < rows.size(); ++i) {
         const DrawCall& mid = curve[5 * (i - 1)];
         for (int f = 1; f <= 3; ++f) {
@@ -147,7 +148,7 @@ TEST(GraphTable, OneTemperatureIsTheCurveAndTheContourOfWindow122) {
           EXPECT_EQ(rows[i].at(rows[i].size() - static_cast<std::size_t>(4 - f)), -1.0);  // not computed
         }
         const double logged = rows[i].at(rows[i].size() - from_end);
-        EXPECT_NEAR(VMIN(2) + (FRAME_BOTTOM - mid.y2) * per_pixel, logged, 1.5 * per_pixel) << "line " << i;
+        EXPECT_NEAR(run.VMIN(2) + (FRAME_BOTTOM - mid.y2) * per_pixel, logged, 1.5 * per_pixel) << "line " << i;
         EXPECT_GT(mid.x2, mid.x1);
       }
     }
@@ -206,7 +207,8 @@ TEST(GraphTable, AGroupWithoutValuesGetsItsFrameAndNothingElse) {
     SCOPED_TRACE(c.what);
     test::WorkDir work;
     const test::Graphs g = run_graphs(c.script, std::string("graph_empty_group_") + c.what, work);
-    EXPECT_LT(VMAX(2), VMIN(2));
+    const RunValues& run = test::program().run;
+    EXPECT_LT(run.VMAX(2), run.VMIN(2));
     const auto drawing = [](const Calls& calls) {
       return std::count_if(calls.begin(), calls.end(), [](const DrawCall& d) {
         return (d.kind == DrawKind::line && d.color != RGB_BLACK && d.color != RGB_GRID && inside_frame(d)) ||
