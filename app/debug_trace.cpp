@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/blocks.h"
-#include "model/stop.h"
 #include "platform/io/format.h"
 
 namespace qor {

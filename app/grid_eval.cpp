@@ -21,6 +21,7 @@
 #include "app/run_log.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
+#include "core/program_stop.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "dialogs/error_dialog.h"
@@ -33,7 +34,6 @@
 #include "model/profile.h"
 #include "model/solar_indices.h"
 #include "model/tec_tilt.h"
-#include "model/stop.h"
 #include "model/temperatures.h"
 #include "platform/io/units.h"
 
@@ -301,7 +301,7 @@ struct SliceOut {
   std::vector<std::string> trace, log, batch;
   std::vector<PointMark> points;
   int32_t stop = 0;                    // failed check or index error that ended the slice
-  std::optional<StopRequest> request;  // stop_program() that ended it
+  std::optional<StopRequest> request;  // the model's stop that ended it
   std::exception_ptr error;            // any other failure
   int worker = -1;                     // who computed it
   bool done = false;                   // under Parallel::lock
@@ -390,7 +390,6 @@ int32_t altitude_pass(Walk& w) {
 void work_slices(Parallel& par, int index) {
   Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(index)];
   ModelStateScope scope(wk.state);
-  DeferredStopScope deferred;
   POINTOUT = wk.out;
   const int32_t step = par.range.step > 0 ? par.range.step : 1;
   const int32_t count = static_cast<int32_t>(par.slices.size());
@@ -486,7 +485,7 @@ int32_t run_parallel(Walk& w, int level) {
     POINTOUT = wk.out;
     w.counters[level] = par.range.start + static_cast<int32_t>(&o - par.slices.data()) *
                                               (par.range.step > 0 ? par.range.step : 1);
-    if (o.request) stop_program(o.request->message, o.request->text);
+    if (o.request) throw ProgramStop(*o.request);
     if (o.error) std::rethrow_exception(o.error);
     return o.stop;
   }
@@ -529,7 +528,15 @@ int32_t evaluate_grid(bool batch_mode) {
     marker.level = level;
     w.parallel = &marker;
   }
-  if (int32_t stop = run_level(w, 0)) return stop;
+  // A stop of the model reaches the user from here, the program thread,
+  // whichever thread computed the point.
+  int32_t failed = 0;
+  try {
+    failed = run_level(w, 0);
+  } catch (const ProgramStop& stop) {
+    end_program(stop.request);
+  }
+  if (failed) return failed;
 
   write_trailer();
   reset_progress();

@@ -20,7 +20,7 @@
 #include "display/worldmap.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/window.h"

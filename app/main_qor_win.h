@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/gui/window.h"
 
 namespace qor {

@@ -10,7 +10,7 @@
 #include "model/blocks.h"
 #include "model/markers.h"
 #include "model/solar_indices.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "model/tec_tilt.h"
 #include "platform/io/format.h"
 
@@ -94,7 +94,7 @@ void write_result_line(bool batch_mode) {
   Array1<int32_t, 3> t{};
   for (int k = 1; k <= 3; ++k) t(k) = r(k + 1) < 0.0f ? -1 : static_cast<int32_t>(r(k + 1) + 0.5f);
 
-  if (MASK < 1 || MASK > 7) stop_program("PROGRAMMING ERROR IN WRITTING UNIT=125!");
+  if (MASK < 1 || MASK > 7) end_program("PROGRAMMING ERROR IN WRITTING UNIT=125!");
   std::vector<Out> items;
   items.reserve(12);
   items.emplace_back(POINTOUT.XVAR1);

@@ -18,7 +18,7 @@ TEST(ProgramStop, NumberedStopShowsItsMessageAndEndsTheProgram) {
                          .press(1));
   const ProgramEnd end = run_as_program([] {
     set_stop_handler(show_program_stop);
-    stop_program(151);
+    end_program(151);
   });
   set_stop_handler({});
   EXPECT_EQ(end, ProgramEnd::stopped);
@@ -32,7 +32,7 @@ TEST(ProgramStop, TextStopShowsTheTextInAnErrorBox) {
   answer_message_box(gui::MsgAnswer::yes);
   const ProgramEnd end = run_as_program([] {
     set_stop_handler(show_program_stop);
-    stop_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
+    end_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
   });
   set_stop_handler({});
   EXPECT_EQ(end, ProgramEnd::stopped);

@@ -96,7 +96,6 @@ class Fof2Maps : public ::testing::Test {
     program_model_state().reset();  // empty caches, as at program start
     SET_CONST();
     stops.clear();
-    set_stop_handler([this](const StopRequest& r) { stops.push_back(r.message); });
     MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;
     MODEL_OPTIONS.HMF2_USER = NOT_GIVEN;
     GEOMAG_COORDS.MODIP = 50.0f;
@@ -106,8 +105,6 @@ class Fof2Maps : public ::testing::Test {
     TIME_SEASON.UT = 12.0f;
     set_indices(0.0f, 0.0f);
   }
-  void TearDown() override { set_stop_handler({}); }
-
   static void set_date(int month, int day, float ttt) {
     TIME_SEASON.MONTH = month;
     TIME_SEASON.IDAY_MON = day;
@@ -124,6 +121,18 @@ class Fof2Maps : public ::testing::Test {
     float f = -1.0f;
     GET_FOF2(opt, f);
     return f;
+  }
+
+  // Runs f; true when the model stopped, its message kept in `stops`.
+  template <typename F>
+  bool stopped(F f) {
+    try {
+      f();
+    } catch (const ProgramStop& s) {
+      stops.push_back(s.request.message);
+      return true;
+    }
+    return false;
   }
 
   ScratchDir dir;
@@ -174,7 +183,7 @@ TEST_F(Fof2Maps, UserValuesAndTheMarker) {
   // 9999.0 or more selects the maps: here no file exists.
   MODEL_OPTIONS.HMF2_USER = 10000.0f;
   set_date(3, 15, 0.0f);
-  EXPECT_THROW(GET_HMF2(3.0f, 9.0f, h), ProgramStop);
+  EXPECT_TRUE(stopped([&] { GET_HMF2(3.0f, 9.0f, h); }));
   EXPECT_EQ(stops, std::vector<int>{152});
 }
 
@@ -251,7 +260,7 @@ TEST_F(Fof2Maps, CoefficientFileFailuresStopWithTheFamilyMessage) {
     write_asc("CCIR", 4, good);
     write_asc("URSI", 4, good);
     set_date(3, 20, 0.0f);
-    EXPECT_THROW(fof2(c.choice), ProgramStop) << c.what;
+    EXPECT_TRUE(stopped([&] { fof2(c.choice); })) << c.what;
     EXPECT_EQ(stops, std::vector<int>{c.message}) << c.what;
   }
 }
@@ -288,7 +297,7 @@ TEST_F(Fof2Maps, CachesAvoidFilesAndRemixOnIndexChange) {
   // A change of choice reads the other family.
   EXPECT_FLOAT_EQ(fof2(kCCIR), 2.0f);
   // Back to URSI: the files are gone now, so the program stops.
-  EXPECT_THROW(fof2(kURSI), ProgramStop);
+  EXPECT_TRUE(stopped([&] { fof2(kURSI); }));
   EXPECT_EQ(stops, std::vector<int>{151});
 }
 
@@ -306,7 +315,7 @@ TEST_F(Fof2Maps, Hmf2FromTheMixedM3000Maps) {
   ScratchDir::remove("CCIR19.ASC");
   GET_HMF2(3.0f, 9.0f, h);  // still cached
   EXPECT_TRUE(stops.empty());
-  EXPECT_THROW(fof2(kCCIR), ProgramStop);
+  EXPECT_TRUE(stopped([&] { fof2(kCCIR); }));
   EXPECT_EQ(stops, std::vector<int>{152});
 }
 

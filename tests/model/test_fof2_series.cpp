@@ -134,11 +134,9 @@ TEST_F(Fof2Series, KeptDiurnalSumsGiveTheSameSeries) {
 }
 
 TEST_F(Fof2Series, InconsistentDimensionsStop) {
-  set_stop_handler([](const StopRequest&) {});
   std::vector<float> coef(F2_MIXED, 0.0f);
   EXPECT_THROW(GAMMA1(0, 0, 0, 0, 6, FOF2_DEGREES.data(), 9, 75, 13, 975, coef.data()), ProgramStop);
   EXPECT_THROW(GAMMA1(0, 0, 0, 0, 7, FOF2_DEGREES.data(), 9, 76, 13, 988, coef.data()), ProgramStop);
-  set_stop_handler({});
 }
 
 TEST_F(Fof2Series, Hmf2FromM3000) {
