@@ -31,7 +31,7 @@ bool read_bin(const std::string& name, bool ccir, float* f2, float* fm3, bool* o
   *opened = open_unit(COEFF_UNIT, name, {FileStatus::old_file, Access::stream, 0, Action::read}).ok();
   if (!*opened) return false;
   const int n = ccir ? F2_RAW + FM3_RAW : F2_RAW;
-  unsigned char* bytes = model_state().coefficient_buffers.bytes;
+  unsigned char* bytes = model_state().caches.coefficient_buffers.bytes;
   const IoStatus st = read_bytes(COEFF_UNIT, bytes, 4 * static_cast<std::size_t>(n));
   close_unit(COEFF_UNIT);
   if (!st.ok()) return false;
@@ -73,8 +73,8 @@ void read_coefficient_file(CoeffFamily family, int32_t month, float* f2, float* 
   const int message = ccir ? 152 : 151;
   std::lock_guard<std::recursive_mutex> turn(model_file_lock());
 
-  float* t2 = model_state().coefficient_buffers.f2;
-  float* t3 = model_state().coefficient_buffers.fm3;
+  float* t2 = model_state().caches.coefficient_buffers.f2;
+  float* t3 = model_state().caches.coefficient_buffers.fm3;
   bool opened = false;
   bool ok = read_bin(coefficient_file_name(prefix, month, ".BIN"), ccir, t2, t3, &opened);
   // A CCIR ".BIN" that opens must be complete; a URSI one falls back to ".ASC".

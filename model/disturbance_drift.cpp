@@ -86,8 +86,8 @@ void INILAY(bool night, float nmf2, float nmf1, float nme, float n_valley, float
             Array1<float, 4>& scl, Array1<float, 4>& amp, int32_t& quality) {
   // Reference point of the weight of point 2; a day without an F1 layer
   // keeps the one of the previous call.
-  float& ref_h = model_state().inilay_reference.h;
-  float& ref_n = model_state().inilay_reference.n;
+  float& ref_h = model_state().caches.inilay_reference.h;
+  float& ref_n = model_state().caches.inilay_reference.n;
 
   const float log_e = std::log10(nme / nmf2);
   const float log_v = std::log10(n_valley / nmf2);

@@ -47,7 +47,7 @@ void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2) {
   const int32_t months[2] = {TIME_SEASON.MONTH, neighbour_month()};
   const float ig[2] = {SOLAR_INDEX.ARIG(1), SOLAR_INDEX.ARIG(2)};
 
-  Fof2Cache& c = model_state().fof2_maps;
+  Fof2Cache& c = model_state().caches.fof2_maps;
   bool remix = !c.mixed_ok;
   for (int s = 0; s < 2; ++s) {
     Fof2Cache::Slot& slot = c.slot[s];
@@ -82,7 +82,7 @@ void GET_HMF2(float foE, float foF2, float& hmF2) {
   const int32_t months[2] = {TIME_SEASON.MONTH, neighbour_month()};
   const float rz[2] = {SOLAR_INDEX.RZAR(1), SOLAR_INDEX.RZAR(2)};
 
-  Hmf2Cache& c = model_state().hmf2_maps;
+  Hmf2Cache& c = model_state().caches.hmf2_maps;
   bool remix = !c.mixed_ok;
   for (int s = 0; s < 2; ++s) {
     Hmf2Cache::Slot& slot = c.slot[s];

@@ -9,7 +9,7 @@ namespace qor {
 namespace {
 
 void compute_latitude_terms(float glat) {
-  LatitudeTerms& p = model_state().tn_latitude_terms;
+  LatitudeTerms& p = model_state().caches.tn_latitude_terms;
   const float rad = glat * MODEL_CONSTANTS.DEG_TO_RAD;
   const float s = std::sin(rad), c = std::cos(rad);
   const float s2 = s * s, s3 = s2 * s, s4 = s3 * s, s5 = s4 * s;
@@ -37,7 +37,7 @@ void compute_latitude_terms(float glat) {
 
 void compute_local_time_terms(float lt) {
   const float hr = MODEL_CONSTANTS.HOUR_TO_RAD;
-  LocalTimeTerms& t = model_state().tn_local_time_terms;
+  LocalTimeTerms& t = model_state().caches.tn_local_time_terms;
   t.S1 = std::sin(hr * lt);
   t.C1 = std::cos(hr * lt);
   t.S2 = std::sin(2.0f * hr * lt);
@@ -57,10 +57,10 @@ void CIRA86(int32_t doy, float ut_s, float glat, float glong, float lt, float f1
   const float SR = HR / 3600.0f;  // radians per second of time
 
   ModelState& state = model_state();
-  if (glat != state.tn_latitude_terms.lat) compute_latitude_terms(glat);
-  if (lt != state.tn_local_time_terms.lt) compute_local_time_terms(lt);
-  const LatitudeTerms& p = state.tn_latitude_terms;
-  const LocalTimeTerms& h = state.tn_local_time_terms;
+  if (glat != state.caches.tn_latitude_terms.lat) compute_latitude_terms(glat);
+  if (lt != state.caches.tn_local_time_terms.lt) compute_local_time_terms(lt);
+  const LatitudeTerms& p = state.caches.tn_latitude_terms;
+  const LocalTimeTerms& h = state.caches.tn_local_time_terms;
 
   const float DFA = f107 - 150.0f;
   const float F1 = 1.0f + 0.00426385f * DFA;

@@ -44,7 +44,7 @@ float XE0(float h) {
 namespace {
 
 const Xe1Base& xe1_base() {
-  Xe1Base& b = model_state().xe1_base;
+  Xe1Base& b = model_state().caches.xe1_base;
   const float hmF2 = PEAK_PARAMS.hmF2, beta = TOPSIDE_PARAMS.BETA, delta = TOPSIDE_PARAMS.DELTA;
   const float lim = EXP_LIMIT.EXP_ARG_MAX;
   if (!b.valid || b.hmF2 != hmF2 || b.BETA != beta || b.DELTA != delta || b.lim != lim) {

@@ -207,7 +207,7 @@ void predict_last_cycle(IndexData& d) {
 
 void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
                 Array1<float, 3>& values, float& half_width, int32_t& ierr) {
-  IndexData& d = model_state().index_data;
+  IndexData& d = model_state().caches.index_data;
   d.INDEX_TABLE.fill(MISSING_INDEX);
   d.PRED_ERR_TABLE.fill(0.0f);
   values = {{MISSING_INDEX, MISSING_INDEX, MISSING_INDEX}};
@@ -272,7 +272,7 @@ Text<10> status_of(float day_value, float pred_err) {
 void GET_SOLAR_ACTIVITY(int32_t& ierr) {
   SolarIndex& S = SOLAR_INDEX;
   const TimeSeason& T = TIME_SEASON;
-  ActivityMemo& memo = model_state().activity_memo;
+  ActivityMemo& memo = model_state().caches.activity_memo;
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
 
   if (!S.SSN_STATUS.blank() && year == memo.year && day == memo.day) {

@@ -102,7 +102,7 @@ void CAL_SEASON() {
 }
 
 void CAL_FACTORTTT() {
-  MonthWeightKey& key = model_state().month_weight_key;
+  MonthWeightKey& key = model_state().caches.month_weight_key;
   TimeSeason& T = TIME_SEASON;
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
   if (!SOLAR_INDEX.SSN_STATUS.blank() && year == key.year && day == key.day) return;

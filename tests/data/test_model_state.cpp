@@ -107,9 +107,9 @@ TEST_F(ModelStateTest, ResetGivesTheResultsOfAFreshState) {
   // remembered solar indices of the last date read from the index file.
   // Without a reset the last point's values change.
   ModelState& s = program_model_state();
-  for (float& c : s.fof2_maps.mixed[0]) c *= 1.5f;
-  s.activity_memo.RZAR(3) += 40.0f;
-  s.activity_memo.ARIG(3) += 40.0f;
+  for (float& c : s.caches.fof2_maps.mixed[0]) c *= 1.5f;
+  s.caches.activity_memo.RZAR(3) += 40.0f;
+  s.caches.activity_memo.ARIG(3) += 40.0f;
   ASSERT_NE(compute(points.back()), fresh.back());
 
   s.reset();
