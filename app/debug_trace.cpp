@@ -8,7 +8,6 @@
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "platform/io/format.h"
 
 namespace qor {
@@ -31,13 +30,13 @@ struct BlockMemo {
   Key key{};
   std::vector<std::string> records;
 
-  void write(const Key& k, void (*format_block)()) {
+  void write(const Key& k, void (*format_block)(const ModelContext&), const ModelContext& m) {
     if (!valid || std::memcmp(&k, &key, sizeof k) != 0) {
       valid = false;
       records.clear();
       {
         UnitCapture capture(DEBUG_UNIT, records);
-        format_block();
+        format_block(m);
       }
       key = k;
       valid = true;
@@ -67,7 +66,8 @@ void debug_inputs() {
   list({"                 IGin=", s.IGin});
 }
 
-void debug_location() {
+void debug_location(const ModelContext& m) {
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (!tracing()) return;
   const GeomagCoords& g = GEOMAG_COORDS;
   empty_line();
@@ -89,7 +89,8 @@ struct TimeBlockKey {
   float ut, lt, seamon;
 };
 
-TimeBlockKey time_block_key() {
+TimeBlockKey time_block_key(const ModelContext& m) {
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const TimeSeason& t = TIME_SEASON;
   TimeBlockKey k;
   std::memset(&k, 0, sizeof k);
@@ -104,7 +105,8 @@ TimeBlockKey time_block_key() {
   return k;
 }
 
-void format_time_block() {
+void format_time_block(const ModelContext& m) {
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const TimeSeason& t = TIME_SEASON;
   list({" 2222222222222222222222"});
   fmt("(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
@@ -118,12 +120,13 @@ thread_local BlockMemo<TimeBlockKey> time_memo;
 
 }  // namespace
 
-void debug_time() {
+void debug_time(const ModelContext& m) {
   if (!tracing()) return;
-  time_memo.write(time_block_key(), format_time_block);
+  time_memo.write(time_block_key(m), format_time_block, m);
 }
 
-void debug_zenith() {
+void debug_zenith(const ModelContext& m) {
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
   if (!tracing()) return;
   const SunGeometry& g = SUN_GEOMETRY;
   list({" 3333333333333333333333"});
@@ -140,7 +143,9 @@ struct SolarBlockKey {
   float rzar[3], arig[3], cov, rssn, rsat, covsat, ttt;
 };
 
-SolarBlockKey solar_block_key() {
+SolarBlockKey solar_block_key(const ModelContext& m) {
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
   SolarBlockKey k;
   std::memset(&k, 0, sizeof k);
@@ -159,7 +164,9 @@ SolarBlockKey solar_block_key() {
 
 thread_local BlockMemo<SolarBlockKey> solar_memo;
 
-void format_solar_block() {
+void format_solar_block(const ModelContext& m) {
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
   list({" 444444 SOLAR ACTIVITY:"});
   fmt("(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
@@ -172,12 +179,13 @@ void format_solar_block() {
 
 }  // namespace
 
-void debug_solar() {
+void debug_solar(const ModelContext& m) {
   if (!tracing()) return;
-  solar_memo.write(solar_block_key(), format_solar_block);
+  solar_memo.write(solar_block_key(m), format_solar_block, m);
 }
 
-void debug_layers() {
+void debug_layers(const ModelContext& m) {
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   if (!tracing()) return;
   const PeakParams& p = PEAK_PARAMS;
   list({" 5555555555555555555555"});
@@ -188,14 +196,18 @@ void debug_layers() {
   list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
 }
 
-void debug_valley() {
+void debug_valley(const ModelContext& m) {
+  const EValley& E_VALLEY = m.point.E_VALLEY;
   if (!tracing()) return;
   const EValley& v = E_VALLEY;
   list({" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
   list({" E(1-4)=", v.E});
 }
 
-void debug_topside() {
+void debug_topside(const ModelContext& m) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   if (!tracing()) return;
   const TopsideParams& t = TOPSIDE_PARAMS;
   list({" 6666666666666666666666"});
@@ -205,7 +217,9 @@ void debug_topside() {
   list({" 6666666666666666666666"});
 }
 
-void debug_layer_end() {
+void debug_layer_end(const ModelContext& m) {
+  const F1Shape& F1_SHAPE = m.point.F1_SHAPE;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   if (!tracing()) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
@@ -217,7 +231,9 @@ void debug_layer_end() {
   list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
 }
 
-void debug_temperature() {
+void debug_temperature(const ModelContext& m) {
+  const TeProfile& TE_PROFILE = m.point.TE_PROFILE;
+  const TnParams& TN_PARAMS = m.point.TN_PARAMS;
   if (!tracing()) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;
@@ -229,7 +245,7 @@ void debug_temperature() {
   list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
 }
 
-void debug_composition() {
+void debug_composition(const ModelContext& /*m*/) {
   if (!tracing()) return;
   list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
   list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});

@@ -17,6 +17,7 @@
 
 #include "app/debug_trace.h"
 #include "app/io_checks.h"
+#include "app/program_model.h"
 #include "app/progress.h"
 #include "app/run_log.h"
 #include "app/run_setup.h"
@@ -25,7 +26,6 @@
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "dialogs/error_dialog.h"
-#include "model/blocks.h"
 #include "model/ion_dys.h"
 #include "model/ion_standard.h"
 #include "model/markers.h"
@@ -68,14 +68,15 @@ void record_plot_value(std::string_view code, float value) {
 
 // Solar indices of one pass of the sunspot-number loop. Returns 0, or the
 // message of an index error (-1 for an error without one).
-int32_t solar_indices(int32_t counter) {
+int32_t solar_indices(const ModelContext& m, int32_t counter) {
+  SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
   SolarIndex& si = SOLAR_INDEX;
   if (counter == NOT_VARYING) {
     if (si.SSN_STATUS.equals_exactly(INDEX_STATUS.USER_INPUT)) {
-      set_point_indices(si.SSN_USER, si.IG_USER);
+      set_point_indices(si, si.SSN_USER, si.IG_USER);
     } else {
       int32_t ierr = 0;
-      GET_SOLAR_ACTIVITY(ierr);
+      GET_SOLAR_ACTIVITY(m.point.TIME_SEASON, si, m.caches.index_data, m.caches.activity_memo, ierr);
       if (ierr == 1) return 503;
       if (ierr == 2) return 504;
       if (ierr > 0) return -1;
@@ -85,27 +86,29 @@ int32_t solar_indices(int32_t counter) {
     si.SSN_STATUS = INDEX_STATUS.VARIABLE;
     si.IG_STATUS = INDEX_STATUS.VARIABLE;
     record_plot_value("SS", si.SSN_USER);
-    set_point_indices(si.SSN_USER, sweep_ig(si.SSN_USER));
+    set_point_indices(si, si.SSN_USER, sweep_ig(si.SSN_USER));
   }
-  set_point_activity_levels();
-  debug_solar();
+  set_point_activity_levels(si);
+  debug_solar(m);
   return 0;
 }
 
 // The layer chain of the point for the selected topic-1 item, traced.
 // Returns 0, or the number of the failed check.
-int32_t layer_chain() {
+int32_t layer_chain(const ModelContext& m) {
   const float typed = SETTINGS.TYPED_FOF1;
   const LayerChainPlan plan = LayerChainPlan::grid(SETTINGS.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f,
                                                    {debug_layers, debug_valley, debug_topside});
-  const LayerChainResult r = run_layer_chain(plan);
+  const LayerChainResult r = run_layer_chain(m, plan);
   POINTOUT.RESULTS(1) = r.value;
   return r.check;
 }
 
 // Topic-1 value at one height (step 5 of an altitude pass); `height` may
 // be replaced by the tilt's middle of the F layer.
-void topic1_at(float& height, const int32_t counters[6]) {
+void topic1_at(const ModelContext& m, float& height, const int32_t counters[6]) {
+  const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
   float& r1 = POINTOUT.RESULTS(1);
   const int32_t item = SETTINGS.TOPIC_TYPE(1);
   const bool ne_item =
@@ -120,10 +123,10 @@ void topic1_at(float& height, const int32_t counters[6]) {
   }
   if (item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH) {
     float tilt = 0.0f, azimuth = 0.0f;
-    CAL_TILT(height, tilt, azimuth);
+    CAL_TILT(m, SETTINGS.fixedHEIGHT, height, tilt, azimuth);
     r1 = item == topic1::TILT_ZENITH ? tilt : azimuth;
   } else if (item == topic1::NE || item == topic1::FN) {
-    const float ne = XE(MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
+    const float ne = XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
     r1 = std::round(ne / 1.0E6f);                         // 1/cm^3, halves away from zero
     if (ne < 0.0f) debug_negative_density(counters);
     if (item == topic1::FN && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
@@ -131,7 +134,10 @@ void topic1_at(float& height, const int32_t counters[6]) {
   if (r1 <= 0.0f) r1 = NO_RESULT;
 }
 
-void temperatures_at(float height) {
+void temperatures_at(const ModelContext& m, float height) {
+  const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
+  const TnParams& TN_PARAMS = m.point.TN_PARAMS;
+  const TiProfile& TI_PROFILE = m.point.TI_PROFILE;
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
@@ -140,8 +146,8 @@ void temperatures_at(float height) {
   const TnParams& tn = TN_PARAMS;
   float Tn = TN(height, tn.TEXOS, tn.TLBDH, tn.SIGMA);
   float Ti = Tn;
-  if (height >= TI_PROFILE.TI_BASE_H) Ti = TI(height);
-  float Te = ELTE(height);
+  if (height >= TI_PROFILE.TI_BASE_H) Ti = TI(m.fixed.EXP_LIMIT, TI_PROFILE, height);
+  float Te = ELTE(m.fixed.EXP_LIMIT, m.point.TE_PROFILE, height);
   if (Ti < Tn) Ti = Tn;
   if (Te < Ti) Te = Ti;
   if (item == topic2::ALL_TEMPERATURES || item == topic2::TN) r(2) = Tn;
@@ -149,7 +155,15 @@ void temperatures_at(float height) {
   if (item == topic2::ALL_TEMPERATURES || item == topic2::TE) r(4) = Te;
 }
 
-void ions_at(float height) {
+void ions_at(const ModelContext& m, float height) {
+  const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
+  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  IonParams& ION_PARAMS = m.point.ION_PARAMS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(3);
   for (int k = 5; k <= 11; ++k) r(k) = NO_RESULT;
@@ -157,12 +171,12 @@ void ions_at(float height) {
   Array1<float, 7> pct;
   for (float& x : pct) x = NO_RESULT;
   if (MODEL_OPTIONS.ION_OPT == 2) {
-    IONCOM_NEW(height, SUN_GEOMETRY.XHI, GEOMAG_COORDS.GLATI, SOLAR_INDEX.COV, TIME_SEASON.SEAMON, pct);
+    IONCOM_NEW(m.fixed.EXP_LIMIT, m.fixed.MODEL_CONSTANTS, height, SUN_GEOMETRY.XHI, GEOMAG_COORDS.GLATI, SOLAR_INDEX.COV, TIME_SEASON.SEAMON, pct);
   } else {
     IonParams& ip = ION_PARAMS;
-    pct(1) = RPID(height, ip.OPLUS_REF_H, ip.OPLUS_REF_PCT, ip.OPLUS_NSTEP, std::span<const float>(ip.OPLUS_SLOPE.data(), 5),
+    pct(1) = RPID(EXP_LIMIT, height, ip.OPLUS_REF_H, ip.OPLUS_REF_PCT, ip.OPLUS_NSTEP, std::span<const float>(ip.OPLUS_SLOPE.data(), 5),
                   std::span<const int32_t>(ip.OPLUS_WIDTH.data(), 4), std::span<const float>(ip.OPLUS_STEP_H.data(), 4));
-    pct(6) = RPID(height, ip.O2PLUS_REF_H, ip.O2PLUS_REF_PCT, 2, std::span<const float>(ip.O2PLUS_SLOPE.data(), 3),
+    pct(6) = RPID(EXP_LIMIT, height, ip.O2PLUS_REF_H, ip.O2PLUS_REF_PCT, 2, std::span<const float>(ip.O2PLUS_SLOPE.data(), 3),
                   std::span<const int32_t>(ip.O2PLUS_WIDTH.data(), 2), std::span<const float>(ip.O2PLUS_STEP_H.data(), 2));
     RDHHE(height, ip.ION_SPLIT_H, pct(1), pct(6), ip.NO_RATIO, 10.0f, pct(2), pct(4));
     pct(5) = RDNO(height, ip.ION_SPLIT_H, pct(6), pct(1), ip.NO_RATIO);
@@ -213,6 +227,7 @@ struct Walk {
   struct SliceOut* out = nullptr;  // worker: the slice being computed
   const std::atomic<bool>* cancel = nullptr;  // worker: the run no longer needs its points
   float fixed_height = 0.0f;  // worker: SETTINGS.fixedHEIGHT as the workers started
+  const ModelContext* model = nullptr;  // the model this thread evaluates points with
 };
 
 int32_t run_level(Walk& w, int level);
@@ -225,8 +240,9 @@ int32_t altitude_pass(Walk& w);
 // One pass of the loop at `level` (0 latitude .. 5 altitude) at `counter`.
 int32_t level_pass(Walk& w, int level, int32_t counter) {
   Settings& s = SETTINGS;
-  GeomagCoords& gm = GEOMAG_COORDS;
-  TimeSeason& ts = TIME_SEASON;
+  const ModelContext& m = *w.model;
+  GeomagCoords& gm = m.point.GEOMAG_COORDS;
+  TimeSeason& ts = m.point.TIME_SEASON;
   w.counters[level] = counter;
   switch (level) {
     case 0: {
@@ -239,8 +255,8 @@ int32_t level_pass(Walk& w, int level, int32_t counter) {
       const float lon = grid_value(counter, s.XLONG, 0.1f);
       (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
       record_plot_value("LO", lon);
-      set_point_location(s.JMAG, w.point);
-      debug_location();
+      set_point_location(m.fixed.MODEL_CONSTANTS, gm, s.JMAG, w.point);
+      debug_location(m);
       break;
     }
     case 2:
@@ -251,28 +267,28 @@ int32_t level_pass(Walk& w, int level, int32_t counter) {
     case 3:
       ts.LT = grid_value(counter, s.LTHOUR, 0.01f);
       record_plot_value("LT", ts.LT);
-      convert_point_time({s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
+      convert_point_time(ts, {s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
       // A single location given in local time has its UT hour only now;
       // the UT loop recorded the unset UTHOUR.
       if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
       // The season block of the trace reads only dates, hours and season,
       // which the month weight and the sun leave as they are.
-      set_point_season_and_sun(w.point.glat, w.point.glon);
-      debug_time();
-      debug_zenith();
+      set_point_season_and_sun(m, w.point.glat, w.point.glon);
+      debug_time(m);
+      debug_zenith(m);
       break;
     case 4:
-      if (int32_t err = solar_indices(counter)) return err;
+      if (int32_t err = solar_indices(m, counter)) return err;
       if (s.TOPIC_TYPE(1) > 0)
-        if (int32_t check = layer_chain()) return check;
-      debug_layer_end();
+        if (int32_t check = layer_chain(m)) return check;
+      debug_layer_end(m);
       if (s.TOPIC_TYPE(2) > 0) {
-        CAL_TEMPERATURE_PARA();
-        debug_temperature();
+        CAL_TEMPERATURE_PARA(m);
+        debug_temperature(m);
       }
       if (s.TOPIC_TYPE(3) > 0) {
-        CAL_COMPOSITION_PARA();
-        debug_composition();
+        CAL_COMPOSITION_PARA(m);
+        debug_composition(m);
       }
       break;
     default:
@@ -314,7 +330,8 @@ struct Parallel {
   GridRange range{};
   std::vector<SliceOut> slices;
   struct Worker {
-    ModelState state;
+    PointBlocks point;  // the worker's point blocks and caches, copies of the program's
+    ModelCaches caches;
     PointOut out{};
     Walk walk;
   };
@@ -332,21 +349,22 @@ struct Parallel {
 };
 
 int32_t altitude_pass(Walk& w) {
+  const ModelContext& m = *w.model;
   Array1<float, 11>& r = POINTOUT.RESULTS;
   const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
-  const int32_t topside = MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
+  const int32_t topside = m.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
   if (w.cancel && w.cancel->load(std::memory_order_relaxed)) return kCancelled;
 
-  if (item == topic1::ANY_MORE) r(1) = PEAK_PARAMS.HEF;
+  if (item == topic1::ANY_MORE) r(1) = m.point.PEAK_PARAMS.HEF;
   bool height_values = true;
   if (item == topic1::TEC || item == topic1::TEC_BOTTOM || item == topic1::TEC_TOP) {
     float total = 0, top = 0, bottom = 0, running = 0;
     if (topside == 3) {
-      CAL_VORTEC(total, top, bottom);
+      CAL_VORTEC(m, total, top, bottom);
     } else {
       float end = 1500.0f;
-      CAL_TEC(50.0f, end, total, top, bottom, running);
+      CAL_TEC(m, 50.0f, end, total, top, bottom, running);
     }
     r(1) = item == topic1::TEC ? total : item == topic1::TEC_BOTTOM ? bottom : top;
   } else if (item == topic1::TEC_0H) {
@@ -355,9 +373,9 @@ int32_t altitude_pass(Walk& w) {
       // The end is capped at 1500 km: the program thread caps the setting
       // itself when it takes the point (the workers read their own copy).
       float end = w.fixed_height;
-      CAL_TEC(50.0f, end, total, top, bottom, running);
+      CAL_TEC(m, 50.0f, end, total, top, bottom, running);
     } else {
-      CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
+      CAL_TEC(m, 50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
     }
     r(1) = running;
     height_values = false;
@@ -365,9 +383,9 @@ int32_t altitude_pass(Walk& w) {
   if (height_values) {
     float height = grid_value(w.counters[5], s.fixedHEIGHT, 1.0f);
     record_plot_value("AL", height);
-    if (item > 0) topic1_at(height, w.counters);
-    if (s.TOPIC_TYPE(2) > 0) temperatures_at(height);
-    if (s.TOPIC_TYPE(3) > 0) ions_at(height);
+    if (item > 0) topic1_at(m, height, w.counters);
+    if (s.TOPIC_TYPE(2) > 0) temperatures_at(m, height);
+    if (s.TOPIC_TYPE(3) > 0) ions_at(m, height);
   }
 
   // In the ranges and the log a result that is not a number is NO_RESULT.
@@ -389,7 +407,8 @@ int32_t altitude_pass(Walk& w) {
 // slice of its own ended the run (its state then stays as it was there).
 void work_slices(Parallel& par, int index) {
   Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(index)];
-  ModelStateScope scope(wk.state);
+  const ModelContext model{wk.walk.model->fixed, wk.walk.model->run, wk.point, wk.caches};
+  wk.walk.model = &model;
   POINTOUT = wk.out;
   const int32_t step = par.range.step > 0 ? par.range.step : 1;
   const int32_t count = static_cast<int32_t>(par.slices.size());
@@ -452,7 +471,8 @@ int32_t run_parallel(Walk& w, int level) {
   const int n = std::min<int>(grid_threads(), static_cast<int>(par.slices.size()));
   for (int k = 0; k < n; ++k) {
     auto wk = std::make_unique<Parallel::Worker>();
-    wk->state = model_state();
+    wk->point = w.model->point;
+    wk->caches = w.model->caches;
     wk->out = POINTOUT;
     wk->walk = w;
     wk->walk.parallel = nullptr;
@@ -481,7 +501,8 @@ int32_t run_parallel(Walk& w, int level) {
     for (std::thread& t : par.threads) t.join();
     par.threads.clear();
     Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(o.worker)];
-    model_state() = wk.state;
+    w.model->point = wk.point;
+    w.model->caches = wk.caches;
     POINTOUT = wk.out;
     w.counters[level] = par.range.start + static_cast<int32_t>(&o - par.slices.data()) *
                                               (par.range.step > 0 ? par.range.step : 1);
@@ -522,6 +543,8 @@ int32_t evaluate_grid(bool batch_mode) {
   NDONE = 0;
   Walk w;
   w.batch_mode = batch_mode;
+  const ModelContext model = program_model().context();
+  w.model = &model;
   Parallel marker;  // only its level is read: where run_level hands over
   const int level = parallel_level();
   if (level >= 0) {

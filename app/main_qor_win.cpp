@@ -9,6 +9,7 @@
 #include "app/run.h"
 #include "app/run_values.h"
 #include "app/title_screen.h"
+#include "app/program_model.h"
 #include "archive/input_from_qtf.h"
 #include "core/message.h"
 #include "core/settings.h"
@@ -81,7 +82,7 @@ void start_up() {
   Idebug = 1;
   if (Idebug > 0) open_debug_trace();
   M.SHOWMSG = true;
-  SET_CONST();
+  SET_CONST(program_model().fixed, program_model().point);
   PLOTFRAME.RES_WARNED = 0;
   reset_worldmap_cache();  // MAPLOADED, MAPERR false
   DEFAULT_SETTINGS();
@@ -161,7 +162,7 @@ void run_passes() {
       if (M.result != 2) break;
     }
     // 5, 6, 7. the run and its output
-    MOVE_VARIABLE();
+    MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
     if (run_model(M.QTFMODE) == RunOutcome::abandoned) continue;
     // 8. end of run; any mouse result but the right button ends the program
     if (!end_of_run()) return;

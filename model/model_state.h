@@ -14,6 +14,7 @@
 // compiled into the model are not state.
 #pragma once
 
+#include "core/settings.h"
 #include "model/block_types.h"
 #include "model/model_caches.h"
 
@@ -28,6 +29,7 @@ struct FixedBlocks {
 struct RunInputs {
   ModelOptions MODEL_OPTIONS{};
   VariableRanges VARIABLE_RANGES{};
+  LayerMarkers LAYER_MARKERS{};  // the marker slots each run's PEAK_PARAMS starts from
 };
 
 struct PointBlocks {
@@ -82,32 +84,6 @@ struct ModelState {
   // Back to the state of program start: blocks zero-filled, caches empty.
   // For tests: the program never resets its state.
   void reset();
-};
-
-// The state the program keeps for its whole run.
-ModelState& program_model_state();
-
-namespace detail {
-// The current thread's state; the program's state unless a scope bound another.
-extern thread_local constinit ModelState* current_model_state;
-}  // namespace detail
-
-// The model state of the current thread.
-inline ModelState& model_state() { return *detail::current_model_state; }
-
-// Binds `state` as the current thread's model state for the scope's
-// lifetime; the state bound before comes back at its end.
-class ModelStateScope {
- public:
-  explicit ModelStateScope(ModelState& state) : previous_(detail::current_model_state) {
-    detail::current_model_state = &state;
-  }
-  ~ModelStateScope() { detail::current_model_state = previous_; }
-  ModelStateScope(const ModelStateScope&) = delete;
-  ModelStateScope& operator=(const ModelStateScope&) = delete;
-
- private:
-  ModelState* previous_;
 };
 
 }  // namespace qor

@@ -7,8 +7,8 @@
 
 #include "app/debug_trace.h"
 #include "app/run_values.h"
-#include "model/blocks.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -37,7 +37,7 @@ struct DebugBlocks : ::testing::Test {
   static std::vector<std::string> time_block() {
     std::vector<std::string> records;
     UnitCapture capture(DEBUG_UNIT, records);
-    debug_time();
+    debug_time(m);
     return records;
   }
 };

@@ -12,6 +12,7 @@
 #include "tools/common/least_squares.h"
 #include "tools/fit_maps/map_basis.h"
 #include "tools/fit_maps/map_fit.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::demo {
 namespace {
@@ -108,7 +109,7 @@ TEST(MapBasis, AgreesWithTheModelSeries) {
     std::vector<float> coef(map.total);
     for (int i = 0; i < map.total; ++i) coef[i] = static_cast<float>(std::sin(1.7 * i + 0.3));  // arbitrary
     for (const auto& p : points) {
-      const float series = GAMMA1(p.modip, p.lat, p.lon, p.ut, map.shape.harmonics, map.shape.degrees.data(),
+      const float series = GAMMA1(MODEL_CONSTANTS, p.modip, p.lat, p.lon, p.ut, map.shape.harmonics, map.shape.degrees.data(),
                                   static_cast<int32_t>(map.shape.degrees.size()), map.total / map.per_fn,
                                   map.per_fn, map.total, coef.data());
       const double mine = evaluate_map(map.shape, coef, p.modip, p.lat, p.lon, p.ut);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/blocks.h"
 #include "model/solar_indices.h"
 #include "model/stop.h"
 #include "platform/io/units.h"
 #include "scratch_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -119,7 +119,7 @@ class SolarIndices : public ::testing::Test {
   static int32_t activity() {
     SOLAR_INDEX.SSN_STATUS = "";  // force a new computation
     int32_t ierr = -1;
-    GET_SOLAR_ACTIVITY(ierr);
+    GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
     return ierr;
   }
 
@@ -362,7 +362,7 @@ TEST_F(SolarIndices, MissingFileGivesCodeOneEveryTime) {
   EXPECT_EQ(activity(), 1);
   SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";  // remembered with the date
   int32_t ierr = -1;
-  GET_SOLAR_ACTIVITY(ierr);
+  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
   EXPECT_EQ(ierr, 1);
 }
 
@@ -377,7 +377,7 @@ TEST_F(SolarIndices, SameDateRestoresTheRememberedResult) {
   SOLAR_INDEX.SSN_STATUS = "USER-INPUT";
   ScratchDir::remove(INDEX_FILE);  // no file needed
   int32_t ierr = -1;
-  GET_SOLAR_ACTIVITY(ierr);
+  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(SOLAR_INDEX.RZAR(3), r3);
   EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);

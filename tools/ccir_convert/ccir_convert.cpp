@@ -90,7 +90,8 @@ std::string verify_month(int month, const std::string& written_path, const Publi
 
   std::vector<float> f2(F2_RAW), fm3(FM3_RAW);
   try {
-    read_coefficient_file(CoeffFamily::CCIR, month, f2.data(), fm3.data());
+    CoefficientBuffers buffers;
+    read_coefficient_file(buffers, CoeffFamily::CCIR, month, f2.data(), fm3.data());
   } catch (const ProgramStop& stop) {
     return "the program's reader stops on " + coefficient_file_name("CCIR", month, ".ASC") + " (message " +
            std::to_string(stop.request.message) + ")";

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "model/fof2_maps.h"
-#include "model/set_const.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
 #include "tools/common/atomic_file.h"
@@ -60,7 +59,6 @@ bool write_file(const std::string& path, std::span<const float> f2) {
 
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? std::string(argv[1]) + "/" : "";
-  SET_CONST();
   std::printf("fit error (series minus climatology between the samples; MHz for foF2):\n");
   for (int month = 1; month <= 12; ++month) {
     const std::vector<float> f2 = fit_levels(kF2, "URSI foF2", month, [&](double mu, double lat, double lon, double ut,

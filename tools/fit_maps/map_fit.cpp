@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/geomag.h"
+#include "model/set_const.h"
 #include "tools/common/least_squares.h"
 #include "tools/fit_maps/map_basis.h"
 
@@ -20,7 +21,8 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 
 double model_modip(double lat, double lon) {
   float X, Y, Z, F, dip, dec, modip;
-  FIELDG(static_cast<float>(lat), static_cast<float>(lon), 300.0f, X, Y, Z, F, dip, dec, modip);
+  static const ModelConstants constants = fixed_blocks().MODEL_CONSTANTS;
+  FIELDG(constants, static_cast<float>(lat), static_cast<float>(lon), 300.0f, X, Y, Z, F, dip, dec, modip);
   return modip;
 }
 
