@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "app/run_values.h"
 #include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
@@ -40,7 +39,7 @@ bool blank_columns(const Text<110>& line, std::size_t first, std::size_t last) {
 
 }  // namespace
 
-void build_caption_lines() {
+void build_caption_lines(Array1<Text<110>, 3>& HEADLINE) {
   const Settings& s = SETTINGS;
   const ModelState& model = program_model();
   const VariableRanges& r = model.run.VARIABLE_RANGES;

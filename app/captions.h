@@ -4,10 +4,13 @@
 // graph frames show them, and the first data-table page lists them.
 #pragma once
 
+#include "platform/io/array1.h"
+#include "platform/io/fixed_text.h"
+
 namespace qor {
 
 // Builds HEADLINE(1..3) from SETTINGS, VARIABLE_RANGES and the values the
 // last grid point left in GEOMAG_COORDS and SOLAR_INDEX.
-void build_caption_lines();
+void build_caption_lines(Array1<Text<110>, 3>& HEADLINE);
 
 }  // namespace qor

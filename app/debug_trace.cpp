@@ -5,50 +5,43 @@
 #include <vector>
 
 #include "app/io_checks.h"
-#include "app/run_values.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
+#include "model/stop.h"
 #include "platform/io/format.h"
 
 namespace qor {
 namespace {
 
 void checked(const IoStatus& st) { check_io(st, "OUTPUT", DEBUG_UNIT); }
-bool tracing() { return Idebug > 0; }
 void list(std::initializer_list<Out> items) { checked(write_list(DEBUG_UNIT, items)); }
 void fmt(std::string_view format, std::initializer_list<Out> items) {
   checked(write_fmt(DEBUG_UNIT, format, items));
 }
 void empty_line() { checked(write_line(DEBUG_UNIT, "")); }
 
-// A block as last formatted on this thread, with the values it shows (its
-// key, compared bit for bit): a grid at one time and activity writes the
-// same lines at many points in a row, so they are formatted once.
+// Writes the block whose values are `key`: the records `memo` kept when
+// they are the same bits, else the block formatted anew.
 template <typename Key>
-struct BlockMemo {
-  bool valid = false;
-  Key key{};
-  std::vector<std::string> records;
-
-  void write(const Key& k, void (*format_block)(const ModelContext&), const ModelContext& m) {
-    if (!valid || std::memcmp(&k, &key, sizeof k) != 0) {
-      valid = false;
-      records.clear();
-      {
-        UnitCapture capture(DEBUG_UNIT, records);
-        format_block(m);
-      }
-      key = k;
-      valid = true;
+void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&), const ModelContext& m) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
+  if (!memo.valid || memo.key.size() != sizeof key || std::memcmp(memo.key.data(), bytes, sizeof key) != 0) {
+    memo.valid = false;
+    memo.records.clear();
+    {
+      UnitCapture capture(DEBUG_UNIT, memo.records);
+      format_block(m);
     }
-    for (const std::string& r : records) checked(write_line(DEBUG_UNIT, r));
+    memo.key.assign(bytes, bytes + sizeof key);
+    memo.valid = true;
   }
-};
+  for (const std::string& r : memo.records) checked(write_line(DEBUG_UNIT, r));
+}
 
 }  // namespace
 
-void debug_inputs() {
-  if (!tracing()) return;
+void debug_inputs(int32_t Idebug) {
+  if (Idebug <= 0) return;
   const Settings& s = SETTINGS;
   list({"QORDEBUG.DAT"});
   fmt("(' Idebug=',I3)", {Idebug});
@@ -66,9 +59,9 @@ void debug_inputs() {
   list({"                 IGin=", s.IGin});
 }
 
-void debug_location(const ModelContext& m) {
+void debug_location(const ModelContext& m, const DebugTrace& trace) {
   const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
-  if (!tracing()) return;
+  if (!trace.on) return;
   const GeomagCoords& g = GEOMAG_COORDS;
   empty_line();
   list({" 1111111111111111111111"});
@@ -116,18 +109,16 @@ void format_time_block(const ModelContext& m) {
   list({" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
 }
 
-thread_local BlockMemo<TimeBlockKey> time_memo;
-
 }  // namespace
 
-void debug_time(const ModelContext& m) {
-  if (!tracing()) return;
-  time_memo.write(time_block_key(m), format_time_block, m);
+void debug_time(const ModelContext& m, DebugTrace& trace) {
+  if (!trace.on) return;
+  write_block(trace.time_block, time_block_key(m), format_time_block, m);
 }
 
-void debug_zenith(const ModelContext& m) {
+void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
   const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
-  if (!tracing()) return;
+  if (!trace.on) return;
   const SunGeometry& g = SUN_GEOMETRY;
   list({" 3333333333333333333333"});
   list({" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
@@ -162,8 +153,6 @@ SolarBlockKey solar_block_key(const ModelContext& m) {
   return k;
 }
 
-thread_local BlockMemo<SolarBlockKey> solar_memo;
-
 void format_solar_block(const ModelContext& m) {
   const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
   const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
@@ -179,14 +168,13 @@ void format_solar_block(const ModelContext& m) {
 
 }  // namespace
 
-void debug_solar(const ModelContext& m) {
-  if (!tracing()) return;
-  solar_memo.write(solar_block_key(m), format_solar_block, m);
+void debug_solar(const ModelContext& m, DebugTrace& trace) {
+  if (!trace.on) return;
+  write_block(trace.solar_block, solar_block_key(m), format_solar_block, m);
 }
 
 void debug_layers(const ModelContext& m) {
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
-  if (!tracing()) return;
   const PeakParams& p = PEAK_PARAMS;
   list({" 5555555555555555555555"});
   list({" foE,hmE          =", p.foE, p.hmE});
@@ -198,7 +186,6 @@ void debug_layers(const ModelContext& m) {
 
 void debug_valley(const ModelContext& m) {
   const EValley& E_VALLEY = m.point.E_VALLEY;
-  if (!tracing()) return;
   const EValley& v = E_VALLEY;
   list({" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
   list({" E(1-4)=", v.E});
@@ -208,7 +195,6 @@ void debug_topside(const ModelContext& m) {
   const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
   const TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
-  if (!tracing()) return;
   const TopsideParams& t = TOPSIDE_PARAMS;
   list({" 6666666666666666666666"});
   list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
@@ -217,10 +203,10 @@ void debug_topside(const ModelContext& m) {
   list({" 6666666666666666666666"});
 }
 
-void debug_layer_end(const ModelContext& m) {
+void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
   const F1Shape& F1_SHAPE = m.point.F1_SHAPE;
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
-  if (!tracing()) return;
+  if (!trace.on) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
   list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
@@ -231,10 +217,10 @@ void debug_layer_end(const ModelContext& m) {
   list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
 }
 
-void debug_temperature(const ModelContext& m) {
+void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
   const TeProfile& TE_PROFILE = m.point.TE_PROFILE;
   const TnParams& TN_PARAMS = m.point.TN_PARAMS;
-  if (!tracing()) return;
+  if (!trace.on) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;
   list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
@@ -245,14 +231,14 @@ void debug_temperature(const ModelContext& m) {
   list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
 }
 
-void debug_composition(const ModelContext& /*m*/) {
-  if (!tracing()) return;
+void debug_composition(const DebugTrace& trace) {
+  if (!trace.on) return;
   list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
   list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
 }
 
-void debug_negative_density(const int32_t counters[6]) {
-  if (!tracing()) return;
+void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]) {
+  if (!trace.on) return;
   list({" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
   list({" ERROR: NEGATIVE ELECTRON DENSITY"});
   list({" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});
@@ -265,7 +251,7 @@ void debug_negative_density(const int32_t counters[6]) {
 
 namespace qor {
 
-void open_debug_trace() {
+void open_debug_trace(int32_t Idebug) {
   if (Idebug <= 0) return;
   check_io(open_unit(DEBUG_UNIT, "QORDEBUG.DAT", {FileStatus::replace}), "OPEN", DEBUG_UNIT);
 }

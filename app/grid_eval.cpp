@@ -61,14 +61,14 @@ float grid_value(int32_t counter, float fixed, float unit) {
 }
 
 // Records a value of plot variable 1 or 2 when `code` names it.
-void record_plot_value(std::string_view code, float value) {
-  if (VAR1CODE == code) POINTOUT.XVAR1 = value;
-  if (VAR2CODE == code) POINTOUT.XVAR2 = value;
+void record_plot_value(const RunValues& rv, PointOut& point, std::string_view code, float value) {
+  if (rv.VAR1CODE == code) point.XVAR1 = value;
+  if (rv.VAR2CODE == code) point.XVAR2 = value;
 }
 
 // Solar indices of one pass of the sunspot-number loop. Returns 0, or the
 // message of an index error (-1 for an error without one).
-int32_t solar_indices(const ModelContext& m, int32_t counter) {
+int32_t solar_indices(const ModelContext& m, const RunValues& rv, PointOut& point, DebugTrace& trace, int32_t counter) {
   SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
   SolarIndex& si = SOLAR_INDEX;
   if (counter == NOT_VARYING) {
@@ -85,31 +85,31 @@ int32_t solar_indices(const ModelContext& m, int32_t counter) {
     si.SSN_USER = static_cast<float>(counter);
     si.SSN_STATUS = INDEX_STATUS.VARIABLE;
     si.IG_STATUS = INDEX_STATUS.VARIABLE;
-    record_plot_value("SS", si.SSN_USER);
+    record_plot_value(rv, point, "SS", si.SSN_USER);
     set_point_indices(si, si.SSN_USER, sweep_ig(si.SSN_USER));
   }
   set_point_activity_levels(si);
-  debug_solar(m);
+  debug_solar(m, trace);
   return 0;
 }
 
 // The layer chain of the point for the selected topic-1 item, traced.
 // Returns 0, or the number of the failed check.
-int32_t layer_chain(const ModelContext& m) {
+int32_t layer_chain(const ModelContext& m, PointOut& point, const DebugTrace& trace) {
   const float typed = SETTINGS.TYPED_FOF1;
-  const LayerChainPlan plan = LayerChainPlan::grid(SETTINGS.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f,
-                                                   {debug_layers, debug_valley, debug_topside});
+  const LayerChainTrace hooks = trace.on ? LayerChainTrace{debug_layers, debug_valley, debug_topside} : LayerChainTrace{};
+  const LayerChainPlan plan = LayerChainPlan::grid(SETTINGS.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f, hooks);
   const LayerChainResult r = run_layer_chain(m, plan);
-  POINTOUT.RESULTS(1) = r.value;
+  point.RESULTS(1) = r.value;
   return r.check;
 }
 
 // Topic-1 value at one height (step 5 of an altitude pass); `height` may
 // be replaced by the tilt's middle of the F layer.
-void topic1_at(const ModelContext& m, float& height, const int32_t counters[6]) {
+void topic1_at(const ModelContext& m, PointOut& point, const DebugTrace& trace, float& height, const int32_t counters[6]) {
   const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
   const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
-  float& r1 = POINTOUT.RESULTS(1);
+  float& r1 = point.RESULTS(1);
   const int32_t item = SETTINGS.TOPIC_TYPE(1);
   const bool ne_item =
       item == topic1::NE || item == topic1::FN || item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH;
@@ -128,17 +128,17 @@ void topic1_at(const ModelContext& m, float& height, const int32_t counters[6]) 
   } else if (item == topic1::NE || item == topic1::FN) {
     const float ne = XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
     r1 = std::round(ne / 1.0E6f);                         // 1/cm^3, halves away from zero
-    if (ne < 0.0f) debug_negative_density(counters);
+    if (ne < 0.0f) debug_negative_density(trace, counters);
     if (item == topic1::FN && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
   }
   if (r1 <= 0.0f) r1 = NO_RESULT;
 }
 
-void temperatures_at(const ModelContext& m, float height) {
+void temperatures_at(const ModelContext& m, PointOut& point, float height) {
   const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
   const TnParams& TN_PARAMS = m.point.TN_PARAMS;
   const TiProfile& TI_PROFILE = m.point.TI_PROFILE;
-  Array1<float, 11>& r = POINTOUT.RESULTS;
+  Array1<float, 11>& r = point.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
   if (!(height >= ALT_LIMITS.TEMP_HMIN && height <= ALT_LIMITS.TEMP_HMAX)) return;
@@ -155,16 +155,15 @@ void temperatures_at(const ModelContext& m, float height) {
   if (item == topic2::ALL_TEMPERATURES || item == topic2::TE) r(4) = Te;
 }
 
-void ions_at(const ModelContext& m, float height) {
+void ions_at(const ModelContext& m, PointOut& point, float height) {
   const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
-  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
   const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
   IonParams& ION_PARAMS = m.point.ION_PARAMS;
   const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
   const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
   const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
-  Array1<float, 11>& r = POINTOUT.RESULTS;
+  Array1<float, 11>& r = point.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(3);
   for (int k = 5; k <= 11; ++k) r(k) = NO_RESULT;
   if (!(height >= ALT_LIMITS.ION_HMIN && height <= ALT_LIMITS.ION_HMAX)) return;
@@ -174,9 +173,9 @@ void ions_at(const ModelContext& m, float height) {
     IONCOM_NEW(m.fixed.EXP_LIMIT, m.fixed.MODEL_CONSTANTS, height, SUN_GEOMETRY.XHI, GEOMAG_COORDS.GLATI, SOLAR_INDEX.COV, TIME_SEASON.SEAMON, pct);
   } else {
     IonParams& ip = ION_PARAMS;
-    pct(1) = RPID(EXP_LIMIT, height, ip.OPLUS_REF_H, ip.OPLUS_REF_PCT, ip.OPLUS_NSTEP, std::span<const float>(ip.OPLUS_SLOPE.data(), 5),
+    pct(1) = RPID(m.fixed.EXP_LIMIT, height, ip.OPLUS_REF_H, ip.OPLUS_REF_PCT, ip.OPLUS_NSTEP, std::span<const float>(ip.OPLUS_SLOPE.data(), 5),
                   std::span<const int32_t>(ip.OPLUS_WIDTH.data(), 4), std::span<const float>(ip.OPLUS_STEP_H.data(), 4));
-    pct(6) = RPID(EXP_LIMIT, height, ip.O2PLUS_REF_H, ip.O2PLUS_REF_PCT, 2, std::span<const float>(ip.O2PLUS_SLOPE.data(), 3),
+    pct(6) = RPID(m.fixed.EXP_LIMIT, height, ip.O2PLUS_REF_H, ip.O2PLUS_REF_PCT, 2, std::span<const float>(ip.O2PLUS_SLOPE.data(), 3),
                   std::span<const int32_t>(ip.O2PLUS_WIDTH.data(), 2), std::span<const float>(ip.O2PLUS_STEP_H.data(), 2));
     RDHHE(height, ip.ION_SPLIT_H, pct(1), pct(6), ip.NO_RATIO, 10.0f, pct(2), pct(4));
     pct(5) = RDNO(height, ip.ION_SPLIT_H, pct(6), pct(1), ip.NO_RATIO);
@@ -187,16 +186,16 @@ void ions_at(const ModelContext& m, float height) {
 
 // A result that is not a number (an infinite density, say) is not
 // available: it goes into the ranges and the log as NO_RESULT.
-void replace_non_finite_results() {
-  for (float& v : POINTOUT.RESULTS)
+void replace_non_finite_results(PointOut& point) {
+  for (float& v : point.RESULTS)
     if (!std::isfinite(v)) v = NO_RESULT;
 }
 
-void update_ranges() {
-  const Array1<float, 11>& r = POINTOUT.RESULTS;
-  auto widen = [](int t, float v) {
-    if (v < VMIN(t)) VMIN(t) = v;
-    if (v > VMAX(t)) VMAX(t) = v;
+void update_ranges(RunValues& rv) {
+  const Array1<float, 11>& r = rv.POINTOUT.RESULTS;
+  auto widen = [&rv](int t, float v) {
+    if (v < rv.VMIN(t)) rv.VMIN(t) = v;
+    if (v > rv.VMAX(t)) rv.VMAX(t) = v;
   };
   if (r(1) > 1.0E-4f) widen(1, r(1));
   for (int k = 2; k <= 4; ++k)
@@ -207,19 +206,24 @@ void update_ranges() {
 
 // The program thread's share of one point, also when a worker computed it:
 // the count, the value ranges, the result line and the progress display.
-void finish_point(bool batch_mode) {
-  ++NDONE;
-  update_ranges();
-  write_result_line(batch_mode);
-  advance_progress();
+void finish_point(RunValues& rv, bool batch_mode) {
+  ++rv.NDONE;
+  update_ranges(rv);
+  write_result_line(rv, rv.POINTOUT, batch_mode);
+  advance_progress(rv.progress, rv.NDONE, rv.NTOTAL);
 }
 
 struct Parallel;
 
-// The walk of the loop nest by one thread: its loop counters, the point in
-// both coordinate systems (kept between passes: CAL_GEOMAG hands back only
-// the other system), and, on a worker, where its points go.
+// The walk of the loop nest by one thread: the run's values (written by the
+// program thread alone), the thread's point values and trace, its loop
+// counters, the point in both coordinate systems (kept between passes:
+// CAL_GEOMAG hands back only the other system), and, on a worker, where its
+// points go.
 struct Walk {
+  RunValues* run = nullptr;
+  PointOut* values = nullptr;  // the program thread's: run->POINTOUT
+  DebugTrace trace;
   bool batch_mode = false;
   int32_t counters[6] = {};
   PointCoords point;
@@ -248,47 +252,47 @@ int32_t level_pass(Walk& w, int level, int32_t counter) {
     case 0: {
       const float lat = grid_value(counter, s.XLAT, 0.1f);
       (s.JMAG == 0 ? gm.GLATI : gm.MLATI) = lat;
-      record_plot_value("LA", lat);
+      record_plot_value(*w.run, *w.values, "LA", lat);
       break;
     }
     case 1: {
       const float lon = grid_value(counter, s.XLONG, 0.1f);
       (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
-      record_plot_value("LO", lon);
+      record_plot_value(*w.run, *w.values, "LO", lon);
       set_point_location(m.fixed.MODEL_CONSTANTS, gm, s.JMAG, w.point);
-      debug_location(m);
+      debug_location(m, w.trace);
       break;
     }
     case 2:
       ts.UT = grid_value(counter, s.UTHOUR, 0.01f);
-      record_plot_value("UT", ts.UT);
-      if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
+      record_plot_value(*w.run, *w.values, "UT", ts.UT);
+      if (w.run->VAR1CODE == "TI") w.values->XVAR1 = ts.UT;
       break;
     case 3:
       ts.LT = grid_value(counter, s.LTHOUR, 0.01f);
-      record_plot_value("LT", ts.LT);
+      record_plot_value(*w.run, *w.values, "LT", ts.LT);
       convert_point_time(ts, {s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
       // A single location given in local time has its UT hour only now;
       // the UT loop recorded the unset UTHOUR.
-      if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
+      if (w.run->VAR1CODE == "TI") w.values->XVAR1 = ts.UT;
       // The season block of the trace reads only dates, hours and season,
       // which the month weight and the sun leave as they are.
       set_point_season_and_sun(m, w.point.glat, w.point.glon);
-      debug_time(m);
-      debug_zenith(m);
+      debug_time(m, w.trace);
+      debug_zenith(m, w.trace);
       break;
     case 4:
-      if (int32_t err = solar_indices(m, counter)) return err;
+      if (int32_t err = solar_indices(m, *w.run, *w.values, w.trace, counter)) return err;
       if (s.TOPIC_TYPE(1) > 0)
-        if (int32_t check = layer_chain(m)) return check;
-      debug_layer_end(m);
+        if (int32_t check = layer_chain(m, *w.values, w.trace)) return check;
+      debug_layer_end(m, w.trace);
       if (s.TOPIC_TYPE(2) > 0) {
         CAL_TEMPERATURE_PARA(m);
-        debug_temperature(m);
+        debug_temperature(m, w.trace);
       }
       if (s.TOPIC_TYPE(3) > 0) {
         CAL_COMPOSITION_PARA(m);
-        debug_composition(m);
+        debug_composition(w.trace);
       }
       break;
     default:
@@ -350,7 +354,7 @@ struct Parallel {
 
 int32_t altitude_pass(Walk& w) {
   const ModelContext& m = *w.model;
-  Array1<float, 11>& r = POINTOUT.RESULTS;
+  Array1<float, 11>& r = w.values->RESULTS;
   const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
   const int32_t topside = m.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
@@ -382,24 +386,24 @@ int32_t altitude_pass(Walk& w) {
   }
   if (height_values) {
     float height = grid_value(w.counters[5], s.fixedHEIGHT, 1.0f);
-    record_plot_value("AL", height);
-    if (item > 0) topic1_at(m, height, w.counters);
-    if (s.TOPIC_TYPE(2) > 0) temperatures_at(m, height);
-    if (s.TOPIC_TYPE(3) > 0) ions_at(m, height);
+    record_plot_value(*w.run, *w.values, "AL", height);
+    if (item > 0) topic1_at(m, *w.values, w.trace, height, w.counters);
+    if (s.TOPIC_TYPE(2) > 0) temperatures_at(m, *w.values, height);
+    if (s.TOPIC_TYPE(3) > 0) ions_at(m, *w.values, height);
   }
 
   // In the ranges and the log a result that is not a number is NO_RESULT.
-  replace_non_finite_results();
+  replace_non_finite_results(*w.values);
   if (!w.out) {
-    finish_point(w.batch_mode);
+    finish_point(*w.run, w.batch_mode);
     return 0;
   }
   SliceOut& o = *w.out;
   {
     UnitCapture log(LOG_UNIT, o.log), batch(BATCH_UNIT, o.batch);
-    write_result_line(w.batch_mode);
+    write_result_line(*w.run, *w.values, w.batch_mode);
   }
-  o.points.push_back({o.trace.size(), o.log.size(), o.batch.size(), POINTOUT});
+  o.points.push_back({o.trace.size(), o.log.size(), o.batch.size(), *w.values});
   return 0;
 }
 
@@ -409,7 +413,6 @@ void work_slices(Parallel& par, int index) {
   Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(index)];
   const ModelContext model{wk.walk.model->fixed, wk.walk.model->run, wk.point, wk.caches};
   wk.walk.model = &model;
-  POINTOUT = wk.out;
   const int32_t step = par.range.step > 0 ? par.range.step : 1;
   const int32_t count = static_cast<int32_t>(par.slices.size());
   bool ended = false;
@@ -434,11 +437,10 @@ void work_slices(Parallel& par, int index) {
     }
     par.slice_done.notify_all();
   }
-  wk.out = POINTOUT;
 }
 
 // The program thread's part of a slice: its records and points in order.
-void take_slice(const SliceOut& o) {
+void take_slice(RunValues& rv, const SliceOut& o) {
   std::size_t trace = 0, log = 0, batch = 0;
   auto records_to = [](int unit, const std::vector<std::string>& r, std::size_t& from, std::size_t to) {
     if (to > from) check_io(write_lines(unit, std::span<const std::string>(r.data() + from, to - from)), "OUTPUT", unit);
@@ -448,13 +450,13 @@ void take_slice(const SliceOut& o) {
   for (const PointMark& p : o.points) {
     records_to(DEBUG_UNIT, o.trace, trace, p.trace);
     if (cap_end && !(SETTINGS.fixedHEIGHT <= 1500.0f)) SETTINGS.fixedHEIGHT = 1500.0f;
-    POINTOUT = p.out;
-    ++NDONE;
-    update_ranges();
+    rv.POINTOUT = p.out;
+    ++rv.NDONE;
+    update_ranges(rv);
     // The result line as write_result_line() made it on the worker.
     records_to(LOG_UNIT, o.log, log, p.log);
     records_to(BATCH_UNIT, o.batch, batch, p.batch);
-    advance_progress();
+    advance_progress(rv.progress, rv.NDONE, rv.NTOTAL);
   }
   records_to(DEBUG_UNIT, o.trace, trace, o.trace.size());
   records_to(LOG_UNIT, o.log, log, o.log.size());
@@ -473,8 +475,9 @@ int32_t run_parallel(Walk& w, int level) {
     auto wk = std::make_unique<Parallel::Worker>();
     wk->point = w.model->point;
     wk->caches = w.model->caches;
-    wk->out = POINTOUT;
+    wk->out = *w.values;
     wk->walk = w;
+    wk->walk.values = &wk->out;
     wk->walk.parallel = nullptr;
     wk->walk.cancel = &par.cancel;
     wk->walk.fixed_height = SETTINGS.fixedHEIGHT;
@@ -487,7 +490,7 @@ int32_t run_parallel(Walk& w, int level) {
       std::unique_lock<std::mutex> g(par.lock);
       par.slice_done.wait(g, [&o] { return o.done; });
     }
-    take_slice(o);
+    take_slice(*w.run, o);
     const bool ends = o.stop != 0 || o.request || o.error;
     // Its records are written: freed now, while the workers still compute.
     std::vector<std::string>().swap(o.trace);
@@ -503,7 +506,7 @@ int32_t run_parallel(Walk& w, int level) {
     Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(o.worker)];
     w.model->point = wk.point;
     w.model->caches = wk.caches;
-    POINTOUT = wk.out;
+    *w.values = wk.out;
     w.counters[level] = par.range.start + static_cast<int32_t>(&o - par.slices.data()) *
                                               (par.range.step > 0 ? par.range.step : 1);
     if (o.request) throw ProgramStop(*o.request);
@@ -539,9 +542,12 @@ int grid_threads() {
   return hw > 0 ? static_cast<int>(hw) : 1;
 }
 
-int32_t evaluate_grid(bool batch_mode) {
-  NDONE = 0;
+int32_t evaluate_grid(RunValues& rv, bool batch_mode) {
+  rv.NDONE = 0;
   Walk w;
+  w.run = &rv;
+  w.values = &rv.POINTOUT;
+  w.trace.on = rv.Idebug > 0;
   w.batch_mode = batch_mode;
   const ModelContext model = program_model().context();
   w.model = &model;
@@ -561,10 +567,10 @@ int32_t evaluate_grid(bool batch_mode) {
   }
   if (failed) return failed;
 
-  write_trailer();
-  reset_progress();
+  write_trailer(rv);
+  reset_progress(rv.progress);
   rewind_log();
-  NDONE = 0;
+  rv.NDONE = 0;
   return 0;
 }
 

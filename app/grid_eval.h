@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "app/run_values.h"
+
 namespace qor {
 
 // 0 when every point was evaluated and the log is rewound for the read-back;
@@ -17,8 +19,9 @@ namespace qor {
 // The points are computed on grid_threads() threads, each with a model
 // state of its own; the program thread writes the result lines, the trace
 // and the progress display in grid order, so the files are those of a
-// single-threaded run.
-int32_t evaluate_grid(bool batch_mode);
+// single-threaded run. The run's values (`rv`: point values, ranges, counts,
+// progress) change as the points are taken in grid order.
+int32_t evaluate_grid(RunValues& rv, bool batch_mode);
 
 // Threads of a grid evaluation: QOR_THREADS when it holds a whole number of
 // at least 1 (1 computes on the program thread alone), else one a hardware

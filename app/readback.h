@@ -3,7 +3,11 @@
 // data-table pages and the graph windows; then the log is closed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+
+#include "app/graph_output.h"
+#include "app/run_values.h"
 
 namespace qor {
 
@@ -13,19 +17,19 @@ namespace qor {
 // RESULTS(1..11) of POINTOUT holding the line. They start as the graph
 // windows and their plot calls (graph_output.h); both empty: no graphs.
 struct GraphOutput {
-  std::function<void()> open_windows;
-  std::function<void()> plot_line;
+  std::function<void(RunValues&, DisplayState&)> open_windows = open_graph_windows;
+  std::function<void(RunValues&, DisplayState&)> plot_line = plot_graph_line;
 };
-extern GraphOutput graph_output;
 
 // Reads the header and the three heading lines back into HEADLINE, then
 // every result line with DATAFMT until the first line that does not read
 // (the trailer) or the end of the log. When that comes before the line of
 // the last grid point, one line on the message window says at which point
-// the listing stopped.
-void read_back_log();
+// the listing stopped. The graphs draw into `display`, whose PLOTFRAME
+// gives the lines of a data-table page.
+void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs);
 
 // The whole stage: caption lines, graph windows, page 1, read-back, close.
-void output_stage();
+void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs);
 
 }  // namespace qor

@@ -57,13 +57,12 @@ class GridThreads : public RunTest {
  protected:
   void TearDown() override {
     unsetenv("QOR_THREADS");
-    graph_output = {};
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     RunTest::TearDown();
   }
 
   // Contours drawn as the program draws them, into graph window 121.
-  void draw_contours() { testing_contour::draw_contours_into_window_1(grid_); }
+  void draw_contours() { testing_contour::draw_contours_into_window_1(grid_, program_->graph_output); }
   ContourGrid grid_;
 
   // The time given in UT, local time following the longitude.
@@ -77,7 +76,7 @@ class GridThreads : public RunTest {
     setenv("QOR_THREADS", threads, 1);
     ::qor::test_model::state().reset();
     SET_CONST();
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     default_run_settings();
     settings();
     for (const char* f : {"QORLOG.DAT", "QORDEBUG.DAT", "TEMP.OUT", "message.png", "graph.png"}) fs::remove(dir_ / f);
@@ -96,7 +95,7 @@ class GridThreads : public RunTest {
     r.fixed_height = SETTINGS.fixedHEIGHT;
     r.hmF2 = PEAK_PARAMS.hmF2;
     r.rssn = SOLAR_INDEX.RSSN;
-    r.xvar1 = POINTOUT.XVAR1;
+    r.xvar1 = run_values().POINTOUT.XVAR1;
     return r;
   }
 
@@ -276,9 +275,9 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
     gui::scripted::close_frame();
   });
   const auto end = gui::scripted::run_as_program([&] {
-    open_debug_trace();
+    open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
-    run_model(false);
+    run_model(*program_, false);
   });
   closer.join();
   EXPECT_EQ(end, gui::scripted::ProgramEnd::frame_closed);

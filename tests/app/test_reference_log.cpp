@@ -3,10 +3,11 @@
 // latitude profile at 300 km of electron density, the three temperatures
 // and all ions, on the tabulation grid (graphs off). The line at 40 degrees
 // was checked against the model routines called one by one in pipeline
-// order: Ne 1223255 cm^-3 (foF2 9.948 MHz from the URSI maps, hmF2
-// 290.2 km from M(3000)F2 2.915 of the published CCIR maps, the latter
-// also evaluated from the published text apart from the program), Tn 1113.1,
-// Ti 1121.1, Te 1503.5 K, O+ 99.91 %, NO+ 0.073 %, O2+ 0.017 %.
+// order: Ne 1530784 cm^-3 (foF2 11.115 MHz from the URSI files, which hold
+// the published CCIR foF2 maps, hmF2 295.5 km from M(3000)F2 2.915 of the
+// published CCIR maps, the latter also evaluated from the published text
+// apart from the program), Tn 1113.1, Ti 1121.1, Te 1503.5 K, O+ 99.91 %,
+// NO+ 0.073 %, O2+ 0.017 %.
 #include <gtest/gtest.h>
 
 #include <algorithm>

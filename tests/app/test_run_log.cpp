@@ -392,10 +392,10 @@ TEST_F(LogTest, DensityWithoutAHeightIsNotAvailable) {
 
 TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directory(dir_ / "QORLOG.DAT");  // not openable as a file
-  auto end = gui::scripted::run_as_program([] {
-    open_debug_trace();
+  auto end = gui::scripted::run_as_program([this] {
+    open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
-    run_model(false);
+    run_model(*program_, false);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);
   EXPECT_NE(gui::scripted::last_run().stop_text.find("QORLOG.DAT"), std::string::npos) << gui::scripted::last_run().stop_text;
@@ -468,7 +468,7 @@ TEST_F(LogTest, MissingIndexFileAbandonsTheRunAndTheNextRunStartsAfresh) {
   auto lines = log();
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(result_lines(lines).empty());
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(HEADLINE(i).blank());
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(run_values().HEADLINE(i).blank());
 
   // The next run, with the file back, writes a complete log from its first line.
   std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "IG_SSN.ASC",

@@ -1,7 +1,7 @@
 // The grid points of DeliveredChain.GlobalMapsPassEveryCheck at which one of
-// the layer chain's consistency checks fails with the published CCIR maps
-// and the CCIR foF2 choice, and the check that fails (the first in the
-// chain's order). With the URSI choice no point fails.
+// the layer chain's consistency checks fails with the published CCIR maps,
+// and the check that fails (the first in the chain's order): the same with
+// either foF2 choice, since the URSI files hold the same foF2 maps.
 //
 // Check 131 (hmE >= hmF2) fails at low activity (the index file's 1996 and
 // sunspot number 0) by day, 8 to 15 LT, at 40 to 70 degrees of latitude in

@@ -1,8 +1,10 @@
 // The converter of the published CCIR maps (tools/ccir_convert) on a small
 // published-layout file that the test writes itself: every value survives,
-// a changed value is found, and a damaged source is refused.
+// in the CCIR file and in the URSI file of its foF2 array, a changed value
+// is found, and a damaged source is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -62,8 +64,8 @@ TEST(CcirConvert, EveryValueSurvivesInTheProgramsLayout) {
   EXPECT_DOUBLE_EQ(map.values[1], -0.10031337e-2);
 
   const std::string name = coefficient_file_name("CCIR", 3, ".ASC");
-  ASSERT_EQ(write_asc(name, map), "");
-  EXPECT_EQ(verify_month(3, name, map), "");
+  ASSERT_EQ(write_asc(CoeffFamily::CCIR, name, map), "");
+  EXPECT_EQ(verify_month(CoeffFamily::CCIR, 3, name, map), "");
   const std::vector<std::string> written = lines_of(name);
   ASSERT_EQ(written.size(), 715u);
   EXPECT_EQ(written[0], " 0.10000000E-03-0.10031337E-02 0.10062674E-01 0.10094011E+00");
@@ -71,23 +73,43 @@ TEST(CcirConvert, EveryValueSurvivesInTheProgramsLayout) {
   EXPECT_EQ(written.back().size(), 2u * kAscWidth);
 }
 
+// The URSI file of the month: the CCIR file's first 494 lines, the foF2
+// array alone, read back unchanged through the URSI family.
+TEST(CcirConvert, TheUrsiFileIsTheFoF2ArrayAlone) {
+  testing_support::ScratchDir dir;
+  const PublishedMap map = parse(published_lines());
+  const std::string ccir = coefficient_file_name("CCIR", 3, ".ASC"), ursi = coefficient_file_name("URSI", 3, ".ASC");
+  ASSERT_EQ(write_asc(CoeffFamily::CCIR, ccir, map), "");
+  ASSERT_EQ(write_asc(CoeffFamily::URSI, ursi, map), "");
+  EXPECT_EQ(verify_month(CoeffFamily::URSI, 3, ursi, map), "");
+  const std::vector<std::string> whole = lines_of(ccir), f2 = lines_of(ursi);
+  ASSERT_EQ(f2.size(), std::size_t(kF2Lines));
+  EXPECT_TRUE(std::equal(f2.begin(), f2.end(), whole.begin()));
+  // A URSI file checked as a CCIR one lacks the M(3000)F2 lines, and the
+  // other way round the CCIR file has lines too many.
+  EXPECT_NE(verify_month(CoeffFamily::CCIR, 3, ursi, map).find("494 lines, not 715"), std::string::npos);
+  EXPECT_NE(verify_month(CoeffFamily::URSI, 3, ccir, map).find("715 lines, not 494"), std::string::npos);
+  // The month's URSI file missing for the program's reader: message 151.
+  EXPECT_NE(verify_month(CoeffFamily::URSI, 4, ursi, map).find("message 151"), std::string::npos);
+}
+
 TEST(CcirConvert, AChangedValueIsFound) {
   testing_support::ScratchDir dir;
   const PublishedMap map = parse(published_lines());
   const std::string name = coefficient_file_name("CCIR", 5, ".ASC");
-  ASSERT_EQ(write_asc(name, map), "");
+  ASSERT_EQ(write_asc(CoeffFamily::CCIR, name, map), "");
   // The value on line 600 altered in the file, or in the source it is checked against.
   std::vector<std::string> written = lines_of(name);
   written[599][5] = written[599][5] == '9' ? '8' : '9';
   testing_support::ScratchDir::write(name, joined(written));
-  EXPECT_NE(verify_month(5, name, map).find("line 600"), std::string::npos);
+  EXPECT_NE(verify_month(CoeffFamily::CCIR, 5, name, map).find("line 600"), std::string::npos);
 
-  ASSERT_EQ(write_asc(name, map), "");
+  ASSERT_EQ(write_asc(CoeffFamily::CCIR, name, map), "");
   PublishedMap other = map;
   other.values[2000] *= 1.001;
-  EXPECT_NE(verify_month(5, name, other).find("value 2001"), std::string::npos);
+  EXPECT_NE(verify_month(CoeffFamily::CCIR, 5, name, other).find("value 2001"), std::string::npos);
   // The month's file missing for the program's reader: message 152.
-  EXPECT_NE(verify_month(6, name, map).find("message 152"), std::string::npos);
+  EXPECT_NE(verify_month(CoeffFamily::CCIR, 6, name, map).find("message 152"), std::string::npos);
 }
 
 TEST(CcirConvert, ADamagedSourceIsRefused) {

@@ -3,8 +3,9 @@
 // abandoned by one of the chain's consistency checks (130 foE >= foF2,
 // 131 hmE >= hmF2, 132 foE >= foF1, 133 foF1 >= foF2, 134 hmF1 at or below
 // the valley top), with either foF2 family, in any month, at low and at high
-// solar activity. With the URSI choice no point fails; with the CCIR choice
-// (the published maps) the points of chain_failures.h fail, and only they.
+// solar activity. The points of chain_failures.h fail, and only they: the
+// delivered URSI files hold the published CCIR foF2 maps, so both foF2
+// choices give the same foF2 at every point and fail at the same points.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <tuple>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -72,9 +74,12 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
   for (const test::ChainFailure& f : test::kCcirChainFailures)
     pinned[{f.level, f.month, f.day, f.ut, f.lat, f.lon}] = f.check;
   std::size_t pinned_visited = 0;
+  std::vector<float> ursi_fof2;  // foF2 of every point with the URSI choice, in grid order
+  std::size_t differing_fof2 = 0;
   for (int32_t fof2_choice : {test::kUrsiFoF2, test::kCcirFoF2}) {
     test::default_model_options(fof2_choice);
     const bool ccir = fof2_choice == test::kCcirFoF2;
+    std::size_t point_index = 0;  // in grid order over the four levels
     for (int level = 0; level < 4; ++level) {
       const auto& lv = levels[level];
       SCOPED_TRACE(::testing::Message() << (ccir ? "CCIR" : "URSI") << " foF2, " << lv.name);
@@ -87,10 +92,16 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
                 const GridPoint g{lv.year, month, day, ut, lat, lon, lv.indices, lv.ssn};
                 ASSERT_EQ(test::set_grid_point(g), 0);
                 const int32_t check = test::run_layer_chain();
+                if (!ccir) {
+                  ursi_fof2.push_back(PEAK_PARAMS.foF2);
+                } else if (PEAK_PARAMS.foF2 != ursi_fof2[point_index] && differing_fof2++ < 10) {
+                  ADD_FAILURE() << "foF2 differs from the URSI choice's at " << describe(g);
+                }
+                ++point_index;
                 ++points;
                 if (check == 0 && PEAK_PARAMS.F1REG) ++with_f1;
                 const Key key{level, month, day, ut, lat, lon};
-                const auto it = ccir ? pinned.find(key) : pinned.end();
+                const auto it = pinned.find(key);
                 const int32_t expected = it == pinned.end() ? 0 : it->second;
                 if (it != pinned.end()) ++pinned_visited;
                 if (check != expected && unexpected++ < 10)
@@ -102,8 +113,9 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
       EXPECT_GT(with_f1, points / 6);
     }
   }
-  // Every pinned point lies on the grid, once.
-  EXPECT_EQ(pinned_visited, pinned.size());
+  EXPECT_EQ(differing_fof2, 0u);
+  // Every pinned point lies on the grid, once a foF2 choice.
+  EXPECT_EQ(pinned_visited, 2 * pinned.size());
   EXPECT_EQ(pinned.size(), std::size(test::kCcirChainFailures));
 }
 

@@ -1,6 +1,6 @@
 // The delivered coefficient files read through the model's own map routines:
-// every month of both families, physically sensible values, and, for the
-// demonstration URSI maps, the climatology they were fitted to.
+// the F2 peak height of the published M(3000)F2 maps, every month, and its
+// rise over the dip equator by day.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,7 +16,6 @@
 #include "model/point_pipeline.h"
 #include "model/set_const.h"
 #include "tests/data/data_dir.h"
-#include "tools/fit_maps/climatology.h"
 #include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
@@ -89,86 +88,6 @@ class DeliveredMaps : public ::testing::Test {
   void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
   std::string cwd_ = current_dir();
 };
-
-// Every month of the URSI family reads and reproduces the climatology it was
-// fitted to, within the fit's error, on a grid between the fit samples.
-TEST_F(DeliveredMaps, EveryUrsiMonthReproducesTheClimatology) {
-  for (Family fam : {Family::URSI})
-    for (int month = 1; month <= 12; ++month) {
-      double sum2 = 0.0, n = 0.0, worst = 0.0;
-      float lo = 1e9f, hi = -1e9f;
-      for (float index : {0.0f, 100.0f})
-        for (float lat = -75.0f; lat <= 75.0f; lat += 15.0f)
-          for (float lon = 7.0f; lon < 360.0f; lon += 30.0f)
-            for (float ut = 1.0f; ut < 24.0f; ut += 4.0f) {
-              const MapPoint p{month, ut, lat, lon, index};
-              const float f = fof2(fam, p);
-              const double want = demo::foF2_climatology(month, GEOMAG_COORDS.MODIP, lat, lon, ut, index);
-              const double d = f - want;
-              sum2 += d * d * std::cos(lat * M_PI / 180.0);
-              n += std::cos(lat * M_PI / 180.0);
-              worst = std::max(worst, std::fabs(d));
-              lo = std::min(lo, f);
-              hi = std::max(hi, f);
-            }
-      SCOPED_TRACE(::testing::Message() << (fam == Family::CCIR ? "CCIR" : "URSI") << " month " << month);
-      EXPECT_LT(std::sqrt(sum2 / n), 0.35);
-      EXPECT_LT(worst, 2.0);
-      EXPECT_GT(lo, 1.0f);
-      EXPECT_LT(hi, 16.0f);
-    }
-}
-
-// The demonstration URSI maps: noon well above midnight at a few stations in
-// the four seasons. (Not so the published CCIR maps: at high activity the
-// summer noon lies below the night at Rome and Tokyo, and the night at
-// Huancayo reaches 9.4 MHz.)
-TEST_F(DeliveredMaps, NoonAndMidnightAtStations) {
-  const struct {
-    const char* name;
-    float lat, lon;
-  } stations[] = {{"Boulder", 40.0f, 254.7f}, {"Rome", 41.9f, 12.5f}, {"Tokyo", 35.7f, 139.5f},
-                  {"Hobart", -42.9f, 147.3f}, {"Huancayo", -12.0f, 284.7f}};
-  for (const auto& s : stations)
-    for (int month : {1, 4, 7, 10})
-      for (Family fam : {Family::URSI}) {  // the demonstration maps only
-        SCOPED_TRACE(::testing::Message() << s.name << " month " << month);
-        const float noon_ut = local_noon_ut(s.lon), midnight_ut = std::fmod(noon_ut + 12.0f, 24.0f);
-        const float noon = fof2(fam, {month, noon_ut, s.lat, s.lon, 100.0f});
-        const float night = fof2(fam, {month, midnight_ut, s.lat, s.lon, 100.0f});
-        const float noon_low = fof2(fam, {month, noon_ut, s.lat, s.lon, 0.0f});
-        EXPECT_GT(noon, night + 1.0f);
-        EXPECT_GT(noon, noon_low + 1.5f);  // grows with the activity index
-        EXPECT_GE(noon, 5.0f);
-        EXPECT_LE(noon, 14.0f);
-        EXPECT_GE(night, 2.0f);
-        EXPECT_LE(night, 7.0f);
-      }
-}
-
-// The demonstration URSI maps: in the afternoon the crests of the equatorial
-// anomaly stand on both sides of the dip equator, at 10 to 26 degrees of
-// modified dip. (The published CCIR crests stand near 30 degrees there; see
-// PublishedCcirMaps for their noon anomaly.)
-TEST_F(DeliveredMaps, EquatorialAnomalyCrests) {
-  for (float lon : {10.0f, 105.0f, 285.0f}) {
-    SCOPED_TRACE(::testing::Message() << "lon " << lon);
-    const float ut = std::fmod(15.0f - lon / 15.0f + 48.0f, 24.0f);  // 15 LT
-    float crest[2] = {}, crest_modip[2] = {}, trough = 1e9f;
-    for (float lat = -40.0f; lat <= 40.0f; lat += 0.5f) {
-      const float v = fof2(Family::URSI, {3, ut, lat, lon, 100.0f});
-      const float mu = GEOMAG_COORDS.MODIP;
-      const int side = mu > 0 ? 1 : 0;
-      if (v > crest[side]) crest[side] = v, crest_modip[side] = mu;
-      if (std::fabs(mu) < 3.0f) trough = std::min(trough, v);
-    }
-    for (int side = 0; side < 2; ++side) {
-      EXPECT_GT(std::fabs(crest_modip[side]), 10.0f);
-      EXPECT_LT(std::fabs(crest_modip[side]), 26.0f);
-      EXPECT_GT(crest[side], trough + 1.0f);
-    }
-  }
-}
 
 // hmF2 from the published M(3000)F2 maps, every month, within 195 to 460 km
 // where foF2/foE is 2 or more (the published maps give 201 to 454 km there).

@@ -1,7 +1,8 @@
 // The delivered CCIR files are the published CCIR foF2 and M(3000)F2 maps
-// (converted by tools/ccir_convert): every value read through the program's
-// own coefficient-file reader is the published one, and the model's map
-// routines give the published maps' F2 peak.
+// and the URSI files their foF2 arrays (both converted by
+// tools/ccir_convert): every value read through the program's own
+// coefficient-file reader is the published one, both foF2 choices give the
+// same foF2, and the model's map routines give the published maps' F2 peak.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -50,7 +51,7 @@ uint64_t fnv1a(const std::vector<float>& values) {
 // Of each month's published file (ccir11.txt .. ccir22.txt): the first and
 // the last value of the foF2 array and of the M(3000)F2 array as printed
 // there, and the hash of all 2858 values, each rounded to single precision
-// from its printed decimal.
+// from its printed decimal. The month's URSI file holds the same foF2 array.
 TEST_F(PublishedCcirMaps, EveryValueReadsBackAsPublished) {
   const struct {
     int month;
@@ -83,6 +84,9 @@ TEST_F(PublishedCcirMaps, EveryValueReadsBackAsPublished) {
     std::vector<float> all = f2;
     all.insert(all.end(), fm3.begin(), fm3.end());
     EXPECT_EQ(fnv1a(all), m.hash);
+    std::vector<float> ursi_f2(F2_RAW);
+    read_coefficient_file(buffers, CoeffFamily::URSI, m.month, ursi_f2.data(), nullptr);
+    EXPECT_EQ(ursi_f2, f2);
   }
 }
 

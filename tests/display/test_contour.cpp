@@ -16,11 +16,19 @@
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/test_display.h"
 
 namespace {
 
 using namespace qor;
 using namespace qor::testing_contour;
+using qor::test::display;
+
+// PLOT2 on the tests' display state and the axes of SETTINGS.
+void PLOT2(float X, float Y, float V, float& vmin, float& vmax, const Text<45>& title, const ContourGrid& grid) {
+  qor::PLOT2(display().contours, display().PLOTFRAME, plot_axes(SETTINGS), X, Y, V, vmin, vmax, title, grid);
+}
+const ContourWindow& contour_window(int w) { return display().contours.CONTOUR(w); }
 
 constexpr int BAR_X = 780 + 20;  // left edge of the colour bar
 
@@ -59,7 +67,7 @@ void run_contour(int w, const Grid& g, float& vmin, float& vmax, const std::func
   const ContourGrid cg = g.contour_grid(altitude);
   EXPECT_EQ(gui::scripted::run_as_program([&] {
               open_graph_window(w);
-              contour_frame(w);
+              contour_frame(display(), w);
               bool first = true;
               g.feed([&](float x, float y) {
                 const float xx = first ? x + first_x_offset : x;
@@ -75,7 +83,7 @@ void run_contour(int w, const Grid& g, float& vmin, float& vmax, const std::func
 std::vector<int> bar_tick_indices() {
   std::vector<int> ticks;
   for (int i = 1; i <= 256; ++i)
-    if (gui::get_pixel_rgb(BAR_X + 35, static_cast<int16_t>(PLOTFRAME.ORIGIN_Y - (i - 1))) == RGB_BLACK)
+    if (gui::get_pixel_rgb(BAR_X + 35, static_cast<int16_t>(display().PLOTFRAME.ORIGIN_Y - (i - 1))) == RGB_BLACK)
       ticks.push_back(i);
   return ticks;
 }
@@ -222,7 +230,7 @@ TEST(Plot2, RowContourDrawsEachLevelWhereTheFieldHasIt) {
       EXPECT_FALSE(colour_near(480, y - 20, rgb)) << level;
     }
   });
-  EXPECT_EQ(contour_scan_order(), "YX");
+  EXPECT_EQ(display().contours.SCAN_ORDER, "YX");
   EXPECT_EQ(vmin, 2.0f);
   EXPECT_EQ(vmax, 28.0f);
 }
@@ -259,7 +267,7 @@ TEST(Plot2, ColumnContourOverAltitudeMarksTheEdgesAndTracesThePeak) {
         EXPECT_FALSE(colour_near(x_eq, row_of(600.0f), 0xFF00FF, 3));
       },
       "Ne (1/cm^3)", true);
-  EXPECT_EQ(contour_scan_order(), "XY");
+  EXPECT_EQ(display().contours.SCAN_ORDER, "XY");
   EXPECT_GT(contour_window(1).NLEVELS, 3);
 }
 
@@ -281,7 +289,7 @@ TEST(Plot2, SunspotNumberInsideLongitudeIsContouredByColumns) {
     int magenta = 0;
     for (int16_t y = 151; y < 550; ++y) magenta += gui::get_pixel_rgb(480, y) == 0xFF00FF;
     EXPECT_EQ(magenta, 0);
-    EXPECT_EQ(gui::get_pixel_rgb(BAR_X + 15, PLOTFRAME.ORIGIN_Y), palette_rgb(1));  // the bar is there
+    EXPECT_EQ(gui::get_pixel_rgb(BAR_X + 15, display().PLOTFRAME.ORIGIN_Y), palette_rgb(1));  // the bar is there
   });
 }
 
@@ -293,8 +301,8 @@ TEST(Plot2, GridEndingShortOfTheRangeEndStillCompletesRowsAndTheBar) {
   const Grid g{0.0f, 12.0f, 2.0f, -90.0f, 90.0f, 10.0f, false};
   float vmin = 1.0f, vmax = 19.0f;
   run_contour(1, g, vmin, vmax, [](float ut, float lat) { return 1.0f + (lat + 90.0f) / 10.0f + ut / 12.0f; }, [&] {
-    EXPECT_EQ(gui::get_pixel_rgb(BAR_X + 15, PLOTFRAME.ORIGIN_Y), palette_rgb(1));
-    EXPECT_EQ(gui::get_pixel_rgb(BAR_X + 15, static_cast<int16_t>(PLOTFRAME.ORIGIN_Y - 255)), palette_rgb(256));
+    EXPECT_EQ(gui::get_pixel_rgb(BAR_X + 15, display().PLOTFRAME.ORIGIN_Y), palette_rgb(1));
+    EXPECT_EQ(gui::get_pixel_rgb(BAR_X + 15, static_cast<int16_t>(display().PLOTFRAME.ORIGIN_Y - 255)), palette_rgb(256));
     const int x12 = 180 + static_cast<int>(12.0f * 600.0f / 13.0f);
     int coloured = 0, inside = 0;
     for (int16_t y = 160; y < 540; ++y) {

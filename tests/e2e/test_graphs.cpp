@@ -116,7 +116,7 @@ TEST(Graphs, Fof2LatitudeVariation) {
   EXPECT_EQ(std::min_element(curve.begin(), curve.end(), [](auto& a, auto& b) { return a.x1 < b.x1; })->x1, 179);
   EXPECT_GE(std::max_element(curve.begin(), curve.end(), [](auto& a, auto& b) { return a.x2 < b.x2; })->x2, 779);
   // the rounded range came back to the driver
-  EXPECT_EQ(VMIN(1), static_cast<float>(static_cast<int>(VMIN(1))));
+  EXPECT_EQ(test::program().run.VMIN(1), static_cast<float>(static_cast<int>(test::program().run.VMIN(1))));
 }
 
 TEST(Graphs, TemperatureProfileWithItsLegendAndAnElectronDensityProfile) {
@@ -146,8 +146,8 @@ TEST(Graphs, TemperatureProfileWithItsLegendAndAnElectronDensityProfile) {
   const auto curve = lines_of(ne, CURVECOLORS(1));
   EXPECT_GE(curve.size(), 5u * 50u);
   expect_curve_inside(curve);
-  EXPECT_GT(VMIN(1), 0.0f);
-  EXPECT_EQ(VMAX(1), std::pow(10.0f, std::round(std::log10(VMAX(1)))));  // a whole decade
+  EXPECT_GT(test::program().run.VMIN(1), 0.0f);
+  EXPECT_EQ(test::program().run.VMAX(1), std::pow(10.0f, std::round(std::log10(test::program().run.VMAX(1)))));  // a whole decade
 }
 
 TEST(Graphs, SinglePointRunOfEveryGroup) {
@@ -193,8 +193,8 @@ TEST(Graphs, AllIonsProfileDrawsSixCurvesOnTheLogarithmicFrame) {
   EXPECT_TRUE(has_text(c, "All ions  ~  ALTITUDE (km)"));
   EXPECT_TRUE(has_text(c, "ION PERCENTAGE (%)"));
   for (const char* ion : {"O+", "H+", "N+", "He+", "NO+", "O2+"}) EXPECT_TRUE(has_text(c, ion)) << ion;
-  EXPECT_EQ(VMIN(3), 0.1f);
-  EXPECT_EQ(VMAX(3), 100.0f);
+  EXPECT_EQ(test::program().run.VMIN(3), 0.1f);
+  EXPECT_EQ(test::program().run.VMAX(3), 100.0f);
   int drawn = 0;
   for (int k = 1; k <= 6; ++k) {
     const auto curve = lines_of(c, CURVECOLORS(k));

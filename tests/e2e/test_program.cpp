@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/main_qor_win.h"
 #include "app/run_values.h"
 #include "core/settings.h"
+#include "core/vocabulary.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/dialog2_ids.h"
@@ -113,14 +116,14 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
                            EXPECT_TRUE(wc.title == "QOR WINDOWS VERSION");
                            gui::WindowPlace place;
                            gui::get_window_place(gui::MESSAGE_UNIT, place);
-                           EXPECT_EQ(place.w, MAIN_STATE.frame.w);
-                           EXPECT_EQ(place.h, MAIN_STATE.frame.h);
+                           EXPECT_EQ(place.w, test::program().MAIN_STATE.frame.w);
+                           EXPECT_EQ(place.h, test::program().MAIN_STATE.frame.h);
                          })
                          .save_png("start_dialog_101.png")
                          .press(EXIT));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
   EXPECT_EQ(last_run().dialogs.size(), 1u);
-  EXPECT_TRUE(PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
+  EXPECT_TRUE(test::program().display.PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
   EXPECT_TRUE(fs::exists("QORDEBUG.DAT"));
   EXPECT_FALSE(fs::exists("TEMP.OUT"));  // no archive: no batch mode
 
@@ -139,7 +142,7 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
   // each text starts at its cell's top-left corner: "QOR" at (XMAX/2 - 280,
   // YMAX/10 - 60), "QOR-WINDOWS" 20 pixels left of it and 25 lower, the
   // last line 60 further left and 70 lower
-  const int x0 = PLOTFRAME.XMAX / 2, y0 = PLOTFRAME.YMAX / 10 - 60;
+  const int x0 = test::program().display.PLOTFRAME.XMAX / 2, y0 = test::program().display.PLOTFRAME.YMAX / 10 - 60;
   const Ink name = ink(title, 0xFFFFFF, x0 - 280, 0, x0 - 200, y0 + 25);
   const Ink big = ink(title, 0x808000, 0, 0, title.width(), title.height());
   const Ink adapted = ink(title, 0xFFFFFF, 0, y0 + 95, title.width(), title.height());
@@ -192,7 +195,7 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
                          })
                          .press(EXIT));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
-  EXPECT_EQ(MAIN_STATE.result, EXIT);
+  EXPECT_EQ(test::program().MAIN_STATE.result, EXIT);
 
   EXPECT_FALSE(log_after_run.empty());
   EXPECT_EQ(log_after_run.rfind("**", 0), 0u) << "the log starts with its header";
@@ -203,15 +206,46 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line[0] != '*' && line.find_first_not_of(' ') != std::string::npos) ++result_lines;
   EXPECT_GE(result_lines, 20);
-  EXPECT_GE(PAGE, 2);  // page 1 and at least one data page
+  EXPECT_GE(test::program().run.PAGE, 2);  // page 1 and at least one data page
   const auto& boxes = last_run().message_boxes;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "INSTRUCTION");
   EXPECT_EQ(boxes[0].icon, gui::MsgIcon::exclamation);
   EXPECT_EQ(boxes[0].text.rfind("The MODEL has been created.", 0), 0u);
-  EXPECT_FALSE(MAIN_STATE.SHOWMSG);
+  EXPECT_FALSE(test::program().MAIN_STATE.SHOWMSG);
   ASSERT_EQ(last_run().dialogs.size(), 3u);  // 101, 112, 101
   EXPECT_EQ(last_run().dialogs[2].resource, 101);
+}
+
+// The lines of a log after its header ("**") lines: headings, results and trailer.
+std::vector<std::string> log_body(const std::string& log) {
+  std::vector<std::string> body;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("**", 0) != 0) body.push_back(line);
+  return body;
+}
+
+// A run of the start values (foF2 "URSI-88 Model"), an altitude profile,
+// and the same run with "CCIR Model" give the same log: the
+// delivered URSI files hold the published CCIR foF2 maps.
+TEST(Program, DefaultRunGivesTheFoF2OfTheCcirChoice) {
+  test::WorkDir work;
+  static std::string ursi_log;
+  answer_dialog(101, DialogScript().choose_text(VAR1, "ALTITUDE (km)").press(OK));
+  answer_dialog(112, DialogScript()
+                         .inspect([](dlg::Dialog& d) { EXPECT_EQ(text(d, id112::FOF2_LIST), "URSI-88 Model"); })
+                         .press(id112::OK));
+  answer_message_box(gui::MsgAnswer::no);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_RBUTTONDOWN, 200, 200);
+  answer_dialog(101, DialogScript().inspect([](dlg::Dialog&) { ursi_log = test::file_text("QORLOG.DAT"); }).press(OK));
+  answer_dialog(112, DialogScript().choose_text(id112::FOF2_LIST, "CCIR Model").press(id112::OK));
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_EQ(SETTINGS.MODELOPT(slot::FOF2), 2);  // the second run's choice: CCIR
+  const std::vector<std::string> ursi = log_body(ursi_log), ccir = log_body(test::file_text("QORLOG.DAT"));
+  EXPECT_GE(ursi.size(), 20u);
+  EXPECT_EQ(ursi, ccir);
 }
 
 TEST(Program, InstructionBoxAnsweredNoIsNotShownAgain) {
@@ -240,7 +274,7 @@ TEST(Program, LeftClickInTheWaitEndsTheProgram) {
             }),
             ProgramEnd::returned);
   EXPECT_TRUE(tables_open);
-  EXPECT_TRUE(MAIN_STATE.SHOWMSG);  // answered Yes
+  EXPECT_TRUE(test::program().MAIN_STATE.SHOWMSG);  // answered Yes
   EXPECT_EQ(last_run().dialogs.size(), 2u);
   // the completion texts in red, from (100, 360) on
   const QImage end("end_of_run.png");

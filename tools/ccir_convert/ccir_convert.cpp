@@ -8,7 +8,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/coefficient_files.h"
 #include "model/fof2_maps.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
@@ -65,12 +64,12 @@ std::string asc_line(const std::string& published_line) {
   return out;
 }
 
-std::string write_asc(const std::string& path, const PublishedMap& map) {
+std::string write_asc(CoeffFamily family, const std::string& path, const PublishedMap& map) {
   const std::span<const double> all(map.values);
   tools::AtomicFile out(path);
   IoStatus st = open_unit(kUnit, out.temp_path(), {FileStatus::replace, Access::sequential, 0, Action::write});
   if (st) st = write_fmt(kUnit, "(4E15.8)", {all.first(kF2Values)});
-  if (st) st = write_fmt(kUnit, "(4E15.8)", {all.subspan(kF2Values)});
+  if (st && family == CoeffFamily::CCIR) st = write_fmt(kUnit, "(4E15.8)", {all.subspan(kF2Values)});
   const IoStatus closed = close_unit(kUnit);
   if (st) st = closed;
   std::string error;
@@ -78,12 +77,14 @@ std::string write_asc(const std::string& path, const PublishedMap& map) {
   return st ? std::string() : "cannot write " + path + ": " + st.message;
 }
 
-std::string verify_month(int month, const std::string& written_path, const PublishedMap& map) {
+std::string verify_month(CoeffFamily family, int month, const std::string& written_path, const PublishedMap& map) {
+  const bool ccir = family == CoeffFamily::CCIR;
   std::ifstream f(written_path);
   std::vector<std::string> lines;
   for (std::string l; std::getline(f, l);) lines.push_back(l);
-  if (lines.size() != map.lines.size())
-    return written_path + ": " + std::to_string(lines.size()) + " lines, not " + std::to_string(map.lines.size());
+  const std::size_t want_lines = ccir ? map.lines.size() : std::size_t{kF2Lines};
+  if (lines.size() != want_lines)
+    return written_path + ": " + std::to_string(lines.size()) + " lines, not " + std::to_string(want_lines);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i] != asc_line(map.lines[i]))
       return written_path + " line " + std::to_string(i + 1) + ": \"" + lines[i] + "\" from \"" + map.lines[i] + "\"";
@@ -91,12 +92,13 @@ std::string verify_month(int month, const std::string& written_path, const Publi
   std::vector<float> f2(F2_RAW), fm3(FM3_RAW);
   try {
     CoefficientBuffers buffers;
-    read_coefficient_file(buffers, CoeffFamily::CCIR, month, f2.data(), fm3.data());
+    read_coefficient_file(buffers, family, month, f2.data(), ccir ? fm3.data() : nullptr);
   } catch (const ProgramStop& stop) {
-    return "the program's reader stops on " + coefficient_file_name("CCIR", month, ".ASC") + " (message " +
-           std::to_string(stop.request.message) + ")";
+    return "the program's reader stops on " + written_path + " (message " + std::to_string(stop.request.message) +
+           ")";
   }
-  for (std::size_t n = 0; n < map.values.size(); ++n) {
+  const std::size_t values = ccir ? map.values.size() : f2.size();
+  for (std::size_t n = 0; n < values; ++n) {
     const float got = n < f2.size() ? f2[n] : fm3[n - f2.size()];
     if (got != static_cast<float>(map.values[n])) {
       std::ostringstream os;

@@ -1,7 +1,8 @@
 // Converts the published CCIR maps ccir11.txt .. ccir22.txt of SOURCE_DIR
-// into CCIR11.ASC .. CCIR22.ASC of OUTPUT_DIR and checks every value of
-// every written file against its source (see ccir_convert.h). Fails, and
-// says where, on the first deviation.
+// into CCIR11.ASC .. CCIR22.ASC of OUTPUT_DIR, and their foF2 arrays into
+// URSI11.ASC .. URSI22.ASC, and checks every value of every written file
+// against its source (see ccir_convert.h). Fails, and says where, on the
+// first deviation.
 //
 // Usage: ccir_convert SOURCE_DIR OUTPUT_DIR
 #include <unistd.h>
@@ -29,14 +30,12 @@ int main(int argc, char** argv) {
     std::perror(output.c_str());
     return 1;
   }
+  const struct {
+    CoeffFamily family;
+    const char* prefix;
+  } families[] = {{CoeffFamily::CCIR, "CCIR"}, {CoeffFamily::URSI, "URSI"}};
   for (int month = 1; month <= 12; ++month) {
     const std::string in_name = "ccir" + std::to_string(month + 10) + ".txt";
-    const std::string out_name = coefficient_file_name("CCIR", month, ".ASC");
-    if (std::filesystem::exists(coefficient_file_name("CCIR", month, ".BIN"))) {
-      std::fprintf(stderr, "ccir_convert: %s holds %s, which the program would read in place of %s\n",
-                   output.c_str(), coefficient_file_name("CCIR", month, ".BIN").c_str(), out_name.c_str());
-      return 1;
-    }
     std::ifstream in(source / in_name);
     if (!in) {
       std::fprintf(stderr, "ccir_convert: cannot open %s\n", (source / in_name).c_str());
@@ -49,14 +48,23 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "ccir_convert: %s: %s\n", in_name.c_str(), e.what());
       return 1;
     }
-    std::string error = ccir::write_asc(out_name, map);
-    if (error.empty()) error = ccir::verify_month(month, out_name, map);
-    if (!error.empty()) {
-      std::fprintf(stderr, "ccir_convert: %s\n", error.c_str());
-      return 1;
+    for (const auto& fam : families) {
+      const std::string out_name = coefficient_file_name(fam.prefix, month, ".ASC");
+      const std::string bin_name = coefficient_file_name(fam.prefix, month, ".BIN");
+      if (std::filesystem::exists(bin_name)) {
+        std::fprintf(stderr, "ccir_convert: %s holds %s, which the program would read in place of %s\n",
+                     output.c_str(), bin_name.c_str(), out_name.c_str());
+        return 1;
+      }
+      std::string error = ccir::write_asc(fam.family, out_name, map);
+      if (error.empty()) error = ccir::verify_month(fam.family, month, out_name, map);
+      if (!error.empty()) {
+        std::fprintf(stderr, "ccir_convert: %s\n", error.c_str());
+        return 1;
+      }
+      std::printf("%s -> %s: %d values, every one read back unchanged\n", in_name.c_str(), out_name.c_str(),
+                  fam.family == CoeffFamily::CCIR ? ccir::kF2Values + ccir::kM3000Values : ccir::kF2Values);
     }
-    std::printf("%s -> %s: %zu values, every one read back unchanged\n", in_name.c_str(), out_name.c_str(),
-                map.values.size());
   }
   return 0;
 }
