@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/program_state.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 
 namespace qor {
 

@@ -44,13 +44,13 @@
 #include "dialogs/dialog1_memory.h"
 #include "dialogs/dialog2_ids.h"
 #include "dialogs/updatedialog1.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
