@@ -5,11 +5,13 @@
 #pragma once
 
 #include "core/settings.h"
+#include "platform/io/array1.h"
+#include "platform/io/fixed_text.h"
 
 namespace qor {
 
 // Builds HEADLINE(1..3) from SETTINGS, VARIABLE_RANGES and the values the
 // last grid point left in GEOMAG_COORDS and SOLAR_INDEX.
-void build_caption_lines(const Settings& s);
+void build_caption_lines(Array1<Text<110>, 3>& HEADLINE, const Settings& s);
 
 }  // namespace qor

@@ -28,6 +28,6 @@ ContourGrid contour_grid(int32_t var1_loop, int32_t var2_loop) {
   return grid;
 }
 
-ContourGrid contour_grid_of_run() { return contour_grid(VAR1LOOP, VAR2LOOP); }
+ContourGrid contour_grid_of_run(const RunValues& rv) { return contour_grid(rv.VAR1LOOP, rv.VAR2LOOP); }
 
 }  // namespace qor

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/run_values.h"
 #include "display/contour.h"
 
 namespace qor {
@@ -16,6 +17,6 @@ namespace qor {
 ContourGrid contour_grid(int32_t var1_loop, int32_t var2_loop);
 
 // Of the current run: VAR1LOOP, VAR2LOOP as the run's set-up left them.
-ContourGrid contour_grid_of_run();
+ContourGrid contour_grid_of_run(const RunValues& rv);
 
 }  // namespace qor

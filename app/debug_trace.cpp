@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "app/io_checks.h"
-#include "app/run_values.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
 
@@ -16,41 +14,34 @@ namespace qor {
 namespace {
 
 void checked(const IoStatus& st) { check_io(st, "OUTPUT", DEBUG_UNIT); }
-bool tracing() { return Idebug > 0; }
 void list(std::initializer_list<Out> items) { checked(write_list(DEBUG_UNIT, items)); }
 void fmt(std::string_view format, std::initializer_list<Out> items) {
   checked(write_fmt(DEBUG_UNIT, format, items));
 }
 void empty_line() { checked(write_line(DEBUG_UNIT, "")); }
 
-// A block as last formatted on this thread, with the values it shows (its
-// key, compared bit for bit): a grid at one time and activity writes the
-// same lines at many points in a row, so they are formatted once.
+// Writes the block whose values are `key`: the records `memo` kept when
+// they are the same bits, else the block formatted anew.
 template <typename Key>
-struct BlockMemo {
-  bool valid = false;
-  Key key{};
-  std::vector<std::string> records;
-
-  void write(const Key& k, void (*format_block)()) {
-    if (!valid || std::memcmp(&k, &key, sizeof k) != 0) {
-      valid = false;
-      records.clear();
-      {
-        UnitCapture capture(DEBUG_UNIT, records);
-        format_block();
-      }
-      key = k;
-      valid = true;
+void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&), const ModelContext& m) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
+  if (!memo.valid || memo.key.size() != sizeof key || std::memcmp(memo.key.data(), bytes, sizeof key) != 0) {
+    memo.valid = false;
+    memo.records.clear();
+    {
+      UnitCapture capture(DEBUG_UNIT, memo.records);
+      format_block(m);
     }
-    for (const std::string& r : records) checked(write_line(DEBUG_UNIT, r));
+    memo.key.assign(bytes, bytes + sizeof key);
+    memo.valid = true;
   }
-};
+  for (const std::string& r : memo.records) checked(write_line(DEBUG_UNIT, r));
+}
 
 }  // namespace
 
-void debug_inputs() {
-  if (!tracing()) return;
+void debug_inputs(int32_t Idebug) {
+  if (Idebug <= 0) return;
   const Settings& s = SETTINGS;
   list({"QORDEBUG.DAT"});
   fmt("(' Idebug=',I3)", {Idebug});
@@ -68,8 +59,9 @@ void debug_inputs() {
   list({"                 IGin=", s.IGin});
 }
 
-void debug_location() {
-  if (!tracing()) return;
+void debug_location(const ModelContext& m, const DebugTrace& trace) {
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
+  if (!trace.on) return;
   const GeomagCoords& g = GEOMAG_COORDS;
   empty_line();
   list({" 1111111111111111111111"});
@@ -90,7 +82,8 @@ struct TimeBlockKey {
   float ut, lt, seamon;
 };
 
-TimeBlockKey time_block_key() {
+TimeBlockKey time_block_key(const ModelContext& m) {
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const TimeSeason& t = TIME_SEASON;
   TimeBlockKey k;
   std::memset(&k, 0, sizeof k);
@@ -105,7 +98,8 @@ TimeBlockKey time_block_key() {
   return k;
 }
 
-void format_time_block() {
+void format_time_block(const ModelContext& m) {
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const TimeSeason& t = TIME_SEASON;
   list({" 2222222222222222222222"});
   fmt("(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
@@ -115,17 +109,16 @@ void format_time_block() {
   list({" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
 }
 
-thread_local BlockMemo<TimeBlockKey> time_memo;
-
 }  // namespace
 
-void debug_time() {
-  if (!tracing()) return;
-  time_memo.write(time_block_key(), format_time_block);
+void debug_time(const ModelContext& m, DebugTrace& trace) {
+  if (!trace.on) return;
+  write_block(trace.time_block, time_block_key(m), format_time_block, m);
 }
 
-void debug_zenith() {
-  if (!tracing()) return;
+void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  if (!trace.on) return;
   const SunGeometry& g = SUN_GEOMETRY;
   list({" 3333333333333333333333"});
   list({" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
@@ -141,7 +134,9 @@ struct SolarBlockKey {
   float rzar[3], arig[3], cov, rssn, rsat, covsat, ttt;
 };
 
-SolarBlockKey solar_block_key() {
+SolarBlockKey solar_block_key(const ModelContext& m) {
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
   SolarBlockKey k;
   std::memset(&k, 0, sizeof k);
@@ -158,9 +153,9 @@ SolarBlockKey solar_block_key() {
   return k;
 }
 
-thread_local BlockMemo<SolarBlockKey> solar_memo;
-
-void format_solar_block() {
+void format_solar_block(const ModelContext& m) {
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
   list({" 444444 SOLAR ACTIVITY:"});
   fmt("(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
@@ -173,13 +168,13 @@ void format_solar_block() {
 
 }  // namespace
 
-void debug_solar() {
-  if (!tracing()) return;
-  solar_memo.write(solar_block_key(), format_solar_block);
+void debug_solar(const ModelContext& m, DebugTrace& trace) {
+  if (!trace.on) return;
+  write_block(trace.solar_block, solar_block_key(m), format_solar_block, m);
 }
 
-void debug_layers() {
-  if (!tracing()) return;
+void debug_layers(const ModelContext& m) {
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const PeakParams& p = PEAK_PARAMS;
   list({" 5555555555555555555555"});
   list({" foE,hmE          =", p.foE, p.hmE});
@@ -189,15 +184,17 @@ void debug_layers() {
   list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
 }
 
-void debug_valley() {
-  if (!tracing()) return;
+void debug_valley(const ModelContext& m) {
+  const EValley& E_VALLEY = m.point.E_VALLEY;
   const EValley& v = E_VALLEY;
   list({" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
   list({" E(1-4)=", v.E});
 }
 
-void debug_topside() {
-  if (!tracing()) return;
+void debug_topside(const ModelContext& m) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const TopsideParams& t = TOPSIDE_PARAMS;
   list({" 6666666666666666666666"});
   list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
@@ -206,8 +203,10 @@ void debug_topside() {
   list({" 6666666666666666666666"});
 }
 
-void debug_layer_end() {
-  if (!tracing()) return;
+void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
+  const F1Shape& F1_SHAPE = m.point.F1_SHAPE;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  if (!trace.on) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
   list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
@@ -218,8 +217,10 @@ void debug_layer_end() {
   list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
 }
 
-void debug_temperature() {
-  if (!tracing()) return;
+void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
+  const TeProfile& TE_PROFILE = m.point.TE_PROFILE;
+  const TnParams& TN_PARAMS = m.point.TN_PARAMS;
+  if (!trace.on) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;
   list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
@@ -230,14 +231,14 @@ void debug_temperature() {
   list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
 }
 
-void debug_composition() {
-  if (!tracing()) return;
+void debug_composition(const DebugTrace& trace) {
+  if (!trace.on) return;
   list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
   list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
 }
 
-void debug_negative_density(const int32_t counters[6]) {
-  if (!tracing()) return;
+void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]) {
+  if (!trace.on) return;
   list({" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
   list({" ERROR: NEGATIVE ELECTRON DENSITY"});
   list({" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});
@@ -250,7 +251,7 @@ void debug_negative_density(const int32_t counters[6]) {
 
 namespace qor {
 
-void open_debug_trace() {
+void open_debug_trace(int32_t Idebug) {
   if (Idebug <= 0) return;
   check_io(open_unit(DEBUG_UNIT, "QORDEBUG.DAT", {FileStatus::replace}), "OPEN", DEBUG_UNIT);
 }

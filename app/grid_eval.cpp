@@ -14,17 +14,17 @@
 #include "app/grid_point.h"
 #include "app/grid_slices.h"
 #include "app/io_checks.h"
+#include "app/program_model.h"
 #include "app/progress.h"
 #include "app/run_log.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
+#include "core/program_stop.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/ion_standard.h"
 #include "model/model_state.h"
 #include "model/point_pipeline.h"
-#include "model/stop.h"
 #include "model/temperatures.h"
 
 namespace qor {
@@ -44,19 +44,25 @@ int32_t for_grid(int32_t q, Body body) {
 
 // The program thread's share of one point, also when a worker computed it:
 // the count, the value ranges, the result line and the progress display.
-void finish_point(RunPlan& plan) {
+void finish_point(RunValues& rv, RunPlan& plan) {
   if (plan.choices.TOPIC_TYPE(1) == topic1::TEC_0H) keep_tec_end(plan.fixed_height);
-  ++NDONE;
-  update_ranges();
-  write_result_line(plan.choices, plan.batch_mode);
-  advance_progress();
+  ++rv.NDONE;
+  update_ranges(rv);
+  write_result_line(rv, plan.choices, rv.POINTOUT, plan.batch_mode);
+  advance_progress(rv.progress, rv.NDONE, rv.NTOTAL);
 }
 
-// The walk of the loop nest by one thread: its loop counters, the point in
-// both coordinate systems (kept between passes: CAL_GEOMAG hands back only
-// the other system), and, on a worker, where its points go.
+// The walk of the loop nest by one thread: the run's values (written by the
+// program thread alone), the thread's point values and trace, its loop
+// counters, the point in both coordinate systems (kept between passes:
+// CAL_GEOMAG hands back only the other system), and, on a worker, where its
+// points go.
 struct Walk {
+  RunValues* run = nullptr;
+  PointOut* values = nullptr;  // the program thread's: run->POINTOUT
+  DebugTrace trace;
   RunPlan* plan = nullptr;  // read-only on a worker
+  const ModelContext* model = nullptr;  // the model this thread evaluates points with
   int32_t counters[6] = {};
   PointCoords point;
   int parallel_level = -1;  // program thread: the loop whose passes workers share
@@ -76,54 +82,55 @@ int32_t altitude_pass(Walk& w);
 // One pass of the loop at `level` (0 latitude .. 5 altitude) at `counter`.
 int32_t level_pass(Walk& w, int level, int32_t counter) {
   const Settings& s = w.plan->choices;
-  GeomagCoords& gm = GEOMAG_COORDS;
-  TimeSeason& ts = TIME_SEASON;
+  const ModelContext& m = *w.model;
+  GeomagCoords& gm = m.point.GEOMAG_COORDS;
+  TimeSeason& ts = m.point.TIME_SEASON;
   w.counters[level] = counter;
   switch (level) {
     case 0: {
       const float lat = grid_value(counter, s.XLAT, 0.1f);
       (s.JMAG == 0 ? gm.GLATI : gm.MLATI) = lat;
-      record_plot_value("LA", lat);
+      record_plot_value(*w.run, *w.values, "LA", lat);
       break;
     }
     case 1: {
       const float lon = grid_value(counter, s.XLONG, 0.1f);
       (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
-      record_plot_value("LO", lon);
-      set_point_location(s.JMAG, w.point);
-      debug_location();
+      record_plot_value(*w.run, *w.values, "LO", lon);
+      set_point_location(m.fixed.MODEL_CONSTANTS, gm, s.JMAG, w.point);
+      debug_location(m, w.trace);
       break;
     }
     case 2:
       ts.UT = grid_value(counter, s.UTHOUR, 0.01f);
-      record_plot_value("UT", ts.UT);
-      if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
+      record_plot_value(*w.run, *w.values, "UT", ts.UT);
+      if (w.run->VAR1CODE == "TI") w.values->XVAR1 = ts.UT;
       break;
     case 3:
       ts.LT = grid_value(counter, s.LTHOUR, 0.01f);
-      record_plot_value("LT", ts.LT);
-      convert_point_time({s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
+      record_plot_value(*w.run, *w.values, "LT", ts.LT);
+      convert_point_time(ts, {s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
       // A single location given in local time has its UT hour only now;
       // the UT loop recorded the unset UTHOUR.
-      if (VAR1CODE == "TI") POINTOUT.XVAR1 = ts.UT;
+      if (w.run->VAR1CODE == "TI") w.values->XVAR1 = ts.UT;
       // The season block of the trace reads only dates, hours and season,
       // which the month weight and the sun leave as they are.
-      set_point_season_and_sun(w.point.glat, w.point.glon);
-      debug_time();
-      debug_zenith();
+      set_point_season_and_sun(m, w.point.glat, w.point.glon);
+      debug_time(m, w.trace);
+      debug_zenith(m, w.trace);
       break;
     case 4:
-      if (int32_t err = solar_indices(counter)) return err;
+      if (int32_t err = solar_indices(m, *w.run, *w.values, w.trace, counter)) return err;
       if (s.TOPIC_TYPE(1) > 0)
-        if (int32_t check = layer_chain(s)) return check;
-      debug_layer_end();
+        if (int32_t check = layer_chain(m, s, *w.values, w.trace)) return check;
+      debug_layer_end(m, w.trace);
       if (s.TOPIC_TYPE(2) > 0) {
-        CAL_TEMPERATURE_PARA();
-        debug_temperature();
+        CAL_TEMPERATURE_PARA(m);
+        debug_temperature(m, w.trace);
       }
       if (s.TOPIC_TYPE(3) > 0) {
-        CAL_COMPOSITION_PARA();
-        debug_composition();
+        CAL_COMPOSITION_PARA(m);
+        debug_composition(w.trace);
       }
       break;
     default:
@@ -137,24 +144,26 @@ constexpr int32_t kCancelled = std::numeric_limits<int32_t>::min();
 int32_t altitude_pass(Walk& w) {
   if (w.cancel && w.cancel->load(std::memory_order_relaxed)) return kCancelled;
   const Settings& s = w.plan->choices;
-  altitude_values(s, w.counters, grid_value(w.counters[5], s.fixedHEIGHT, 1.0f));
+  altitude_values(*w.model, *w.run, s, *w.values, w.trace, w.counters, grid_value(w.counters[5], s.fixedHEIGHT, 1.0f));
   if (!w.out) {
-    finish_point(*w.plan);
+    finish_point(*w.run, *w.plan);
     return 0;
   }
-  keep_point(*w.out, s, w.plan->batch_mode);
+  keep_point(*w.out, *w.run, s, *w.values, w.plan->batch_mode);
   w.slices->hold(w.slice, w.out->bytes);
   return 0;
 }
 
 // The passes of loop `level` on workers, the rest of the nest below it
 // with them; returns as the single-threaded loop would. Each worker starts
-// with a model state of its own that is the program's state at that loop,
-// so that it keeps what does not change inside a slice as the single thread
-// does; a worker whose slice ended the run keeps its state as it was there.
+// with point blocks and caches of its own that are the program's at that
+// loop, so that it keeps what does not change inside a slice as the single
+// thread does; a worker whose slice ended the run keeps its state as it was
+// there.
 int32_t run_parallel(Walk& w, int level) {
   struct Worker {
-    ModelState state;
+    PointBlocks point;  // the worker's point blocks and caches, copies of the program's
+    ModelCaches caches;
     PointOut out{};
     Walk walk;
   };
@@ -165,9 +174,11 @@ int32_t run_parallel(Walk& w, int level) {
   std::vector<std::unique_ptr<Worker>> workers;
   for (int k = 0; k < n; ++k) {
     auto wk = std::make_unique<Worker>();
-    wk->state = model_state();
-    wk->out = POINTOUT;
+    wk->point = w.model->point;
+    wk->caches = w.model->caches;
+    wk->out = *w.values;
     wk->walk = w;
+    wk->walk.values = &wk->out;
     wk->walk.parallel_level = -1;
     workers.push_back(std::move(wk));
   }
@@ -178,19 +189,18 @@ int32_t run_parallel(Walk& w, int level) {
   }
   slices.start(n, [&](int worker, int32_t index, SliceOut& o) {
     Worker& wk = *workers[static_cast<std::size_t>(worker)];
-    ModelStateScope scope(wk.state);
-    POINTOUT = wk.out;
+    const ModelContext model{w.model->fixed, w.model->run, wk.point, wk.caches};
+    wk.walk.model = &model;
     wk.walk.out = &o;
     wk.walk.slice = index;
     compute_slice(o, [&] { return level_pass(wk.walk, level, range.start + index * step); });
-    wk.out = POINTOUT;
   });
 
   RunPlan& plan = *w.plan;
   const bool cap_end = plan.choices.TOPIC_TYPE(1) == topic1::TEC_0H;
   for (int32_t i = 0; i < count; ++i) {
     const SliceOut& o = slices.wait(i);
-    if (std::optional<WriteFailure> failed = write_slice(o, [cap_end, &plan] {
+    if (std::optional<WriteFailure> failed = write_slice(*w.run, o, [cap_end, &plan] {
           if (cap_end) keep_tec_end(plan.fixed_height);
         })) {
       // The workers are gone before the stop's box shows.
@@ -205,10 +215,11 @@ int32_t run_parallel(Walk& w, int level) {
     // of the worker that computed it, as the single thread leaves them.
     slices.stop();
     Worker& wk = *workers[static_cast<std::size_t>(o.worker)];
-    model_state() = wk.state;
-    POINTOUT = wk.out;
+    w.model->point = wk.point;
+    w.model->caches = wk.caches;
+    *w.values = wk.out;
     w.counters[level] = range.start + i * step;
-    if (o.request) stop_program(o.request->message, o.request->text);
+    if (o.request) throw ProgramStop(*o.request);
     if (o.error) std::rethrow_exception(o.error);
     return o.stop;
   }
@@ -241,17 +252,30 @@ int grid_threads() {
   return hw > 0 ? static_cast<int>(hw) : 1;
 }
 
-int32_t evaluate_grid(RunPlan& plan) {
-  NDONE = 0;
+int32_t evaluate_grid(RunValues& rv, RunPlan& plan) {
+  rv.NDONE = 0;
   Walk w;
+  w.run = &rv;
+  w.values = &rv.POINTOUT;
+  w.trace.on = rv.Idebug > 0;
   w.plan = &plan;
+  const ModelContext model = program_model().context();
+  w.model = &model;
   w.parallel_level = parallel_level();
-  if (int32_t stop = run_level(w, 0)) return stop;
+  // A stop of the model reaches the user from here, the program thread,
+  // whichever thread computed the point.
+  int32_t failed = 0;
+  try {
+    failed = run_level(w, 0);
+  } catch (const ProgramStop& stop) {
+    end_program(stop.request);
+  }
+  if (failed) return failed;
 
-  write_trailer(plan.choices);
-  reset_progress();
+  write_trailer(rv, plan.choices);
+  reset_progress(rv.progress);
   rewind_log();
-  NDONE = 0;
+  rv.NDONE = 0;
   return 0;
 }
 

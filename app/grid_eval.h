@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/run_plan.h"
+#include "app/run_values.h"
 
 namespace qor {
 
@@ -19,10 +20,10 @@ namespace qor {
 // The points are computed on grid_threads() threads, each with a model
 // state of its own; the program thread writes the result lines, the trace
 // and the progress display in grid order, so the files are those of a
-// single-threaded run.
-// The grid reads the run's plan; the fixed height it limits for later is
-// plan.fixed_height.
-int32_t evaluate_grid(RunPlan& plan);
+// single-threaded run. The run's values (`rv`: point values, ranges, counts,
+// progress) change as the points are taken in grid order. The grid reads
+// the run's plan; the fixed height it limits for later is plan.fixed_height.
+int32_t evaluate_grid(RunValues& rv, RunPlan& plan);
 
 // Threads of a grid evaluation: QOR_THREADS when it holds a whole number of
 // at least 1 (1 computes on the program thread alone), else one a hardware

@@ -15,7 +15,6 @@
 namespace qor {
 
 void compute_slice(SliceOut& out, const std::function<int32_t()>& passes) {
-  DeferredStopScope deferred;
   try {
     UnitCapture trace(DEBUG_UNIT, out.trace);
     UnitCapture messages({gui::MESSAGE_UNIT, gui::STDOUT_UNIT, gui::DEFAULT_UNIT}, out.messages);
@@ -38,19 +37,19 @@ std::size_t bytes_since(const std::vector<std::string>& r, std::size_t from) {
 
 }  // namespace
 
-void keep_point(SliceOut& out, const Settings& s, bool batch_mode) {
+void keep_point(SliceOut& out, const RunValues& rv, const Settings& s, const PointOut& point, bool batch_mode) {
   const PointMark before = out.points.empty() ? PointMark{} : out.points.back();
   {
     UnitCapture log(LOG_UNIT, out.log), batch(BATCH_UNIT, out.batch);
-    write_result_line(s, batch_mode);
+    write_result_line(rv, s, point, batch_mode);
   }
-  out.points.push_back({out.trace.size(), out.messages.size(), out.log.size(), out.batch.size(), POINTOUT});
+  out.points.push_back({out.trace.size(), out.messages.size(), out.log.size(), out.batch.size(), point});
   out.bytes += sizeof(PointMark) + bytes_since(out.trace, before.trace) + bytes_since(out.log, before.log) +
                bytes_since(out.batch, before.batch) +
                (out.messages.size() - before.messages) * sizeof(UnitRecord);
 }
 
-std::optional<WriteFailure> write_slice(const SliceOut& o, const std::function<void()>& keep_height) {
+std::optional<WriteFailure> write_slice(RunValues& rv, const SliceOut& o, const std::function<void()>& keep_height) {
   std::optional<WriteFailure> failed;
   std::size_t trace = 0, messages = 0, log = 0, batch = 0;
   // Records from..to of a file unit; a failure stops the writing.
@@ -70,14 +69,14 @@ std::optional<WriteFailure> write_slice(const SliceOut& o, const std::function<v
     messages_to(p.messages);
     if (failed) return failed;
     keep_height();
-    POINTOUT = p.out;
-    ++NDONE;
-    update_ranges();
+    rv.POINTOUT = p.out;
+    ++rv.NDONE;
+    update_ranges(rv);
     // The result line as write_result_line() made it on the worker.
     records_to(LOG_UNIT, o.log, log, p.log);
     records_to(BATCH_UNIT, o.batch, batch, p.batch);
     if (failed) return failed;
-    advance_progress();
+    advance_progress(rv.progress, rv.NDONE, rv.NTOTAL);
   }
   records_to(DEBUG_UNIT, o.trace, trace, o.trace.size());
   messages_to(o.messages.size());

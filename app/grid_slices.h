@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "app/run_values.h"
+#include "core/program_stop.h"
 #include "core/settings.h"
-#include "model/stop.h"
 #include "platform/io/io_status.h"
 #include "platform/io/units.h"
 
@@ -47,7 +47,7 @@ struct SliceOut {
   std::vector<UnitRecord> messages;    // lines for the message window (units 0, 6 and *)
   std::vector<PointMark> points;
   int32_t stop = 0;                    // failed check or index error that ended the slice
-  std::optional<StopRequest> request;  // stop_program() that ended it
+  std::optional<StopRequest> request;  // the model's stop that ended it
   std::exception_ptr error;            // any other failure
   int worker = -1;                     // who computed it
   std::size_t bytes = 0;               // memory of its records, about (keep_point)
@@ -60,9 +60,9 @@ struct SliceOut {
 // window kept in `out`, and a stop it raises kept there too.
 void compute_slice(SliceOut& out, const std::function<int32_t()>& passes);
 
-// On a worker, at the end of an altitude pass: the point's result line and
-// its results kept in `out`, and out.bytes brought up to date.
-void keep_point(SliceOut& out, const Settings& s, bool batch_mode);
+// On a worker, at the end of an altitude pass: the result line of `point`
+// and its results kept in `out`, and out.bytes brought up to date.
+void keep_point(SliceOut& out, const RunValues& rv, const Settings& s, const PointOut& point, bool batch_mode);
 
 // A write of the program thread that failed while it wrote a slice.
 struct WriteFailure {
@@ -71,10 +71,11 @@ struct WriteFailure {
 };
 
 // The program thread's part of a slice: its records and its points in
-// order, each point counted, in the value ranges and in the progress
-// display, the fixed height kept as the point left it (`keep_height`).
-// Stops at the first write that fails and returns it.
-std::optional<WriteFailure> write_slice(const SliceOut& out, const std::function<void()>& keep_height);
+// order, each point taken into the run's values `rv` (counted, in the value
+// ranges and in the progress display), the fixed height kept as the point
+// left it (`keep_height`). Stops at the first write that fails and returns
+// it.
+std::optional<WriteFailure> write_slice(RunValues& rv, const SliceOut& out, const std::function<void()>& keep_height);
 
 // The slices 0 .. count-1 computed on worker threads, handed to one consumer
 // in order. At most `max_held` slices are held at once (taken by a worker

@@ -1,13 +1,14 @@
 #include "app/main_qor_win.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "app/default_settings.h"
 #include "app/io_checks.h"
+#include "app/program_model.h"
 #include "app/run.h"
-#include "app/run_values.h"
 #include "app/title_screen.h"
 #include "archive/input_from_qtf.h"
 #include "core/message.h"
@@ -20,7 +21,7 @@
 #include "display/worldmap.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/window.h"
@@ -29,8 +30,6 @@
 namespace qor {
 
 namespace {
-
-MainState& M = MAIN_STATE;
 
 constexpr int ARCHIVE_UNIT = QTF_UNIT;        // "TEMP.QTF"
 constexpr int BATCH_OUT_UNIT = QTF_OUT_UNIT;  // "TEMP.OUT"
@@ -76,17 +75,20 @@ void show_program_stop(const StopRequest& stop) {
 
 namespace {
 
-void start_up() {
+void start_up(ProgramState& program) {
+  MainState& M = program.MAIN_STATE;
+  RunValues& rv = program.run;
+  PlotFrame& PLOTFRAME = program.display.PLOTFRAME;
   PLOTFRAME.STAMP = "QOR_2001_WINDOWS";
-  Idebug = 1;
-  if (Idebug > 0) open_debug_trace();
+  rv.Idebug = 1;
+  if (rv.Idebug > 0) open_debug_trace(rv.Idebug);
   M.SHOWMSG = true;
-  SET_CONST();
+  SET_CONST(program_model().fixed, program_model().point);
   PLOTFRAME.RES_WARNED = 0;
-  reset_worldmap_cache();  // MAPLOADED, MAPERR false
+  reset_worldmap_cache(program.display.WORLDMAP_CACHE);  // MAPLOADED, MAPERR false
   DEFAULT_SETTINGS();
   gui::set_active_unit(gui::MESSAGE_UNIT);
-  GRAPHMODE();
+  GRAPHMODE(PLOTFRAME);
   gui::maximize_frame();
   M.frame = gui::get_frame_place();
   M.QTFMODE = open_unit(ARCHIVE_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok();
@@ -94,7 +96,7 @@ void start_up() {
 }
 
 // Completion texts, the instruction box and the wait; true for a restart.
-bool end_of_run() {
+bool end_of_run(MainState& M) {
   gui::tile_windows();
   gui::set_active_unit(gui::MESSAGE_UNIT);
   gui::set_color_rgb(RED);
@@ -125,11 +127,11 @@ bool end_of_run() {
 
 // Closing of the output windows and the plot-variable exchange before the
 // next pass.
-void restart() {
+void restart(RunValues& rv) {
   gui::close_window(gui::MESSAGE_UNIT, false);
   for (int unit : GRAPH_UNITS) gui::close_window(unit, false);
-  for (int page = 1; page <= PAGE; ++page) close_unit(page, CloseStatus::remove);
-  for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";
+  for (int page = 1; page <= rv.PAGE; ++page) close_unit(page, CloseStatus::remove);
+  for (int i = 1; i <= 3; ++i) rv.HEADLINE(i) = "";
   Settings& s = SETTINGS;
   if (s.VAR2NAME == "ALTITUDE (km)" && s.PLOT_TYPE == 2) {
     std::swap(s.VAR1NAME, s.VAR2NAME);
@@ -140,7 +142,8 @@ void restart() {
 }
 
 // The passes of the program, from the batch import to the restart.
-void run_passes() {
+void run_passes(ProgramState& program) {
+  MainState& M = program.MAIN_STATE;
   for (;;) {  // the restart point
     // 1. batch import
     while (M.QTFMODE) {
@@ -152,7 +155,7 @@ void run_passes() {
       if (M.record_usable) break;
     }
     // 2. title screen
-    draw_title_screen(M.frame);
+    draw_title_screen(M.frame, program.display.PLOTFRAME);
     // 3, 4. the two dialogs; "GO BACK" returns to the main dialog
     for (;;) {
       DODIALOG1(M.result);
@@ -161,18 +164,23 @@ void run_passes() {
       if (M.result != 2) break;
     }
     // 5, 6, 7. the run and its output
-    MOVE_VARIABLE();
-    if (run_model(M.QTFMODE) == RunOutcome::abandoned) continue;
+    MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+    if (run_model(program, M.QTFMODE) == RunOutcome::abandoned) continue;
     // 8. end of run; any mouse result but the right button ends the program
-    if (!end_of_run()) return;
+    if (!end_of_run(M)) return;
     // 9. restart
-    restart();
+    restart(program.run);
   }
 }
 
 }  // namespace
 
 void MAIN_QOR_WIN() {
+  const auto program = std::make_unique<ProgramState>();  // the map raster alone has 3.8 MB
+  MAIN_QOR_WIN(*program);
+}
+
+void MAIN_QOR_WIN(ProgramState& program) {
   const CloseUnitsAtEnd close_units;
   const StopHandler previous = set_stop_handler(show_program_stop);
   struct RestoreHandler {
@@ -186,8 +194,8 @@ void MAIN_QOR_WIN() {
   } restore_messages{set_message_handler(DODIALOG3)};
 
   try {
-    start_up();
-    run_passes();
+    start_up(program);
+    run_passes(program);
   } catch (const gui::FrameClosed&) {
     close_output_units();  // a refused file outweighs the closed frame
     throw;

@@ -6,25 +6,16 @@
 // for the right mouse button) and the restart.
 #pragma once
 
-#include <cstdint>
-
-#include "model/stop.h"
-#include "platform/gui/window.h"
+#include "app/program_state.h"
+#include "core/program_stop.h"
 
 namespace qor {
 
-// Values the routine keeps for the whole program (they survive every pass).
-struct MainState {
-  bool QTFMODE;               // batch mode: "TEMP.QTF" opened and records remain
-  bool SHOWMSG;               // show the "INSTRUCTION" box at the end of a run
-  gui::WindowPlace frame;     // frame place and size recorded at start-up
-  bool record_usable;         // set by the archive import for each record
-  int32_t result;             // closing button of the last dialog
-};
-
-inline MainState MAIN_STATE{};
-
+// The program's entry: runs the program with a state of its own.
 void MAIN_QOR_WIN();
+// The same with the caller's state, fresh from its constructor (a test looks
+// at it afterwards).
+void MAIN_QOR_WIN(ProgramState& program);
 
 // The stop handler that MAIN_QOR_WIN binds while it runs: a stop with a
 // message number shows it in the error dialog, a stop with a text shows the

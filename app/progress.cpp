@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/run_values.h"
 #include "core/settings.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
@@ -16,12 +15,6 @@ namespace {
 // (340, 280).
 constexpr int16_t BAR_LEFT = 100, BAR_TOP = 300, BAR_WIDTH = 500, BAR_BOTTOM = 340;
 constexpr int16_t PERCENT_X = 340, PERCENT_Y = 280;
-
-int32_t last_percentage = 0;  // percentage last shown
-Text<2> percentage_text;      // that percentage as two digits
-// Width of the bar as last drawn; -1 when it must be drawn again (the
-// percentage text, drawn after it, may reach its first rows).
-int16_t drawn_width = -1;
 
 void draw_text_at(int16_t x, int16_t y, std::string_view text) {
   gui::moveto(x, y);
@@ -74,31 +67,31 @@ void show_progress_display() {
   gui::rectangle(gui::Fill::border, BAR_LEFT, BAR_TOP, BAR_LEFT + BAR_WIDTH, BAR_BOTTOM);
 }
 
-void advance_progress() {
+void advance_progress(ProgressMarks& marks, int32_t NDONE, int32_t NTOTAL) {
   if (NTOTAL <= 0) return;
   make_message_window_active();
   const int64_t done = NDONE;
   const int16_t w = static_cast<int16_t>(done * BAR_WIDTH / NTOTAL);
   // The bar changes only when its width does: drawing the same rectangle
   // again leaves the same pixels. A run's first point always draws it.
-  if (done == 1 || w != drawn_width) {
+  if (done == 1 || w != marks.drawn_width) {
     gui::rectangle(gui::Fill::interior, BAR_LEFT, BAR_TOP, static_cast<int16_t>(BAR_LEFT + w), BAR_BOTTOM);
-    drawn_width = w;
+    marks.drawn_width = w;
   }
   const int32_t p = static_cast<int32_t>(done * 100 / NTOTAL);
-  if (p <= last_percentage) return;
-  last_percentage = p;
-  drawn_width = -1;
+  if (p <= marks.last_percentage) return;
+  marks.last_percentage = p;
+  marks.drawn_width = -1;
   // The previous percentage is drawn again in white over itself.
   gui::set_color_rgb(RGB_WHITE);
-  draw_text_at(PERCENT_X, PERCENT_Y, std::string(percentage_text.view()) + "%");
+  draw_text_at(PERCENT_X, PERCENT_Y, std::string(marks.percentage_text.view()) + "%");
   gui::set_color_rgb(RGB_BLUE);
   if (p < 100) {
-    write_text(percentage_text, "(I2.2)", {p});
-    draw_text_at(PERCENT_X, PERCENT_Y, std::string(percentage_text.view()) + "%");
+    write_text(marks.percentage_text, "(I2.2)", {p});
+    draw_text_at(PERCENT_X, PERCENT_Y, std::string(marks.percentage_text.view()) + "%");
   }
 }
 
-void reset_progress() { last_percentage = 0; }
+void reset_progress(ProgressMarks& marks) { marks.last_percentage = 0; }
 
 }  // namespace qor

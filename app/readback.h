@@ -3,8 +3,11 @@
 // data-table pages and the graph windows; then the log is closed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
+#include "app/graph_output.h"
+#include "app/run_values.h"
 #include "core/settings.h"
 
 namespace qor {
@@ -15,19 +18,19 @@ namespace qor {
 // RESULTS(1..11) of POINTOUT holding the line. They start as the graph
 // windows and their plot calls (graph_output.h); both empty: no graphs.
 struct GraphOutput {
-  std::function<void(const Settings&)> open_windows;
-  std::function<void(const Settings&)> plot_line;
+  std::function<void(RunValues&, DisplayState&, const Settings&)> open_windows = open_graph_windows;
+  std::function<void(RunValues&, DisplayState&, const Settings&)> plot_line = plot_graph_line;
 };
-extern GraphOutput graph_output;
 
 // Reads the header and the three heading lines back into HEADLINE, then
 // every result line with DATAFMT until the first line that does not read
 // (the trailer) or the end of the log. When that comes before the line of
 // the last grid point, one line on the message window says at which point
-// the listing stopped.
-void read_back_log(const Settings& s);
+// the listing stopped. The graphs draw into `display`, whose PLOTFRAME
+// gives the lines of a data-table page; `s` is the run's choices.
+void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s);
 
 // The whole stage: caption lines, graph windows, page 1, read-back, close.
-void output_stage(const Settings& s);
+void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s);
 
 }  // namespace qor

@@ -18,36 +18,36 @@ namespace qor {
 namespace {
 
 // Set-up of a run, between MOVE_VARIABLE and the grid loops.
-void set_up_run(bool batch_mode) {
-  debug_inputs();
-  POINTOUT.XVAR1 = NOT_GIVEN;
-  POINTOUT.XVAR2 = NOT_GIVEN;
-  for (float& v : POINTOUT.RESULTS) v = 0.0f;
+void set_up_run(RunValues& rv, bool batch_mode) {
+  debug_inputs(rv.Idebug);
+  rv.POINTOUT.XVAR1 = NOT_GIVEN;
+  rv.POINTOUT.XVAR2 = NOT_GIVEN;
+  for (float& v : rv.POINTOUT.RESULTS) v = 0.0f;
   for (int t = 1; t <= 3; ++t) {
-    VMIN(t) = 1.0E20f;
-    VMAX(t) = 0.0f;
+    rv.VMIN(t) = 1.0E20f;
+    rv.VMAX(t) = 0.0f;
   }
-  open_log();
-  set_topic_titles();
-  write_log_header(batch_mode);
+  open_log(rv.LOGFILE);
+  set_topic_titles(rv);
+  write_log_header(rv, batch_mode);
   write_log_ranges();
   const VaryingQuantities varying = find_varying();
-  NTOTAL = varying.total;
-  write_log_total();
-  assign_plot_variables(varying);
-  write_log_variables(batch_mode);
+  rv.NTOTAL = varying.total;
+  write_log_total(rv.NTOTAL);
+  assign_plot_variables(varying, rv);
+  write_log_variables(rv, batch_mode);
   show_progress_display();
-  DATAFMT = make_datafmt(SETTINGS.PLOT_TYPE, topic_mask());
-  MASK = topic_mask();
+  rv.DATAFMT = make_datafmt(SETTINGS.PLOT_TYPE, topic_mask());
+  rv.MASK = topic_mask();
 }
 
 // What an abandoned run leaves the next one: the log closed (the next run
 // rewrites it from its first line), blank heading lines, progress from 0.
-void abandon_run() {
+void abandon_run(RunValues& rv) {
   close_log();
-  for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";
-  reset_progress();
-  NDONE = 0;
+  for (int i = 1; i <= 3; ++i) rv.HEADLINE(i) = "";
+  reset_progress(rv.progress);
+  rv.NDONE = 0;
 }
 
 // The files of a run are whole on disk once it ends (a program killed
@@ -59,8 +59,9 @@ void flush_run_files() {
 
 }  // namespace
 
-RunOutcome run_model(bool batch_mode) {
-  set_up_run(batch_mode);
+RunOutcome run_model(ProgramState& program, bool batch_mode) {
+  RunValues& rv = program.run;
+  set_up_run(rv, batch_mode);
   // From here on the run reads its plan; what the grid changes for later
   // goes back into SETTINGS as it ends, however it ends.
   RunPlan plan = make_run_plan(SETTINGS, batch_mode);
@@ -70,15 +71,15 @@ RunOutcome run_model(bool batch_mode) {
       const RunPlan& plan;
       ~KeepForLater() { keep_for_later(plan, SETTINGS); }
     } keep{plan};
-    failed = evaluate_grid(plan);
+    failed = evaluate_grid(rv, plan);
   }
   if (failed) {
     flush_run_files();
     if (failed > 0) DODIALOG3(failed);
-    abandon_run();
+    abandon_run(rv);
     return RunOutcome::abandoned;
   }
-  output_stage(plan.choices);
+  output_stage(rv, program.display, program.graph_output, plan.choices);
   flush_run_files();
   return RunOutcome::completed;
 }

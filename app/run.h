@@ -7,6 +7,10 @@
 // form (display names, run order, exchanged steps).
 #pragma once
 
+#include <cstdint>
+
+#include "app/program_state.h"
+
 namespace qor {
 
 enum class RunOutcome {
@@ -18,10 +22,10 @@ enum class RunOutcome {
 // "TEMP.OUT" (unit 126, opened by the main routine at start-up).
 // Abandoned or completed, the next run starts from the same state: the log
 // closed and rewritten from its first line, blank heading lines, progress 0.
-RunOutcome run_model(bool batch_mode);
+RunOutcome run_model(ProgramState& program, bool batch_mode);
 
 // Opens "QORDEBUG.DAT" on unit 120 when Idebug > 0; once, at start-up,
 // after Idebug is set. The traces of all runs follow one another in it.
-void open_debug_trace();
+void open_debug_trace(int32_t Idebug);
 
 }  // namespace qor

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/run_values.h"
+#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 
 namespace qor {
@@ -18,7 +18,7 @@ int32_t GridRange::count() const {
 }
 
 GridRange grid_range(int32_t q) {
-  const VariableRanges& r = VARIABLE_RANGES;
+  const VariableRanges& r = program_model().run.VARIABLE_RANGES;
   const Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE,
                                          &r.LT_RANGE,  &r.SSN_RANGE, &r.ALT_RANGE};
   if (q < 1 || q > 6) return {NOT_VARYING, NOT_VARYING, 1};
@@ -42,25 +42,26 @@ VaryingQuantities find_varying() {
   return v;
 }
 
-void set_topic_titles() {
+void set_topic_titles(RunValues& rv) {
   const Settings& s = SETTINGS;
-  TOPIC1 = "NONE";
-  TOPIC2 = "NONE";
-  TOPIC3 = "NONE";
+  rv.TOPIC1 = "NONE";
+  rv.TOPIC2 = "NONE";
+  rv.TOPIC3 = "NONE";
   if (s.TOPIC_TYPE(1) > 0) {
     if (s.TOPIC_TYPE(1) == topic1::C1D1)
-      TOPIC1 = s.MODELOPT(slot::F1_FORMULA) == 1 ? "D1" : "C1";
+      rv.TOPIC1 = s.MODELOPT(slot::F1_FORMULA) == 1 ? "D1" : "C1";
     else
-      TOPIC1 = table_entry(TOPIC1NAMES, s.TOPIC_TYPE(1));
+      rv.TOPIC1 = table_entry(TOPIC1NAMES, s.TOPIC_TYPE(1));
   }
-  if (s.TOPIC_TYPE(2) > 0) TOPIC2 = table_entry(TOPIC2NAMES, s.TOPIC_TYPE(2));
-  if (s.TOPIC_TYPE(3) > 0) TOPIC3 = table_entry(TOPIC3NAMES, s.TOPIC_TYPE(3));
+  if (s.TOPIC_TYPE(2) > 0) rv.TOPIC2 = table_entry(TOPIC2NAMES, s.TOPIC_TYPE(2));
+  if (s.TOPIC_TYPE(3) > 0) rv.TOPIC3 = table_entry(TOPIC3NAMES, s.TOPIC_TYPE(3));
 }
 
 namespace {
 
 // Fills the heading lines column by column from the left.
 struct HeadingWriter {
+  Array1<Text<110>, 3>& HEADLINE;
   std::size_t col = 0;  // 0-based column where the next part starts
   void column(std::size_t width, std::string_view l1, std::string_view l2, std::string_view l3) {
     std::string_view parts[3] = {l1, l2, l3};
@@ -75,7 +76,7 @@ struct HeadingWriter {
 
 }  // namespace
 
-void assign_plot_variables(const VaryingQuantities& v) {
+void assign_plot_variables(const VaryingQuantities& v, RunValues& rv) {
   Settings& s = SETTINGS;
 
   // Which quantity the dialog's two names meant, before they are rewritten.
@@ -92,17 +93,17 @@ void assign_plot_variables(const VaryingQuantities& v) {
   if (p1 == 0) p1 = loop::TIME;
   if (p2 != 0 && plot_rank(p1) < plot_rank(p2)) std::swap(p1, p2);
 
-  for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";
-  HeadingWriter heading;
+  for (int i = 1; i <= 3; ++i) rv.HEADLINE(i) = "";
+  HeadingWriter heading{rv.HEADLINE};
 
   heading.variable(p1);
-  VAR1CODE = variable_code(p1);
+  rv.VAR1CODE = variable_code(p1);
   s.VAR1NAME = display_name(p1);
-  VAR2CODE = "";
-  VAR2LOOP = 0;
+  rv.VAR2CODE = "";
+  rv.VAR2LOOP = 0;
   if (p2 != 0) {
     heading.variable(p2);
-    VAR2CODE = variable_code(p2);
+    rv.VAR2CODE = variable_code(p2);
     s.VAR2NAME = display_name(p2);
   }
   if (p1 == dialog_var2) {
@@ -125,12 +126,12 @@ void assign_plot_variables(const VaryingQuantities& v) {
   GridRange g1 = grid_range(range1);
   s.V1_START = static_cast<float>(g1.start) / grid_scale(p1);
   s.V1_END = static_cast<float>(g1.end) / grid_scale(p1);
-  VAR1LOOP = p1 == loop::TIME ? 1 : p1;
+  rv.VAR1LOOP = p1 == loop::TIME ? 1 : p1;
   if (p2 != 0) {
     GridRange g2 = grid_range(p2);
     s.V2_START = static_cast<float>(g2.start) / grid_scale(p2);
     s.V2_END = static_cast<float>(g2.end) / grid_scale(p2);
-    VAR2LOOP = p2;
+    rv.VAR2LOOP = p2;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/run_values.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor {
@@ -34,13 +35,13 @@ VaryingQuantities find_varying();
 
 // TOPIC1 .. TOPIC3 from the selected items ("NONE" for a group that is off;
 // topic-1 item 9 is "D1" when MODELOPT(5) is 1, else "C1").
-void set_topic_titles();
+void set_topic_titles(RunValues& rv);
 
 // Rank rule and renaming. Rewrites VAR1NAME, VAR2NAME, V1_START .. V2_STEP of
 // SETTINGS into run form, sets VAR1CODE, VAR2CODE, VAR1LOOP, VAR2LOOP, and
 // fills the heading columns of the variables and the topic groups in
 // HEADLINE (blanked first).
-void assign_plot_variables(const VaryingQuantities& v);
+void assign_plot_variables(const VaryingQuantities& v, RunValues& rv);
 
 // (group 1 on) + 2 (group 2 on) + 4 (group 3 on), from TOPIC_TYPE.
 int32_t topic_mask();

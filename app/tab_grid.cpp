@@ -1,6 +1,5 @@
 #include "app/tab_grid.h"
 
-#include "app/run_values.h"
 #include "core/settings.h"
 
 namespace qor {
@@ -10,7 +9,7 @@ void TabGrid::start() {
   TABNEXT2 = SETTINGS.V2_START;
 }
 
-void TabGrid::advance() {
+void TabGrid::advance(int32_t VAR1LOOP, int32_t VAR2LOOP) {
   const Settings& s = SETTINGS;
   if (VAR2LOOP > VAR1LOOP) {
     TABNEXT2 = TABNEXT2 + s.V2_STEP;

@@ -3,6 +3,8 @@
 // the start values, in the order the log's lines come.
 #pragma once
 
+#include <cstdint>
+
 namespace qor {
 
 struct TabGrid {
@@ -15,10 +17,10 @@ struct TabGrid {
   // both of the second pair hold 9999.0.
   bool on_grid(float XVAR1, float XVAR2) const { return XVAR1 == TABNEXT1 && XVAR2 == TABNEXT2; }
   // One step along the grid by the typed steps: plot variable 2 moves first
-  // when its loop is inside that of variable 1 (VAR2LOOP > VAR1LOOP),
-  // otherwise variable 1. A sum that exceeds its end restarts that variable
-  // and steps the other.
-  void advance();
+  // when its loop is inside that of variable 1 (VAR2LOOP > VAR1LOOP, the
+  // loop places of the run), otherwise variable 1. A sum that exceeds its
+  // end restarts that variable and steps the other.
+  void advance(int32_t VAR1LOOP, int32_t VAR2LOOP);
 };
 
 }  // namespace qor

@@ -8,7 +8,6 @@
 #include "core/settings.h"
 #include "display/plotframe.h"
 #include "model/markers.h"
-#include "model/stop.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 #include "platform/io/format.h"
@@ -16,25 +15,21 @@
 namespace qor {
 namespace {
 
-TabGrid tab_grid;
-int32_t PAGELINES = 0;  // result lines listed on the current data page
+void checked(int32_t page, const IoStatus& st) { check_io(st, "OUTPUT", page); }
+void table_line(int32_t page, std::string_view text) { checked(page, write_line(page, trim_right(text))); }
 
-void checked(const IoStatus& st) { check_io(st, "OUTPUT", PAGE); }
-void line(std::string_view text) { checked(write_line(PAGE, trim_right(text))); }
-void empty_line() { line(""); }
-
-void write_headings() {
-  for (int i = 1; i <= 3; ++i) empty_line();
+void write_headings(const RunValues& rv) {
+  for (int i = 1; i <= 3; ++i) table_line(rv.PAGE, "");
   for (int i = 1; i <= 3; ++i) {
-    line(HEADLINE(i).trimmed());
-    empty_line();
+    table_line(rv.PAGE, rv.HEADLINE(i).trimmed());
+    table_line(rv.PAGE, "");
   }
 }
 
-void open_data_page() {
-  open_page();
-  write_headings();
-  PAGELINES = 0;
+void open_data_page(RunValues& rv) {
+  open_page(rv.PAGE);
+  write_headings(rv);
+  rv.PAGELINES = 0;
 }
 
 // One line of the layer-model list: label, model text and the typed value.
@@ -56,7 +51,7 @@ std::string left_trimmed(std::string_view s) { return std::string(trim(s)); }
 
 }  // namespace
 
-void open_page() {
+void open_page(int32_t& PAGE) {
   PAGE = PAGE + 1;
   Text<80> title;
   write_text(title, "('DATA TABLE (PAGE ',I2,')')", {PAGE});
@@ -68,7 +63,8 @@ void open_page() {
   gui::set_font(PAGE == 1 ? "t'Arial'h10w6" : "t'Arial'h16w8");
 }
 
-Text<110> topic_line(const Settings& s) {
+Text<110> topic_line(const RunValues& rv, const Settings& s) {
+  const Text<45>&TOPIC1 = rv.TOPIC1, &TOPIC2 = rv.TOPIC2, &TOPIC3 = rv.TOPIC3;
   std::string t;
   if (!(TOPIC1 == "NONE")) t = TOPIC1.str();
   if (!(TOPIC2 == "NONE"))
@@ -82,13 +78,16 @@ Text<110> topic_line(const Settings& s) {
   return Text<110>(t);
 }
 
-void write_summary_page(const Settings& s) {
-  open_page();
+void write_summary_page(RunValues& rv, const Settings& s) {
+  open_page(rv.PAGE);
+  const int32_t page = rv.PAGE;
+  auto line = [page](std::string_view text) { table_line(page, text); };
+  auto empty_line = [page] { table_line(page, ""); };
   for (int i = 1; i <= 3; ++i) empty_line();
-  line(" " + topic_line(s).str());
-  const std::string_view h2 = HEADLINE(2).view();
-  const std::string captions[4] = {HEADLINE(1).str(), std::string(h2.substr(0, 50)),
-                                   std::string(h2.substr(50, 50)), left_trimmed(HEADLINE(3).view())};
+  line(" " + topic_line(rv, s).str());
+  const std::string_view h2 = rv.HEADLINE(2).view();
+  const std::string captions[4] = {rv.HEADLINE(1).str(), std::string(h2.substr(0, 50)),
+                                   std::string(h2.substr(50, 50)), left_trimmed(rv.HEADLINE(3).view())};
   for (const std::string& c : captions)
     if (!trim(c).empty()) line(" " + c);
 
@@ -119,18 +118,18 @@ void write_summary_page(const Settings& s) {
   }
 }
 
-void open_first_data_page() {
-  open_data_page();
-  tab_grid.start();
+void open_first_data_page(RunValues& rv) {
+  open_data_page(rv);
+  rv.tab_grid.start();
 }
 
-void list_result_line(std::span<const Out> items) {
-  if (tab_grid.on_grid(POINTOUT.XVAR1, POINTOUT.XVAR2)) {
-    checked(write_fmt(PAGE, DATAFMT.view(), items));
-    ++PAGELINES;
-    tab_grid.advance();
+void list_result_line(RunValues& rv, int32_t NROWS, std::span<const Out> items) {
+  if (rv.tab_grid.on_grid(rv.POINTOUT.XVAR1, rv.POINTOUT.XVAR2)) {
+    checked(rv.PAGE, write_fmt(rv.PAGE, rv.DATAFMT.view(), items));
+    ++rv.PAGELINES;
+    rv.tab_grid.advance(rv.VAR1LOOP, rv.VAR2LOOP);
   }
-  if (PAGE < LAST_PAGE && PAGELINES == PLOTFRAME.NROWS && PLOTFRAME.NROWS > 0) open_data_page();
+  if (rv.PAGE < LAST_PAGE && rv.PAGELINES == NROWS && NROWS > 0) open_data_page(rv);
 }
 
 }  // namespace qor

@@ -8,32 +8,32 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/io/io_items.h"
-#include "platform/io/fixed_text.h"
-
+#include "app/run_values.h"
 #include "core/settings.h"
+#include "platform/io/fixed_text.h"
+#include "platform/io/io_items.h"
 
 namespace qor {
 
 inline constexpr int32_t LAST_PAGE = 35;
 
 // Opens page PAGE + 1 as a child window (font "t'Arial'h10w6" on page 1,
-// "t'Arial'h16w8" on the later pages).
-void open_page();
+// "t'Arial'h16w8" on the later pages); PAGE becomes its number.
+void open_page(int32_t& PAGE);
 
 // The first line of page 1: topics, then " ~ " and the variables.
-Text<110> topic_line(const Settings& s);
+Text<110> topic_line(const RunValues& rv, const Settings& s);
 
 // Opens page 1 and writes the summary; HEADLINE holds the caption lines.
-void write_summary_page(const Settings& s);
+void write_summary_page(RunValues& rv, const Settings& s);
 
 // Opens the first data page with its headings; HEADLINE holds the log's
 // heading lines. Starts the tabulation grid.
-void open_first_data_page();
+void open_first_data_page(RunValues& rv);
 
-// One result line read back: listed with DATAFMT and the same items when it
-// lies on the tabulation grid, which then advances; a full page opens the
-// next one (up to page 35).
-void list_result_line(std::span<const Out> items);
+// One result line read back (POINTOUT): listed with DATAFMT and the same
+// items when it lies on the tabulation grid, which then advances; a page of
+// NROWS lines opens the next one (up to page 35).
+void list_result_line(RunValues& rv, int32_t NROWS, std::span<const Out> items);
 
 }  // namespace qor

@@ -27,7 +27,7 @@ constexpr TitleLine TITLE_LINES[] = {
 
 }  // namespace
 
-void draw_title_screen(const gui::WindowPlace& frame) {
+void draw_title_screen(const gui::WindowPlace& frame, const PlotFrame& PLOTFRAME) {
   gui::set_active_unit(gui::MESSAGE_UNIT);
   gui::set_window_place(gui::MESSAGE_UNIT, frame);
   // only the title is asked for: the other members are those the window has

@@ -4,10 +4,11 @@
 // three Times fonts.
 #pragma once
 
+#include "display/plotframe.h"
 #include "platform/gui/window.h"
 
 namespace qor {
 
-void draw_title_screen(const gui::WindowPlace& frame);
+void draw_title_screen(const gui::WindowPlace& frame, const PlotFrame& PLOTFRAME);
 
 }  // namespace qor

@@ -9,12 +9,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "core/settings.h"
-#include "display/contour.h"
-#include "display/plotframe.h"
-#include "display/worldmap.h"
+#include "display/display_state.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
@@ -71,24 +70,26 @@ void BM_LongitudeLatitudeContourWithMap(benchmark::State& state) {
       vmax0 = std::max(vmax0, vs.back());
     }
   const ContourGrid grid{false, false, 180.0f, 90.0f};
-  reset_worldmap_cache();
+  const auto display = std::make_unique<DisplayState>();
+  reset_worldmap_cache(display->WORLDMAP_CACHE);
+  const PlotAxes axes = plot_axes(s);
 
   gui::scripted::run_as_program([&] {
     gui::open_graphic_window(121, "TEC");
-    PlotFrame& f = PLOTFRAME;
+    PlotFrame& f = display->PLOTFRAME;
     f.FRAME_LEFT = 180, f.FRAME_TOP = 150, f.FRAME_RIGHT = 780, f.FRAME_BOTTOM = 550;
     f.ORIGIN_X = 180, f.ORIGIN_Y = 550;
     f.XSCALE(1) = 600.0f / 360.0f;
     f.YSCALE(1) = 400.0f / 180.0f;
     gui::init_fonts();
     gui::set_font("t'Tms Rmn'h16w08");
-    LOAD_WORLDMAP();  // the raster is read once a program run
+    LOAD_WORLDMAP(display->WORLDMAP_CACHE, f, axes);  // the raster is read once a program run
     for (auto _ : state) {
       gui::set_bk_color_rgb(RGB_WHITE);
       gui::clear_window();
       float vmin = vmin0, vmax = vmax0;
-      LOAD_WORLDMAP();
-      for (std::size_t k = 0; k < vs.size(); ++k) PLOT2(xs[k], ys[k], vs[k], vmin, vmax, "TEC (10^16/m^2)", grid);
+      LOAD_WORLDMAP(display->WORLDMAP_CACHE, f, axes);
+      for (std::size_t k = 0; k < vs.size(); ++k) PLOT2(display->contours, f, axes, xs[k], ys[k], vs[k], vmin, vmax, "TEC (10^16/m^2)", grid);
     }
   });
   fs::current_path(old);

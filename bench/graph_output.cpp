@@ -4,19 +4,21 @@
 // the log read back. Must take well under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/default_settings.h"
 #include "app/readback.h"
 #include "app/run.h"
 #include "app/run_log.h"
-#include "app/run_values.h"
+#include "app/program_state.h"
 #include "bench/bench_support.h"
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -24,7 +26,7 @@ using namespace qor;
 
 // Ne, Tn/Ti/Te and all ions from 50 to 1049 km in 1-km steps, written to
 // the log by a run without graphs.
-void write_profile_log() {
+void write_profile_log(ProgramState& program) {
   bench::base_settings();
   Settings& s = SETTINGS;
   s.TOPIC_TYPE(1) = 1;
@@ -40,23 +42,25 @@ void write_profile_log() {
   s.TABULATED = false;
   bench::needed_markers();
   MOVE_VARIABLE();
-  run_model(false);
+  run_model(program, false);
 }
 
 void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
   bench::WorkDir work("graphs");
   SET_CONST();
-  Idebug = 0;
+  const auto program = std::make_unique<ProgramState>();
+  RunValues& rv = program->run;
+  rv.Idebug = 0;
   gui::scripted::run_as_program([&] {
-    write_profile_log();
-    if (NTOTAL != 1000) state.SkipWithError("not 1000 points");
+    write_profile_log(*program);
+    if (rv.NTOTAL != 1000) state.SkipWithError("not 1000 points");
     SETTINGS.PLOTTED = true;
-    const Array1<float, 3> lo = VMIN, hi = VMAX;
+    const Array1<float, 3> lo = rv.VMIN, hi = rv.VMAX;
     for (auto _ : state) {
-      VMIN = lo;  // the frames round the ranges in place
-      VMAX = hi;
+      rv.VMIN = lo;  // the frames round the ranges in place
+      rv.VMAX = hi;
       open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file, Access::sequential, 0, Action::read});
-      output_stage(SETTINGS);
+      output_stage(rv, program->display, program->graph_output, SETTINGS);
     }
   });
 }

@@ -9,20 +9,21 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "app/program_state.h"
 #include "app/run.h"
-#include "app/run_values.h"
 #include "bench/bench_support.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/runner.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -64,7 +65,8 @@ constexpr std::uintmax_t kResultLineBytes = 37;
 void run_grid(benchmark::State& state, float step, bool pause) {
   bench::WorkDir work("grid_memory");
   SET_CONST();
-  Idebug = 1;  // the trace is written, as the program always writes it
+  const auto program = std::make_unique<ProgramState>();
+  program->run.Idebug = 1;  // the trace is written, as the program always writes it
   const std::uintmax_t points = static_cast<std::uintmax_t>(180 / step + 1) * static_cast<std::uintmax_t>(360 / step + 1);
   for (auto _ : state) {
     std::atomic<bool> done{false};
@@ -84,10 +86,10 @@ void run_grid(benchmark::State& state, float step, bool pause) {
         gui::pause_program(false);
       });
     gui::scripted::run_as_program([&] {
-      open_debug_trace();
+      open_debug_trace(program->run.Idebug);
       tec_grid(step);
       MOVE_VARIABLE();
-      if (run_model(false) != RunOutcome::completed) state.SkipWithError("run abandoned");
+      if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
       close_unit(120);
     });
     state.counters["log_MB"] = static_cast<double>(fs::file_size("QORLOG.DAT")) / 1048576.0;

@@ -5,18 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 
 #include "app/default_settings.h"
+#include "app/program_state.h"
 #include "app/run.h"
-#include "app/run_values.h"
 #include "bench/bench_support.h"
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -39,14 +40,15 @@ void altitude_profile(int32_t item, float from, float to) {
 void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
   bench::WorkDir work("runs");
   SET_CONST();
-  Idebug = 1;
+  const auto program = std::make_unique<ProgramState>();
+  program->run.Idebug = 1;
   gui::scripted::run_as_program([&] {
-    open_debug_trace();
+    open_debug_trace(program->run.Idebug);
     for (auto _ : state) {
       settings();
       needed_markers();
       MOVE_VARIABLE();
-      if (run_model(false) != RunOutcome::completed) state.SkipWithError("run abandoned");
+      if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
     }
     close_unit(120);
   });

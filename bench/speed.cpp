@@ -24,12 +24,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/default_settings.h"
 #include "app/main_qor_win.h"
 #include "app/run.h"
+#if __has_include("app/program_state.h")
+#include "app/program_state.h"
+#define QOR_PROGRAM_STATE 1  // the program's state is an object that a run takes
+#else
 #include "app/run_values.h"
+#endif
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
 #include "core/settings.h"
@@ -38,13 +44,13 @@
 #include "dialogs/dialog1_memory.h"
 #include "dialogs/dialog2_ids.h"
 #include "dialogs/updatedialog1.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -137,20 +143,29 @@ void whole_runs(benchmark::State& state, const std::string& name, int threads, c
   WorkDir work;
   Threads t(threads);
   SET_CONST();
+#ifdef QOR_PROGRAM_STATE
+  const auto program = std::make_unique<ProgramState>();
+  program->run.Idebug = 1;
+  const auto open_trace = [&] { open_debug_trace(program->run.Idebug); };
+  const auto run = [&] { return run_model(*program, false); };
+#else
   Idebug = 1;
+  const auto open_trace = [] { open_debug_trace(); };
+  const auto run = [] { return run_model(false); };
+#endif
   long points = 0;
   gui::scripted::run_as_program([&] {
-    open_debug_trace();
+    open_trace();
     for (auto _ : state) {
       settings();
       needed_markers();
       MOVE_VARIABLE();
-      if (run_model(false) != RunOutcome::completed) state.SkipWithError("run abandoned");
+      if (run() != RunOutcome::completed) state.SkipWithError("run abandoned");
       state.PauseTiming();
       points = result_lines();
       close_unit(120);  // a trace of one run at a time
       keep_files(name);
-      open_debug_trace();
+      open_trace();
       state.ResumeTiming();
     }
     close_unit(120);
@@ -189,7 +204,9 @@ void BM_WholeProgram(benchmark::State& state) {
   WorkDir work;
   Threads t(0);
   for (auto _ : state) {
+#ifndef QOR_PROGRAM_STATE  // else each program makes its own state
     MAIN_STATE = MainState{};
+#endif
     DIALOG1_MEMORY = Dialog1Memory{};
     UPDATEDIALOG1_MEMORY = Update1Memory{};
     QTF_IMPORT = QtfImportState{};

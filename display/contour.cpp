@@ -16,9 +16,6 @@ namespace qor {
 
 namespace {
 
-Array1<ContourWindow, 3> CONTOUR{};  // per graph window, for the whole run
-Text<2> SCAN_ORDER;                  // shared by the three windows
-
 constexpr float LINE_START_VALUE = -9999.0f;
 constexpr int16_t ROW_START = -9999, COL_START = 9999;
 constexpr int NO_LEVEL = 99;           // "previous crossing" of no level
@@ -53,7 +50,7 @@ int first_level_between(const ContourWindow& cw, float lo, float hi) {
 }
 
 // Set-up at the first point: level step, rounded range, levels.
-void set_up(ContourWindow& cw, int w, float& VMIN, float& VMAX) {
+void set_up(ContourWindow& cw, Text<2>& SCAN_ORDER, int w, float& VMIN, float& VMAX) {
   float step = TICKSTEPS(TICKSTEPS.size());
   for (float s : TICKSTEPS)
     if (std::trunc((VMAX - VMIN) / s) <= static_cast<float>(MAX_LEVEL_INTERVALS)) {
@@ -128,6 +125,7 @@ void line_to(Point16 q) { gui::lineto(q.x, q.y); }
 // Drawing state of one call: the window, its range and where to put "*".
 struct Pen {
   ContourWindow& cw;
+  const PlotFrame& f;
   float vmin, vmax;
 
   void colour_of(float level) const { gui::set_color_rgb(palette_rgb(colour_index(level, vmin, vmax))); }
@@ -137,7 +135,6 @@ struct Pen {
   // edges. The pen goes back to the segment's end, where the polyline
   // continues.
   void star(int n, int px, int y_margin, int16_t x, int16_t y) const {
-    const PlotFrame& f = PLOTFRAME;
     if (cw.STAR_LEVEL != 0 || n != cw.NLEVELS / 2) return;
     if (px <= f.FRAME_LEFT + STAR_MARGIN || y_margin >= f.FRAME_BOTTOM - STAR_MARGIN) return;
     gui::set_color_rgb(RGB_BLACK);
@@ -177,10 +174,9 @@ struct Pen {
 
 // Column mode: finishing the column at px, drawing it against the previous
 // one, hand-over. Returns nothing; the line buffer is cleared by the caller.
-void finish_column(const Pen& pen, int w, float X, int16_t px, const ContourGrid& grid) {
+void finish_column(const Pen& pen, const PlotAxes& s, int w, float X, int16_t px, const ContourGrid& grid) {
   ContourWindow& cw = pen.cw;
-  const PlotFrame& f = PLOTFRAME;
-  const Settings& s = SETTINGS;
+  const PlotFrame& f = pen.f;
   const int top = f.FRAME_TOP, last = f.FRAME_BOTTOM - f.FRAME_TOP;
   std::span<float> cur(cw.CUR_LINE.data(), static_cast<std::size_t>(last + 1));
   std::span<float> prev(cw.PREV_LINE.data(), static_cast<std::size_t>(last + 1));
@@ -258,11 +254,11 @@ void finish_column(const Pen& pen, int w, float X, int16_t px, const ContourGrid
   cw.PEAK_ROW = peak_row;
 }
 
-// Row mode: finishing the row at py, drawing it against the previous one,
-// hand-over.
-void finish_row(const Pen& pen, float Y, int16_t py) {
+// Row mode: finishing the row at py, whose last grid point lies at column
+// end_col, drawing it against the previous one, hand-over.
+void finish_row(const Pen& pen, const PlotAxes& axes, float Y, int16_t py, int16_t end_col) {
   ContourWindow& cw = pen.cw;
-  const PlotFrame& f = PLOTFRAME;
+  const PlotFrame& f = pen.f;
   const int left = f.FRAME_LEFT, last = f.FRAME_RIGHT - f.FRAME_LEFT;
   std::span<float> cur(cw.CUR_LINE.data(), static_cast<std::size_t>(last + 1));
   std::span<float> prev(cw.PREV_LINE.data(), static_cast<std::size_t>(last + 1));
@@ -270,15 +266,16 @@ void finish_row(const Pen& pen, float Y, int16_t py) {
   const int px = left + linear_fill(cur, last);
   for (int k = 0; k < last; ++k) snap_pair(cw, cur, k);
 
-  if (Y != SETTINGS.V2_START) {
+  if (Y != axes.V2_START) {
     const int16_t y0 = cw.PREV_ROW_Y;
     int pl = NO_LEVEL;
-    for (int k = 0; k <= last; ++k) {
+    // Columns beyond the grid's last one (a grid that ends short of the
+    // frame's right edge) hold no crossing; within the grid every column
+    // takes part, a gap (0.0) too.
+    for (int k = 0; k <= end_col - left; ++k) {
       const int16_t col = static_cast<int16_t>(left + k);
       const float c = cur[k], p = prev[k];
-      // Columns that neither row reached (a grid that ends short of the
-      // frame's right edge) hold no crossing.
-      const int n = c == 0.0f && p == 0.0f ? 0 : first_level_between(cw, std::min(p, c), std::max(p, c));
+      const int n = first_level_between(cw, std::min(p, c), std::max(p, c));
       if (n == 0) {
         pl = NO_LEVEL;
         continue;
@@ -295,8 +292,7 @@ void finish_row(const Pen& pen, float Y, int16_t py) {
 
 // Colour bar to the right of the frame, 256 rows up from ORIGIN_Y, with
 // the level ticks and labels, then the title's name and unit parts.
-void colour_bar(ContourWindow& cw, int w, float vmax, const Text<45>& title) {
-  const PlotFrame& f = PLOTFRAME;
+void colour_bar(ContourWindow& cw, const PlotFrame& f, int w, float vmax, const Text<45>& title) {
   const int16_t bx = static_cast<int16_t>(f.FRAME_RIGHT + 20);
   int16_t by = f.ORIGIN_Y;
   for (int n = 1; n <= cw.NLEVELS; ++n) cw.BAR_INDEX(n) = colour_index(cw.LEVELS(n), cw.LEVELS(1), cw.LEVELS(cw.NLEVELS));
@@ -329,9 +325,6 @@ void colour_bar(ContourWindow& cw, int w, float vmax, const Text<45>& title) {
 
 }  // namespace
 
-const ContourWindow& contour_window(int w) { return CONTOUR(w); }
-const Text<2>& contour_scan_order() { return SCAN_ORDER; }
-
 std::string contour_bar_label(float level, float vmax, float step) {
   std::string field;
   const auto whole = [&](int width) { return fmt::edit_i(static_cast<std::int64_t>(std::trunc(level)), width, -1); };
@@ -356,20 +349,22 @@ std::string contour_bar_label(float level, float vmax, float step) {
   return field;
 }
 
-void PLOT2(float X, float Y, float V, float& VMIN, float& VMAX, const Text<45>& TITLE, const ContourGrid& grid) {
+void PLOT2(ContourState& contours, const PlotFrame& PLOTFRAME, const PlotAxes& axes, float X, float Y, float V,
+           float& VMIN, float& VMAX, const Text<45>& TITLE, const ContourGrid& grid) {
   const int w = graph_window();
   if (w == 0) return;
   if ((VMIN == 0.0f && VMAX == 0.0f) || VMIN > VMAX) return;
-  ContourWindow& cw = CONTOUR(w);
-  const Settings& s = SETTINGS;
+  ContourWindow& cw = contours.CONTOUR(w);
+  Text<2>& SCAN_ORDER = contours.SCAN_ORDER;
+  const PlotAxes& s = axes;
   const PlotFrame& f = PLOTFRAME;
 
-  if (X == s.V1_START && Y == s.V2_START) set_up(cw, w, VMIN, VMAX);
+  if (X == s.V1_START && Y == s.V2_START) set_up(cw, SCAN_ORDER, w, VMIN, VMAX);
   if (SCAN_ORDER.blank()) SCAN_ORDER = grid.column_mode ? "XY" : "YX";
 
   const int16_t px = pixel((X - s.V1_START) * f.XSCALE(w) + static_cast<float>(f.ORIGIN_X), f.FRAME_LEFT, f.FRAME_RIGHT);
   const int16_t py = pixel(static_cast<float>(f.ORIGIN_Y) - (Y - s.V2_START) * f.YSCALE(w), f.FRAME_TOP, f.FRAME_BOTTOM);
-  const Pen pen{cw, VMIN, VMAX};
+  const Pen pen{cw, f, VMIN, VMAX};
 
   if (SCAN_ORDER == "XY") {
     cw.CUR_LINE[static_cast<std::size_t>(py - f.FRAME_TOP)] = V;
@@ -383,7 +378,7 @@ void PLOT2(float X, float Y, float V, float& VMIN, float& VMAX, const Text<45>& 
     cw.LAST_VALUE = V;
     cw.LAST_ROW = py;
     if (!(std::fabs(Y - grid.last_y) < 0.0001f)) return;
-    finish_column(pen, w, X, px, grid);
+    finish_column(pen, s, w, X, px, grid);
   } else {
     cw.CUR_LINE[static_cast<std::size_t>(px - f.FRAME_LEFT)] = V;
     if (px >= cw.LAST_COL + 2) {
@@ -395,11 +390,11 @@ void PLOT2(float X, float Y, float V, float& VMIN, float& VMAX, const Text<45>& 
     cw.LAST_VALUE = V;
     cw.LAST_COL = px;
     if (!(std::fabs(X - grid.last_x) < 0.0001f)) return;
-    finish_row(pen, Y, py);
+    finish_row(pen, s, Y, py, px);
   }
 
   cw.CUR_LINE.fill(0.0f);
-  if (std::fabs(X - grid.last_x) <= 0.01f && std::fabs(Y - grid.last_y) <= 0.01f) colour_bar(cw, w, VMAX, TITLE);
+  if (std::fabs(X - grid.last_x) <= 0.01f && std::fabs(Y - grid.last_y) <= 0.01f) colour_bar(cw, f, w, VMAX, TITLE);
 }
 
 }  // namespace qor

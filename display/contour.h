@@ -9,20 +9,23 @@
 //
 // The frame (COORD or LOGCOORD) is drawn before the first call, in the same
 // window, which is active at every call (window W = unit - 120). State is
-// kept per window for the whole program run; a call whose X and Y are
-// exactly V1_START and V2_START starts a new contour in that window.
+// kept per window for the whole program run (ContourState); a call whose X
+// and Y are exactly V1_START and V2_START of the run's axes starts a new
+// contour in that window.
 //
 // The driver fills a ContourGrid once a run (app/contour_grid.h) and passes
 // it to every call:
 //
-//   const ContourGrid grid = contour_grid_of_run();
-//   PLOT2(POINTOUT.XVAR1, POINTOUT.XVAR2, RESULTS(1), VMIN(1), VMAX(1), TOPIC1, grid);
+//   const ContourGrid grid = contour_grid_of_run(rv);
+//   PLOT2(display.contours, display.PLOTFRAME, plot_axes(SETTINGS), POINTOUT.XVAR1, POINTOUT.XVAR2,
+//         RESULTS(1), VMIN(1), VMAX(1), TOPIC1, grid);
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "display/plotframe.h"
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 
@@ -60,16 +63,18 @@ struct ContourWindow {
   int16_t PREV_ROW_Y;                             // row mode: row of the previous row
 };
 
-// State of window W = 1..3, read-only (for the tests and the bench).
-const ContourWindow& contour_window(int w);
-// "XY" column mode, "YX" row mode, blank before the first decision.
-const Text<2>& contour_scan_order();
+// What the contours keep for the program run.
+struct ContourState {
+  Array1<ContourWindow, 3> CONTOUR{};  // graph windows W = 1..3
+  Text<2> SCAN_ORDER;  // "XY" column mode, "YX" row mode, blank before the first decision
+};
 
 // One grid point. X, Y: values of plot variables 1 and 2; V: the topic's
 // value (NO_RESULT for a missing one, 0.0 counts as no value); VMIN, VMAX:
 // the run's range of the topic, rounded in place at the first point; TITLE:
 // the topic's title, name and unit part drawn under the colour bar.
-void PLOT2(float X, float Y, float V, float& VMIN, float& VMAX, const Text<45>& TITLE, const ContourGrid& grid);
+void PLOT2(ContourState& contours, const PlotFrame& PLOTFRAME, const PlotAxes& axes, float X, float Y, float V,
+           float& VMIN, float& VMAX, const Text<45>& TITLE, const ContourGrid& grid);
 
 // Colour bar label of a level: 7 characters, fixed point, integer or
 // exponent form by VMAX and the level step (".125E+6", "0.20E+6", "  12").

@@ -49,14 +49,12 @@ bool usable_step(float step) { return std::isfinite(step) && step > 0.0f; }
 
 // Axis set-up: altitude caps, the rounded value range, the profile's exchange
 // of the axes, the sweep steps and the scales of window W.
-Axes set_up_axes(int W, const Text<45>& title, float& vmin, float& vmax) {
-  Settings& s = SETTINGS;
-  PlotFrame& f = PLOTFRAME;
+Axes set_up_axes(PlotFrame& f, PlotAxes& s, int W, const Text<45>& title, float& vmin, float& vmax) {
   Axes a;
   const float cap = axes::altitude_cap(W);
   if (s.VAR1NAME == names::ALTITUDE) axes::cap_axis_end(s.V1_START, s.V1_END, cap);
   if (s.VAR2NAME == names::ALTITUDE) axes::cap_axis_end(s.V2_START, s.V2_END, cap);
-  if (s.PLOT_TYPE == 1) {
+  if (SETTINGS.PLOT_TYPE == 1) {
     const float value_step = axes::round_value_range(vmin, vmax, W);
     if (s.VAR1NAME == names::ALTITUDE) {
       a.profile = true;
@@ -97,9 +95,7 @@ void axis_title_at(int x, int y, int16_t direction, Text<45>& name) {
   gui::set_font(frame::FONT_TEXT);
 }
 
-void horizontal_axis(int W, const Axes& a) {
-  Settings& s = SETTINGS;
-  const PlotFrame& f = PLOTFRAME;
+void horizontal_axis(const PlotFrame& f, PlotAxes& s, int W, const Axes& a) {
   const float step = a.x_step, xscale = f.XSCALE(W);
   const axes::Label ends = a.profile ? axes::Label::value_ends : axes::Label::sweep_ends;
   const int label_y = f.ORIGIN_Y + LABEL_BELOW_AXIS;
@@ -130,11 +126,9 @@ void horizontal_axis(int W, const Axes& a) {
   axis_title_at(f.ORIGIN_X + (end_x - f.FRAME_LEFT) / 4, f.ORIGIN_Y + AXIS_TITLE_BELOW, HORIZONTAL, s.VAR1NAME);
 }
 
-void vertical_axis(int W, const Axes& a) {
-  Settings& s = SETTINGS;
-  const PlotFrame& f = PLOTFRAME;
+void vertical_axis(const PlotFrame& f, PlotAxes& s, int W, const Axes& a) {
   const float step = a.y_step, yscale = f.YSCALE(W);
-  const axes::Label form = s.PLOT_TYPE == 1 ? axes::Label::vertical : axes::Label::vertical_contour;
+  const axes::Label form = SETTINGS.PLOT_TYPE == 1 ? axes::Label::vertical : axes::Label::vertical_contour;
   int smallest_x = f.FRAME_RIGHT;
   auto label_at = [&](float v, int y) {
     const std::string text = axes::label(v, step, form);
@@ -161,28 +155,27 @@ void vertical_axis(int W, const Axes& a) {
 
 }  // namespace
 
-void map_background() { LOAD_WORLDMAP(); }
+void map_background(WorldmapCache& map, const PlotFrame& f, const PlotAxes& axes) { LOAD_WORLDMAP(map, f, axes); }
 
-void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1, const Text<110>& caption2,
-           const Text<110>& caption3) {
+void COORD(PlotFrame& PLOTFRAME, WorldmapCache& map, PlotAxes axes, const Text<45>& title, float& vmin, float& vmax,
+           const Text<110>& caption1, const Text<110>& caption2, const Text<110>& caption3) {
   const int W = frame::window_to_frame(vmin, vmax);
   if (W == 0) return;
-  Settings& s = SETTINGS;
+  PlotAxes& s = axes;
   PlotFrame& f = PLOTFRAME;
-  const frame::SavedAxes saved = frame::SavedAxes::save();
   f.FRAME_LEFT = frame::LEFT;
   f.FRAME_TOP = frame::TOP;
   f.FRAME_RIGHT = frame::LEFT + frame::WIDTH;
   f.FRAME_BOTTOM = frame::TOP + frame::HEIGHT;
 
-  int y = frame::title_block(W, title, caption1, caption2, caption3);
+  int y = frame::title_block(W, s, title, caption1, caption2, caption3);
 
-  if (s.PLOT_TYPE == 0) {
+  if (SETTINGS.PLOT_TYPE == 0) {
     y += SINGLE_POINT_NAME_BELOW;
     f.ORIGIN_X = frame::LEFT;
     f.ORIGIN_Y = pixel(y + SINGLE_POINT_ORIGIN_BELOW);
     text_at(frame::LEFT, y, std::string(trim(title.view())) + "=");
-    frame::panel(W);
+    frame::panel(f, W);
     return;
   }
   if (vmin == 0.0f && vmax == 0.0f) {
@@ -191,22 +184,21 @@ void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& cap
     return;
   }
 
-  const Axes a = set_up_axes(W, title, vmin, vmax);
+  const Axes a = set_up_axes(f, s, W, title, vmin, vmax);
   const int right = pixel(frame::LEFT + f.XSCALE(W) * (s.V1_END - s.V1_START));
   const int bottom = pixel(frame::TOP + f.YSCALE(W) * (s.V2_END - s.V2_START));
 
-  if (s.VAR1NAME == names::LONGITUDE && s.VAR2NAME == names::LATITUDE) map_background();
+  if (s.VAR1NAME == names::LONGITUDE && s.VAR2NAME == names::LATITUDE) map_background(map, f, s);
 
   f.ORIGIN_X = frame::LEFT;
   f.ORIGIN_Y = pixel(bottom);
   frame::border(right, bottom);
 
-  horizontal_axis(W, a);
-  vertical_axis(W, a);
-  frame::legends();
-  saved.restore();
-  frame::panel(W);
-  frame::stamp();
+  horizontal_axis(f, s, W, a);
+  vertical_axis(f, s, W, a);
+  frame::legends(f, s);
+  frame::panel(f, W);
+  frame::stamp(f);
 }
 
 }  // namespace qor

@@ -13,10 +13,6 @@
 
 namespace qor {
 
-PenState PLOT1_PENSTATE{};
-PenState LOGPLOT1_PENSTATE{};
-Array1<int32_t, 2> PLOT1_PRINTED{};
-
 namespace {
 
 using frame::pixel;
@@ -26,8 +22,7 @@ constexpr int COLOURED_CURVES = 6;  // CURVECOLORS entries
 constexpr int16_t VALUE_X = 180, VALUE_Y = 180;  // first value of a single-point run
 constexpr float SMALLEST_LOG_VALUE = 1.0E-6f;    // stands for a value of 0 or less
 
-bool in_frame(int x, int y) {
-  const PlotFrame& f = PLOTFRAME;
+bool in_frame(const PlotFrame& f, int x, int y) {
   return x >= f.FRAME_LEFT && x <= f.FRAME_RIGHT && y >= f.FRAME_TOP && y <= f.FRAME_BOTTOM;
 }
 
@@ -55,7 +50,7 @@ void pen_to(const PenState& p, int i, int32_t K, int16_t x, int16_t y) {
 
 // Single-point run: the value as F10.1 and two blanks, in blue; a group's
 // values (three temperatures, seven ions) follow one another on one line.
-void print_value(int W, float V) {
+void print_value(Array1<int32_t, 2>& PLOT1_PRINTED, int W, float V) {
   const Settings& s = SETTINGS;
   gui::set_font(frame::FONT_TEXT);
   bool first = true;
@@ -78,17 +73,18 @@ void print_value(int W, float V) {
 
 }  // namespace
 
-void PLOT1(float X, int32_t K, float V, float vmin, float vmax) {
+void PLOT1(CurveState& curves, const PlotFrame& PLOTFRAME, const PlotAxes& axes, float X, int32_t K, float V,
+           float vmin, float vmax) {
   const int W = graph_window();
   if (W == 0 || K < 1 || K > CURVES) return;
-  const Settings& s = SETTINGS;
+  const PlotAxes& s = axes;
   const PlotFrame& f = PLOTFRAME;
-  if (s.PLOT_TYPE == 0) {
-    print_value(W, V);
+  if (SETTINGS.PLOT_TYPE == 0) {
+    print_value(curves.PLOT1_PRINTED, W, V);
     return;
   }
   if ((vmin == 0.0f && vmax == 0.0f) || vmin > vmax || K > COLOURED_CURVES) return;
-  PenState& p = PLOT1_PENSTATE;
+  PenState& p = curves.PLOT1_PENSTATE;
   const int i = (W - 1) * CURVES + K;
   if (X == s.V1_START) {
     p.PREVX(i) = 0;
@@ -110,7 +106,7 @@ void PLOT1(float X, int32_t K, float V, float vmin, float vmax) {
   if (y < f.FRAME_TOP) y = f.FRAME_TOP;
   if (y > f.YMAX) y = f.YMAX;
 
-  const bool both_in_frame = in_frame(x, y) && in_frame(p.PREVX(i), p.PREVY(i));
+  const bool both_in_frame = in_frame(f, x, y) && in_frame(f, p.PREVX(i), p.PREVY(i));
   const bool in_range = V >= vmin && V <= vmax;
   if (X < s.V1_END) {
     p.PEN(i) = both_in_frame ? 'L' : 'M';
@@ -132,13 +128,14 @@ void PLOT1(float X, int32_t K, float V, float vmin, float vmax) {
   }
 }
 
-void LOGPLOT1(float H, int32_t K, float& V, float vmin, float vmax) {
+void LOGPLOT1(CurveState& curves, const PlotFrame& PLOTFRAME, const PlotAxes& axes, float H, int32_t K, float& V,
+              float vmin, float vmax) {
   const int W = graph_window();
   if (W == 0 || K < 1 || K > COLOURED_CURVES) return;
   if (vmin == 0.0f && vmax == 0.0f) return;
-  const Settings& s = SETTINGS;
+  const PlotAxes& s = axes;
   const PlotFrame& f = PLOTFRAME;
-  PenState& p = LOGPLOT1_PENSTATE;
+  PenState& p = curves.LOGPLOT1_PENSTATE;
   const int i = (W - 1) * CURVES + K;
   if (H == s.V1_START) {
     p.PREVX(i) = 0;
@@ -148,8 +145,8 @@ void LOGPLOT1(float H, int32_t K, float& V, float vmin, float vmax) {
   const int16_t y = pixel(f.ORIGIN_Y - (H - s.V1_START) * f.YSCALE(W));
   if (V <= 0.0f) V = SMALLEST_LOG_VALUE;
   const int16_t x = pixel(f.ORIGIN_X + (std::log10(V) - std::log10(vmin)) * f.XSCALE(W));
-  if (!in_frame(x, y)) return;  // dropped: the curve bridges to its next point inside
-  p.PEN(i) = in_frame(p.PREVX(i), p.PREVY(i)) ? 'L' : 'M';
+  if (!in_frame(f, x, y)) return;  // dropped: the curve bridges to its next point inside
+  p.PEN(i) = in_frame(f, p.PREVX(i), p.PREVY(i)) ? 'L' : 'M';
   pen_to(p, i, K, x, y);
   p.PREVX(i) = x;
   p.PREVY(i) = y;

@@ -90,24 +90,9 @@ void text_at(int x, int y, std::string_view text) {
   gui::out_gtext(text);
 }
 
-SavedAxes SavedAxes::save() {
-  const Settings& s = SETTINGS;
-  return {s.VAR1NAME, s.VAR2NAME, s.V1_START, s.V1_END, s.V2_START, s.V2_END};
-}
-
-void SavedAxes::restore() const {
-  Settings& s = SETTINGS;
-  s.VAR1NAME = VAR1NAME;
-  s.VAR2NAME = VAR2NAME;
-  s.V1_START = V1_START;
-  s.V1_END = V1_END;
-  s.V2_START = V2_START;
-  s.V2_END = V2_END;
-}
-
-int title_block(int W, const Text<45>& title, const Text<110>& caption1, const Text<110>& caption2,
-                const Text<110>& caption3) {
-  const Settings& s = SETTINGS;
+int title_block(int W, const PlotAxes& axes, const Text<45>& title, const Text<110>& caption1,
+                const Text<110>& caption2, const Text<110>& caption3) {
+  const PlotAxes& s = axes;
   const bool second = !(s.VAR2NAME == names::NONE) && !s.VAR2NAME.blank();
   std::string line = (W == 3 && title == names::ALL_IONS) ? std::string("All ions  ~  ")
                                                            : left_trimmed(title.view()) + "  ~  ";
@@ -154,9 +139,8 @@ void border(int right, int bottom) {
     gui::rectangle(gui::Fill::border, pixel(LEFT - d), pixel(TOP - d), pixel(right + d), pixel(bottom + d));
 }
 
-void legends() {
-  const Settings& s = SETTINGS;
-  const PlotFrame& f = PLOTFRAME;
+void legends(const PlotFrame& f, const PlotAxes& axes) {
+  const PlotAxes& s = axes;
   auto either = [&](std::string_view name) { return s.VAR1NAME == name || s.VAR2NAME == name; };
   struct Legend {
     std::string_view title;
@@ -182,9 +166,8 @@ void legends() {
   }
 }
 
-void panel(int W) {
+void panel(const PlotFrame& f, int W) {
   const Settings& s = SETTINGS;
-  const PlotFrame& f = PLOTFRAME;
   gui::set_font(FONT_TEXT);
   text_at(f.ORIGIN_X, f.ORIGIN_Y + PANEL_BELOW_ORIGIN, "Selected Paramters:");
   const int y = f.ORIGIN_Y + PANEL_RULE_BELOW_ORIGIN;
@@ -218,8 +201,7 @@ void panel(int W) {
   }
 }
 
-void stamp() {
-  const PlotFrame& f = PLOTFRAME;
+void stamp(const PlotFrame& f) {
   gui::set_font(FONT_STAMP);
   text_at(f.FRAME_RIGHT - STAMP_LEFT_OF_RIGHT, f.FRAME_TOP - STAMP_ABOVE_TOP, f.STAMP.view());
   gui::set_font(FONT_PANEL);

@@ -1,14 +1,14 @@
 // The parts that the linear and the logarithmic graph frame draw alike: the
 // title line with its underline and the caption lines, the two texts of an
 // empty range, the legends of the multi-curve graphs, the panel of the
-// selected model parameters and the program stamp; the saving of the
-// plot-variable members of SETTINGS that a frame rewrites while it draws;
-// the fonts and the real-to-pixel conversion of the graph routines.
+// selected model parameters and the program stamp; the fonts and the
+// real-to-pixel conversion of the graph routines.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "display/plotframe.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor::frame {
@@ -29,22 +29,14 @@ int16_t pixel(double v);
 // Moves to (x, y) and draws the text there; the pen ends after it.
 void text_at(int x, int y, std::string_view text);
 
-// The plot-variable members of SETTINGS that a frame rewrites while it
-// draws: names and ranges of variables 1 and 2 (not the steps).
-struct SavedAxes {
-  Text<45> VAR1NAME, VAR2NAME;
-  float V1_START, V1_END, V2_START, V2_END;
-  static SavedAxes save();
-  void restore() const;
-};
-
-// The title line at (180, 20) with its blue underline, then the caption
+// The title line at (180, 20) with its blue underline (the title and the
+// names of the run's plot variables), then the caption
 // lines (caption 1, the two 50-character halves of caption 2, caption 3,
 // the first 100 characters each; blank parts take no line), 20 pixels
 // apart from y = 50. Returns the y of the last line drawn (30 when no
 // caption was drawn).
-int title_block(int W, const Text<45>& title, const Text<110>& caption1, const Text<110>& caption2,
-                const Text<110>& caption3);
+int title_block(int W, const PlotAxes& axes, const Text<45>& title, const Text<110>& caption1,
+                const Text<110>& caption2, const Text<110>& caption3);
 
 // The graph window (1 to 3) that a frame is drawn in, 0 when none is
 // drawn: no graph window is active, or the value range is empty (vmin >
@@ -61,15 +53,16 @@ void all_zero_text(int y);
 // three pixels wide: the line, then one pixel outside and one inside it.
 void border(int right, int bottom);
 
-// Legends below the frame when variable 1 or 2 is the temperatures' or the
-// all-ions title: a bar of each curve's colour and its name.
-void legends();
+// Legends below the frame when the axis variable 1 or 2 is the
+// temperatures' or the all-ions title: a bar of each curve's colour and its
+// name.
+void legends(const PlotFrame& f, const PlotAxes& axes);
 
 // "Selected Paramters:" 80 pixels below the origin, the rule, and the
 // model choices of window W in the panel font.
-void panel(int W);
+void panel(const PlotFrame& f, int W);
 
 // The program stamp above the frame's right end (then the panel font again).
-void stamp();
+void stamp(const PlotFrame& f);
 
 }  // namespace qor::frame

@@ -15,7 +15,7 @@ constexpr int32_t ROWS_RESERVED = 10;
 constexpr int32_t SMALL_SCREEN_MESSAGE = 501;
 }  // namespace
 
-void GRAPHMODE() {
+void GRAPHMODE(PlotFrame& PLOTFRAME) {
   gui::WindowConfig wc;
   wc.numxpixels = -1;
   wc.numypixels = -1;

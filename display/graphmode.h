@@ -5,8 +5,10 @@
 // through the bound message handler (core/message.h).
 #pragma once
 
+#include "display/plotframe.h"
+
 namespace qor {
 
-void GRAPHMODE();
+void GRAPHMODE(PlotFrame& PLOTFRAME);
 
 }  // namespace qor

@@ -112,8 +112,7 @@ std::string four_columns(float v) {
 
 // A decade label at x: " 1", "10" or "0.1", or "10" with the exponent in
 // the small font.
-void decade_label(int x, float value, int exponent, bool plain) {
-  const PlotFrame& f = PLOTFRAME;
+void decade_label(const PlotFrame& f, int x, float value, int exponent, bool plain) {
   gui::set_color_rgb(RGB_BLACK);
   gui::set_font(frame::FONT_TEXT);
   const int y = f.ORIGIN_Y + DECADE_LABEL_DY;
@@ -131,9 +130,7 @@ void decade_label(int x, float value, int exponent, bool plain) {
 }
 
 // The decade axis; returns the x of the last grid line.
-int decade_axis(int W) {
-  const Settings& s = SETTINGS;
-  const PlotFrame& f = PLOTFRAME;
+int decade_axis(const PlotFrame& f, const PlotAxes& s, int W) {
   const float start = s.V1_START, xscale = f.XSCALE(W);
   const float log_start = std::log10(start);
 
@@ -168,16 +165,14 @@ int decade_axis(int W) {
       }
     }
     const float value = 10.0f * E;
-    decade_label(x, value, static_cast<int>(std::trunc(std::log10(value))), true);
+    decade_label(f, x, value, static_cast<int>(std::trunc(std::log10(value))), true);
     E = value;
     if (E >= s.V1_END - CLOSE) break;
   }
   return x;
 }
 
-void vertical_axis(int W) {
-  Settings& s = SETTINGS;
-  const PlotFrame& f = PLOTFRAME;
+void vertical_axis(const PlotFrame& f, PlotAxes& s, int W) {
   const float yscale = f.YSCALE(W);
   const int x = f.ORIGIN_X + VERTICAL_LABEL_DX;
   gui::set_color_rgb(RGB_BLACK);
@@ -202,19 +197,18 @@ void vertical_axis(int W) {
 
   gui::set_text_direction(UPWARDS);
   gui::set_font(frame::FONT_AXIS);
-  text_at(f.ORIGIN_X + VERTICAL_TITLE_DX, f.ORIGIN_Y, trim_right(axes::axis_title(s.VAR2NAME, s.JMAG)));
+  text_at(f.ORIGIN_X + VERTICAL_TITLE_DX, f.ORIGIN_Y, trim_right(axes::axis_title(s.VAR2NAME, SETTINGS.JMAG)));
   gui::set_text_direction(HORIZONTAL);
   gui::set_font(frame::FONT_TEXT);
 }
 
 // An unlabelled bar of the 256 palette colours, index 1 at the bottom.
-void colour_bar() {
-  const PlotFrame& f = PLOTFRAME;
+void colour_bar(const PlotFrame& f, int32_t (*bar_colour)(int I)) {
   const int bx = f.FRAME_RIGHT + BAR_GAP;
   gui::rectangle(gui::Fill::border, pixel(bx), f.ORIGIN_Y, pixel(bx + BAR_WIDTH), f.FRAME_TOP);
   int by = f.ORIGIN_Y;
   for (int I = 1; I <= PALETTE_SIZE; ++I) {
-    gui::set_color_rgb(colour_bar_colour(I));
+    gui::set_color_rgb(bar_colour(I));
     gui::rectangle(gui::Fill::interior, pixel(bx), pixel(by), pixel(bx + BAR_WIDTH), pixel(by - 1));
     by -= 1;
   }
@@ -223,24 +217,23 @@ void colour_bar() {
 
 }  // namespace
 
-int32_t (*colour_bar_colour)(int I) = palette_rgb;
-
-void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
-              const Text<110>& caption2, const Text<110>& caption3) {
+void LOGCOORD(PlotFrame& PLOTFRAME, PlotAxes axes, const Text<45>& title, float& vmin, float& vmax,
+              const Text<110>& caption1, const Text<110>& caption2, const Text<110>& caption3,
+              int32_t (*bar_colour)(int I)) {
   const int W = frame::window_to_frame(vmin, vmax);
   if (W == 0) return;
-  Settings& s = SETTINGS;
+  const Settings& settings = SETTINGS;
+  PlotAxes& s = axes;
   PlotFrame& f = PLOTFRAME;
-  const frame::SavedAxes saved = frame::SavedAxes::save();
   f.FRAME_LEFT = frame::LEFT;
   f.FRAME_TOP = frame::TOP;
-  const int y = frame::title_block(W, title, caption1, caption2, caption3);
+  const int y = frame::title_block(W, s, title, caption1, caption2, caption3);
   if (vmin == 0.0f && vmax == 0.0f) {
     frame::all_zero_text(y);
     return;
   }
 
-  if (W == 3 && s.TOPIC_TYPE(3) <= 7) {
+  if (W == 3 && settings.TOPIC_TYPE(3) <= 7) {
     ion_decades(vmin, vmax);
   } else {
     density_decades(vmin, vmax);
@@ -267,20 +260,19 @@ void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& 
   f.ORIGIN_Y = pixel(y1);
   frame::border(x1, y1);
 
-  const int last_x = decade_axis(W);
+  const int last_x = decade_axis(f, s, W);
   gui::set_color_rgb(RGB_BLACK);
   gui::set_text_direction(HORIZONTAL);
   gui::set_font(frame::FONT_AXIS);
   text_at(f.ORIGIN_X + (last_x - f.FRAME_LEFT) / 4, f.ORIGIN_Y + AXIS_TITLE_BELOW,
-          trim_right(axes::axis_title(s.VAR1NAME, s.JMAG)));
+          trim_right(axes::axis_title(s.VAR1NAME, settings.JMAG)));
   gui::set_font(frame::FONT_TEXT);
 
-  vertical_axis(W);
-  frame::legends();
-  saved.restore();
-  if (s.PLOT_TYPE != 1) colour_bar();
-  frame::panel(W);
-  frame::stamp();
+  vertical_axis(f, s, W);
+  frame::legends(f, s);
+  if (settings.PLOT_TYPE != 1) colour_bar(f, bar_colour);
+  frame::panel(f, W);
+  frame::stamp(f);
 }
 
 }  // namespace qor

@@ -7,20 +7,22 @@
 //
 // VMIN and VMAX are replaced by the frame's decade bounds. XSCALE(W) is left
 // as pixels per decade, YSCALE(W) as pixels per unit of the swept variable.
-// SETTINGS holds again on return what it held on entry.
+// The axes are the frame's own copy of the run's plot axes (the swept
+// variable goes to the vertical axis, the value to the horizontal one).
 #pragma once
 
 #include <cstdint>
 
+#include "display/palette.h"
+#include "display/plotframe.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor {
 
-void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
-              const Text<110>& caption2, const Text<110>& caption3);
-
-// Colour of entry I (1 to 256) of the colour bar: the contour palette
-// (palette_rgb); a test may put another table in its place.
-extern int32_t (*colour_bar_colour)(int I);
+// bar_colour: the colour of entry I (1 to 256) of the colour bar, the
+// contour palette unless a test gives another table.
+void LOGCOORD(PlotFrame& PLOTFRAME, PlotAxes axes, const Text<45>& title, float& vmin, float& vmax,
+              const Text<110>& caption1, const Text<110>& caption2, const Text<110>& caption3,
+              int32_t (*bar_colour)(int I) = palette_rgb);
 
 }  // namespace qor

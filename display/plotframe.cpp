@@ -4,8 +4,6 @@
 
 namespace qor {
 
-PlotFrame PLOTFRAME{};
-
 const Array1<int32_t, 6> CURVECOLORS{{0xFF0000, 0x0000FF, 0xFF00FF, 0x00FF00, 0xFFFF00, 0x00FFFF}};
 
 namespace {
@@ -13,6 +11,10 @@ constexpr int FIRST_GRAPH_UNIT = 121;
 constexpr int LAST_GRAPH_UNIT = 123;
 constexpr int GRAPH_UNIT_BASE = 120;  // W = unit - 120
 }  // namespace
+
+PlotAxes plot_axes(const Settings& s) {
+  return {s.VAR1NAME, s.VAR2NAME, s.V1_START, s.V1_END, s.V2_START, s.V2_END};
+}
 
 int graph_window() {
   const int unit = gui::get_active_unit();

@@ -1,6 +1,7 @@
 // PLOTFRAME: the display state shared by the screen set-up, the frame
 // routines, the curve and contour routines, the world-map background and
-// the driver. One instance for the program run, zero-filled at start.
+// the driver. One instance for the program run (DisplayState, display/
+// display_state.h), zero-filled at start.
 //
 // Screen and page: XMAX, YMAX = screen width, height in pixels less 1
 // (GRAPHMODE); NROWS = text lines of a data-table page = (YMAX + 1)/16 - 10.
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 
+#include "core/settings.h"
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 
@@ -33,7 +35,15 @@ struct PlotFrame {
   Array1<float, 3> YSCALE;  // pixels per unit, window W
   Text<16> STAMP;        // "QOR_2001_WINDOWS", set by the driver
 };
-extern PlotFrame PLOTFRAME;
+
+// The two plot variables of the run as the graph routines read them: names
+// and ranges (not the steps). A frame draws its axes from its own copy, so
+// what it rewrites for its axes reaches no one else.
+struct PlotAxes {
+  Text<45> VAR1NAME, VAR2NAME;
+  float V1_START, V1_END, V2_START, V2_END;
+};
+PlotAxes plot_axes(const Settings& s);
 
 // Colours, 0x00BBGGRR.
 inline constexpr int32_t RGB_BLACK = 0x000000;

@@ -10,21 +10,11 @@
 
 namespace qor {
 
-WorldmapCache WORLDMAP_CACHE{};
-
 namespace {
 
 constexpr int FRAME_COLS = 600, FRAME_ROWS = 400;  // frame pixels the map covers
+static_assert(FRAME_COLS * FRAME_ROWS == MAP_FRAME_PIXELS);
 constexpr int32_t CELL_GREY = 1;                   // raster value drawn light grey
-
-// LOAD_WORLDMAP's work storage for the whole run: the cut-out window,
-// resampled in place, and the arrays of the one set-pixels call.
-std::array<uint8_t, MAP_CELLS> MAPWORK;
-struct MapPixels {
-  std::array<int16_t, FRAME_COLS * FRAME_ROWS> x, y;
-  std::array<int32_t, FRAME_COLS * FRAME_ROWS> rgb;
-};
-MapPixels MAPPIXELS;
 
 const char* raster_file(int32_t jmag) { return jmag == 0 ? "WORLDMAP.BIN" : "WORLDMAP_MAG.BIN"; }
 int raster_slot(int32_t jmag) { return jmag == 0 ? 1 : 2; }  // index of MAPERR
@@ -67,13 +57,13 @@ void resample(int n, float f, int limit, Copy copy, Clear clear) {
 
 }  // namespace
 
-void reset_worldmap_cache() {
+void reset_worldmap_cache(WorldmapCache& WORLDMAP_CACHE) {
   WORLDMAP_CACHE.MAPLOADED = false;
   WORLDMAP_CACHE.MAPJMAG = 0;
   WORLDMAP_CACHE.MAPERR = {{false, false}};
 }
 
-void READ_MAPDATA() {
+void READ_MAPDATA(WorldmapCache& WORLDMAP_CACHE) {
   WorldmapCache& m = WORLDMAP_CACHE;
   const int32_t jmag = SETTINGS.JMAG == 0 ? 0 : 1;
   bool& failed = m.MAPERR(raster_slot(jmag));
@@ -144,19 +134,20 @@ bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start,
   return true;
 }
 
-void LOAD_WORLDMAP() {
+void LOAD_WORLDMAP(WorldmapCache& WORLDMAP_CACHE, const PlotFrame& PLOTFRAME, const PlotAxes& axes) {
   WorldmapCache& m = WORLDMAP_CACHE;
   const int32_t jmag = SETTINGS.JMAG == 0 ? 0 : 1;
   if (m.MAPERR(raster_slot(jmag))) return;
   if (!m.MAPLOADED || m.MAPJMAG != jmag) {
-    READ_MAPDATA();
+    READ_MAPDATA(m);
     if (m.MAPERR(raster_slot(jmag))) return;
   }
-  const Settings& s = SETTINGS;
-  if (!cut_map_window(m.MAPRASTER, s.V1_START, s.V1_END, s.V2_START, s.V2_END, MAPWORK)) return;
+  const PlotAxes& s = axes;
+  if (!cut_map_window(m.MAPRASTER, s.V1_START, s.V1_END, s.V2_START, s.V2_END, m.MAPWORK)) return;
 
   const PlotFrame& f = PLOTFRAME;
-  Grid w{MAPWORK};
+  WorldmapCache::MapPixels& MAPPIXELS = m.MAPPIXELS;
+  Grid w{m.MAPWORK};
   std::size_t n = 0;
   for (int r = 1; r <= FRAME_ROWS; ++r)
     for (int c = 1; c <= FRAME_COLS; ++c, ++n) {

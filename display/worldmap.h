@@ -16,13 +16,14 @@
 // border is drawn, for a contour of longitude (plot variable 1) and
 // latitude (plot variable 2):
 //
-//   if (s.VAR1NAME == "LONGITUDE (Deg)" && s.VAR2NAME == "LATITUDE (Deg)") LOAD_WORLDMAP();
+//   if (s.VAR1NAME == "LONGITUDE (Deg)" && s.VAR2NAME == "LATITUDE (Deg)") LOAD_WORLDMAP(map, f, s);
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "display/plotframe.h"
 #include "platform/io/array1.h"
 
 namespace qor {
@@ -31,32 +32,40 @@ inline constexpr int MAP_RASTER_COLS = 2400;  // 0.15 deg each, from 180 W going
 inline constexpr int MAP_RASTER_ROWS = 1600;     // 0.1125 deg each, from 90 N going south
 inline constexpr int MAP_CELLS = MAP_RASTER_COLS * MAP_RASTER_ROWS;  // 3,840,000 bytes a file
 inline constexpr int32_t MAP_UNIT = 1;
+inline constexpr int MAP_FRAME_PIXELS = 600 * 400;  // frame pixels the map covers
 
 // The loaded raster and its state, for the whole program run. Which raster
 // MAPRASTER holds is remembered (MAPJMAG), so a graph in the other
 // coordinate system reads its own file; a failure is marked per raster
 // (MAPERR(JMAG + 1)), so a missing geomagnetic file does not hide the
 // geographic map.
+// With it LOAD_WORLDMAP's work storage: the cut-out window, resampled in
+// place (MAPWORK), and the arrays of its one set-pixels call (MAPPIXELS).
 struct WorldmapCache {
   std::array<uint8_t, MAP_CELLS> MAPRASTER;  // cell (c, r) at (r - 1) x 2400 + (c - 1)
   bool MAPLOADED;            // MAPRASTER holds the raster of MAPJMAG
   int32_t MAPJMAG;           // 0 geographic, 1 geomagnetic
   Array1<bool, 2> MAPERR;    // opening or reading failed: (1) geographic, (2) geomagnetic
+  std::array<uint8_t, MAP_CELLS> MAPWORK;
+  struct MapPixels {
+    std::array<int16_t, MAP_FRAME_PIXELS> x, y;
+    std::array<int32_t, MAP_FRAME_PIXELS> rgb;
+  } MAPPIXELS;
 };
-extern WorldmapCache WORLDMAP_CACHE;
 
 // Start-up reset (the driver, once): nothing loaded, no failure.
-void reset_worldmap_cache();
+void reset_worldmap_cache(WorldmapCache& WORLDMAP_CACHE);
 
-// Reads the raster JMAG names into MAPRASTER. Missing, unreadable or short
-// file: MAPERR of that raster set, MAPLOADED false, nothing reported.
-void READ_MAPDATA();
+// Reads the raster JMAG (of SETTINGS) names into MAPRASTER. Missing,
+// unreadable or short file: MAPERR of that raster set, MAPLOADED false,
+// nothing reported.
+void READ_MAPDATA(WorldmapCache& WORLDMAP_CACHE);
 
 // Draws the map background of the frame for the longitude range V1_START
 // .. V1_END (-180 to 180 or 0 to 360 deg) and the latitude range V2_START
-// .. V2_END of SETTINGS, at FRAME_LEFT + 1 .. FRAME_LEFT + 600 and
+// .. V2_END of the frame's axes, at FRAME_LEFT + 1 .. FRAME_LEFT + 600 and
 // FRAME_TOP + 1 .. FRAME_TOP + 400. Without a raster: nothing drawn.
-void LOAD_WORLDMAP();
+void LOAD_WORLDMAP(WorldmapCache& WORLDMAP_CACHE, const PlotFrame& PLOTFRAME, const PlotAxes& axes);
 
 // The work grid of the map (2400 x 1600, column index fastest) after the
 // cut and resampling; its first 600 columns of the first 400 rows are the

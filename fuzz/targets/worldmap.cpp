@@ -15,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::enter_work_dir();
   fuzz::put_file("WORLDMAP.BIN", data, size);
   SETTINGS.JMAG = 0;
-  reset_worldmap_cache();
-  READ_MAPDATA();
+  static auto map = std::make_unique<WorldmapCache>();
+  reset_worldmap_cache(*map);
+  READ_MAPDATA(*map);
   float range[4] = {0.0f, 360.0f, -90.0f, 90.0f};  // lon start, end, lat start, end
   std::memcpy(range, data, std::min(size, sizeof range));
   static auto work = std::make_unique<std::array<uint8_t, MAP_CELLS>>();
-  cut_map_window(WORLDMAP_CACHE.MAPRASTER, range[0], range[1], range[2], range[3], *work);
+  cut_map_window(map->MAPRASTER, range[0], range[1], range[2], range[3], *work);
   return 0;
 }

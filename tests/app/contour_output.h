@@ -13,16 +13,17 @@
 
 namespace qor::testing_contour {
 
-inline void draw_contours_into_window_1(ContourGrid& grid) {
-  graph_output.open_windows = [&grid](const Settings&) {
-    grid = contour_grid_of_run();
+inline void draw_contours_into_window_1(ContourGrid& grid, GraphOutput& graphs) {
+  graphs.open_windows = [&grid](RunValues& rv, DisplayState& display, const Settings&) {
+    grid = contour_grid_of_run(rv);
     open_graph_window(1);
-    contour_frame(1);
+    contour_frame(display, 1);
   };
-  graph_output.plot_line = [&grid](const Settings&) {
-    if (VMAX(1) < VMIN(1)) return;
+  graphs.plot_line = [&grid](RunValues& rv, DisplayState& display, const Settings& s) {
+    if (rv.VMAX(1) < rv.VMIN(1)) return;
     gui::set_active_unit(121);
-    PLOT2(POINTOUT.XVAR1, POINTOUT.XVAR2, POINTOUT.RESULTS(1), VMIN(1), VMAX(1), TOPIC1, grid);
+    PointOut& p = rv.POINTOUT;
+    PLOT2(display.contours, display.PLOTFRAME, plot_axes(s), p.XVAR1, p.XVAR2, p.RESULTS(1), rv.VMIN(1), rv.VMAX(1), rv.TOPIC1, grid);
   };
 }
 

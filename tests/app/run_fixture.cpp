@@ -5,16 +5,15 @@
 #include <fstream>
 
 #include "app/default_settings.h"
-#include "app/run_values.h"
 #include "core/settings.h"
 #include "dialogs/error_messages.h"
 #include "display/plotframe.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 
@@ -52,8 +51,9 @@ void RunTest::SetUp() {
   fs::current_path(dir_);
   SET_CONST();
   default_run_settings();
-  PLOTFRAME.NROWS = 54;
-  Idebug = 1;
+  program_ = std::make_unique<ProgramState>();
+  program_->display.PLOTFRAME.NROWS = 54;
+  program_->run.Idebug = 1;
 }
 
 void RunTest::TearDown() {
@@ -91,11 +91,11 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
                                           .inspect([this](dlg::Dialog& d) { dlg::get_char(d, 1080, shown_message_); })
                                           .press(1));
     if (before) before();
-    open_debug_trace();
+    open_debug_trace(program_->run.Idebug);
     if (batch_mode_) open_unit(126, "TEMP.OUT", {FileStatus::replace});
     for (int k = 0; k < runs_; ++k) {
       MOVE_VARIABLE();
-      outcome = run_model(batch_mode_);
+      outcome = run_model(*program_, batch_mode_);
     }
     if (after) after();
     close_unit(120);

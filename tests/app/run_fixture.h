@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "app/run.h"
 
 namespace qor::testing_run {
@@ -44,6 +46,10 @@ class RunTest : public ::testing::Test {
   bool batch_mode_ = false;  // the run also writes "TEMP.OUT" (opened on unit 126 by run())
   int runs_ = 1;             // runs of the settings in one program (one debug trace)
   std::string shown_message_;  // text of the error dialog of the last run, if one was shown
+  // The program's state for the runs of one test (made fresh by SetUp).
+  std::unique_ptr<ProgramState> program_;
+  RunValues& run_values() { return program_->run; }
+  DisplayState& display() { return program_->display; }
 
  private:
   std::filesystem::path old_cwd_;

@@ -18,7 +18,6 @@
 #include "display/palette.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
@@ -26,6 +25,7 @@
 #include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -68,7 +68,7 @@ class ContourRun : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     Settings& s = SETTINGS;
     s.PLOT_TYPE = 2;
     s.PLOTTED = true;
@@ -78,11 +78,10 @@ class ContourRun : public RunTest {
     s.MODELTEXT(1) = "CCIR Model";
     s.LTDATE(1) = 0;  // the time is given in UT; local time follows the longitude
     s.LTHOUR = NOT_GIVEN;
-    testing_contour::draw_contours_into_window_1(grid_);
+    testing_contour::draw_contours_into_window_1(grid_, program_->graph_output);
   }
   void TearDown() override {
-    graph_output = {};
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     RunTest::TearDown();
   }
   void variables(const char* v1, float s1, float e1, float st1, const char* v2, float s2, float e2, float st2) {
@@ -114,9 +113,9 @@ class ContourRun : public RunTest {
       for (int x = x0; x <= x1; ++x) n += pick(gui::get_pixel_rgb(static_cast<int16_t>(x), static_cast<int16_t>(y)));
     return n;
   }
-  static bool bar_drawn() {
-    return gui::get_pixel_rgb(815, PLOTFRAME.ORIGIN_Y) == palette_rgb(1) &&
-           gui::get_pixel_rgb(815, static_cast<int16_t>(PLOTFRAME.ORIGIN_Y - 255)) == palette_rgb(256);
+  bool bar_drawn() {
+    return gui::get_pixel_rgb(815, display().PLOTFRAME.ORIGIN_Y) == palette_rgb(1) &&
+           gui::get_pixel_rgb(815, static_cast<int16_t>(display().PLOTFRAME.ORIGIN_Y - 255)) == palette_rgb(256);
   }
   ContourGrid grid_;
 };
@@ -136,7 +135,7 @@ TEST_F(ContourRun, TecOverTheWorldMapTabulatedAndPlotted) {
   std::string page1, page2;
   run_contour([&] {
     ASSERT_TRUE(gui::save_window(121, png("contour_tec_worldmap.png")));
-    EXPECT_EQ(contour_scan_order(), "YX");
+    EXPECT_EQ(display().contours.SCAN_ORDER, "YX");
     EXPECT_TRUE(bar_drawn());
     // Africa (0..30 E, 0..20 N) is land, the middle of the Pacific (170..150 W, 0..20 S) sea.
     const auto grey = [](int32_t c) { return c == RGB_MAP; };
@@ -148,7 +147,7 @@ TEST_F(ContourRun, TecOverTheWorldMapTabulatedAndPlotted) {
     page2 = gui::window_text(2);
   });
   EXPECT_EQ(grid_.last_x, 180.0f);
-  EXPECT_FALSE(WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_FALSE(display().WORLDMAP_CACHE.MAPERR(1));
   EXPECT_NE(page1.find("TEC"), std::string::npos) << page1;  // the run summary on page 1
   EXPECT_NE(page2.find("-180.00"), std::string::npos) << page2;  // result lines from page 2 on
 }
@@ -165,7 +164,7 @@ TEST_F(ContourRun, TecWithoutARasterIsDrawnOnWhite) {
     EXPECT_GT(count(181, 151, 779, 549, [](int32_t c) { return c != RGB_WHITE; }), 1000);  // the contour
     EXPECT_TRUE(bar_drawn());
   });
-  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_TRUE(display().WORLDMAP_CACHE.MAPERR(1));
 }
 
 TEST_F(ContourRun, ElectronDensityOverAltitudeAndLatitude) {
@@ -177,7 +176,7 @@ TEST_F(ContourRun, ElectronDensityOverAltitudeAndLatitude) {
   variables("LATITUDE (Deg)", -60.0f, 60.0f, 30.0f, "ALTITUDE (km)", 50.0f, 2100.0f, 100.0f);
   run_contour([&] {
     ASSERT_TRUE(gui::save_window(121, png("contour_ne_altitude.png")));
-    EXPECT_EQ(contour_scan_order(), "XY");
+    EXPECT_EQ(display().contours.SCAN_ORDER, "XY");
     EXPECT_TRUE(bar_drawn());
     // The peak trace (magenta) lies in the F region, 200 to 500 km.
     const auto row = [](float h) { return 550 - static_cast<int>((h - 50.0f) * 400.0f / 2050.0f); };
@@ -202,7 +201,7 @@ TEST_F(ContourRun, UtSpanOfThirteenHoursAndSunspotNumberInsideLongitude) {
   s.UTHOUR = NOT_GIVEN;
   variables("UT HOUR (hrs)", 0.0f, 13.0f, 1.0f, "LATITUDE (Deg)", -90.0f, 90.0f, 30.0f);
   run_contour([&] {
-    EXPECT_EQ(contour_scan_order(), "YX");
+    EXPECT_EQ(display().contours.SCAN_ORDER, "YX");
     EXPECT_TRUE(bar_drawn());
   });
   EXPECT_FLOAT_EQ(grid_.last_x, 12.9f);
@@ -213,7 +212,7 @@ TEST_F(ContourRun, UtSpanOfThirteenHoursAndSunspotNumberInsideLongitude) {
   s.XLONG = NOT_GIVEN;
   s.SSNin = NOT_GIVEN;
   run_contour([&] {
-    EXPECT_EQ(contour_scan_order(), "XY");
+    EXPECT_EQ(display().contours.SCAN_ORDER, "XY");
     EXPECT_TRUE(bar_drawn());
     // foF2 grows with the sunspot number: more than three levels cross the frame.
     std::set<int32_t> colours;

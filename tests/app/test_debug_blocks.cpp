@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "app/debug_trace.h"
-#include "app/run_values.h"
-#include "model/blocks.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
 
 struct DebugBlocks : ::testing::Test {
-  int32_t saved_idebug = Idebug;
+  DebugTrace trace;
   TimeSeason saved_time = TIME_SEASON;
   void SetUp() override {
-    Idebug = 1;
+    trace.on = true;
     TimeSeason& t = TIME_SEASON;
     t.IYEAR = t.LYEAR = 2000;
     t.MONTH = t.LMONTH = 3;
@@ -30,14 +29,11 @@ struct DebugBlocks : ::testing::Test {
     t.UT = 12.0f;
     t.LT = 12.0f;
   }
-  void TearDown() override {
-    Idebug = saved_idebug;
-    TIME_SEASON = saved_time;
-  }
-  static std::vector<std::string> time_block() {
+  void TearDown() override { TIME_SEASON = saved_time; }
+  std::vector<std::string> time_block() {
     std::vector<std::string> records;
     UnitCapture capture(DEBUG_UNIT, records);
-    debug_time();
+    debug_time(m, trace);
     return records;
   }
 };
@@ -62,7 +58,7 @@ TEST_F(DebugBlocks, TimeBlockFollowsEveryChangeAndRepeatsForTheSameValues) {
 }
 
 TEST_F(DebugBlocks, NothingIsWrittenWithoutTheTrace) {
-  Idebug = 0;
+  trace.on = false;
   EXPECT_TRUE(time_block().empty());
 }
 

@@ -24,7 +24,6 @@
 #include "display/contour.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/model_state.h"
 #include "model/move_variable.h"
@@ -36,6 +35,7 @@
 #include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 namespace {
@@ -60,13 +60,12 @@ class GridThreads : public RunTest {
  protected:
   void TearDown() override {
     unsetenv("QOR_THREADS");
-    graph_output = {};
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     RunTest::TearDown();
   }
 
   // Contours drawn as the program draws them, into graph window 121.
-  void draw_contours() { testing_contour::draw_contours_into_window_1(grid_); }
+  void draw_contours() { testing_contour::draw_contours_into_window_1(grid_, program_->graph_output); }
   ContourGrid grid_;
 
   // The time given in UT, local time following the longitude.
@@ -78,9 +77,9 @@ class GridThreads : public RunTest {
   // The run of `settings` (applied to the defaults) with `threads` threads.
   RunFiles run_with(const char* threads, const std::function<void()>& settings) {
     setenv("QOR_THREADS", threads, 1);
-    program_model_state().reset();
+    ::qor::test_model::state().reset();
     SET_CONST();
-    reset_worldmap_cache();
+    reset_worldmap_cache(display().WORLDMAP_CACHE);
     default_run_settings();
     settings();
     for (const char* f : {"QORLOG.DAT", "QORDEBUG.DAT", "TEMP.OUT", "message.png", "graph.png"}) fs::remove(dir_ / f);
@@ -99,7 +98,7 @@ class GridThreads : public RunTest {
     r.fixed_height = SETTINGS.fixedHEIGHT;
     r.hmF2 = PEAK_PARAMS.hmF2;
     r.rssn = SOLAR_INDEX.RSSN;
-    r.xvar1 = POINTOUT.XVAR1;
+    r.xvar1 = run_values().POINTOUT.XVAR1;
     return r;
   }
 
@@ -298,9 +297,9 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
     gui::scripted::close_frame();
   });
   const auto end = gui::scripted::run_as_program([&] {
-    open_debug_trace();
+    open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
-    run_model(false);
+    run_model(*program_, false);
   });
   closer.join();
   EXPECT_EQ(end, gui::scripted::ProgramEnd::frame_closed);
@@ -342,7 +341,7 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
 
   auto window_after_run = [this](const char* threads) {
     setenv("QOR_THREADS", threads, 1);
-    program_model_state().reset();
+    ::qor::test_model::state().reset();
     SET_CONST();
     default_run_settings();
     SETTINGS.XLAT = NOT_GIVEN;
@@ -350,10 +349,10 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
     variables("LATITUDE (Deg)", -80.0f, 80.0f, 5.0f);
     std::string window, stop;
     const auto end = gui::scripted::run_as_program([&] {
-      open_debug_trace();
+      open_debug_trace(program_->run.Idebug);
       MOVE_VARIABLE();
       try {
-        run_model(false);
+        run_model(*program_, false);
       } catch (const ProgramStop& s) {
         stop = s.request.text;
         window = gui::window_text(gui::MESSAGE_UNIT);
@@ -390,10 +389,10 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
     stop = r.text;
   });
   const auto end = gui::scripted::run_as_program([&] {
-    open_debug_trace();
+    open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
     alive_at_start = grid_workers_alive();
-    run_model(false);
+    run_model(*program_, false);
   });
   set_stop_handler(previous);
   close_all_units();

@@ -8,8 +8,8 @@
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -27,7 +27,9 @@ struct SetupTest : ::testing::Test {
     SETTINGS.TOPIC_TYPE(1) = 1;
     SETTINGS.MODELOPT(5) = 1;
     fix_all_ranges();
+    rv = RunValues{};
   }
+  RunValues rv;
 };
 
 TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
@@ -48,7 +50,7 @@ TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
   EXPECT_EQ(v.a, loop::LATITUDE);
   EXPECT_EQ(v.b, loop::LONGITUDE);
   EXPECT_EQ(v.total, 73 * 73);
-  assign_plot_variables(v);
+  assign_plot_variables(v, rv);
 
   EXPECT_EQ(s.VAR1NAME, "LONGITUDE (Deg)");
   EXPECT_EQ(s.VAR2NAME, "LATITUDE (Deg)");
@@ -58,13 +60,13 @@ TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
   EXPECT_FLOAT_EQ(s.V2_END, 90.0f);
   EXPECT_FLOAT_EQ(s.V1_STEP, 30.0f);  // the longitude's typed step
   EXPECT_FLOAT_EQ(s.V2_STEP, 10.0f);
-  EXPECT_EQ(VAR1CODE, "LO");
-  EXPECT_EQ(VAR2CODE, "LA");
-  EXPECT_EQ(VAR1LOOP, 2);
-  EXPECT_EQ(VAR2LOOP, 1);
-  EXPECT_EQ(HEADLINE(1).view().substr(0, 22), "LONGITUDE  LATITUDE   ");
-  EXPECT_EQ(HEADLINE(2).view().substr(0, 22), "(Deg)      (Deg)      ");
-  EXPECT_EQ(HEADLINE(3).view().substr(0, 22), "---------  ---------  ");
+  EXPECT_EQ(rv.VAR1CODE, "LO");
+  EXPECT_EQ(rv.VAR2CODE, "LA");
+  EXPECT_EQ(rv.VAR1LOOP, 2);
+  EXPECT_EQ(rv.VAR2LOOP, 1);
+  EXPECT_EQ(rv.HEADLINE(1).view().substr(0, 22), "LONGITUDE  LATITUDE   ");
+  EXPECT_EQ(rv.HEADLINE(2).view().substr(0, 22), "(Deg)      (Deg)      ");
+  EXPECT_EQ(rv.HEADLINE(3).view().substr(0, 22), "---------  ---------  ");
 }
 
 TEST_F(SetupTest, AltitudeIsPlotVariableTwoWhateverTheDialogOrder) {
@@ -85,14 +87,14 @@ TEST_F(SetupTest, AltitudeIsPlotVariableTwoWhateverTheDialogOrder) {
     VARIABLE_RANGES.VAR_STEP(6) = 50;
     VaryingQuantities v = find_varying();
     EXPECT_EQ(v.total, 13 * 19);
-    assign_plot_variables(v);
+    assign_plot_variables(v, rv);
     EXPECT_EQ(s.VAR1NAME, "LATITUDE (Deg)") << altitude_first;
     EXPECT_EQ(s.VAR2NAME, "ALTITUDE (km)") << altitude_first;
     EXPECT_FLOAT_EQ(s.V1_STEP, 5.0f) << altitude_first;
     EXPECT_FLOAT_EQ(s.V2_STEP, 50.0f) << altitude_first;
     EXPECT_FLOAT_EQ(s.V2_START, 100.0f);
     EXPECT_FLOAT_EQ(s.V2_END, 1000.0f);
-    EXPECT_EQ(VAR2LOOP, 6);
+    EXPECT_EQ(rv.VAR2LOOP, 6);
   }
 }
 
@@ -103,15 +105,15 @@ TEST_F(SetupTest, SinglePointPlotsOverTimeWithUtRangeEnds) {
   VaryingQuantities v = find_varying();
   EXPECT_EQ(v.a, 0);
   EXPECT_EQ(v.total, 1);
-  assign_plot_variables(v);
+  assign_plot_variables(v, rv);
   EXPECT_EQ(s.VAR1NAME, "TIME (hrs)");
   EXPECT_EQ(s.VAR2NAME, "NONE");
   EXPECT_FLOAT_EQ(s.V1_START, 9999.99f);
   EXPECT_FLOAT_EQ(s.V1_END, 9999.99f);
   EXPECT_FLOAT_EQ(s.V2_START, NOT_GIVEN);
-  EXPECT_EQ(VAR1CODE, "TI");
-  EXPECT_EQ(VAR1LOOP, 1);
-  EXPECT_EQ(VAR2LOOP, 0);
+  EXPECT_EQ(rv.VAR1CODE, "TI");
+  EXPECT_EQ(rv.VAR1LOOP, 1);
+  EXPECT_EQ(rv.VAR2LOOP, 0);
 }
 
 TEST_F(SetupTest, RangeWithEqualEndsDoesNotVary) {
@@ -152,18 +154,18 @@ TEST_F(SetupTest, TopicTitlesAndTopicHeadingColumns) {
   s.TOPIC_TYPE(1) = 9;
   s.TOPIC_TYPE(3) = 1;
   s.MODELOPT(5) = 1;
-  set_topic_titles();
-  EXPECT_EQ(TOPIC1, "D1");
-  EXPECT_EQ(TOPIC2, "NONE");
-  EXPECT_EQ(TOPIC3, "   O+    H+    N+   He+   NO+   O2+   Clust");
+  set_topic_titles(rv);
+  EXPECT_EQ(rv.TOPIC1, "D1");
+  EXPECT_EQ(rv.TOPIC2, "NONE");
+  EXPECT_EQ(rv.TOPIC3, "   O+    H+    N+   He+   NO+   O2+   Clust");
   s.MODELOPT(5) = 2;
-  set_topic_titles();
-  EXPECT_EQ(TOPIC1, "C1");
+  set_topic_titles(rv);
+  EXPECT_EQ(rv.TOPIC1, "C1");
 
   VARIABLE_RANGES.ALT_RANGE(1) = 100;
   VARIABLE_RANGES.ALT_RANGE(2) = 200;
-  assign_plot_variables(find_varying());
-  const std::string l1(HEADLINE(1).view()), l2(HEADLINE(2).view()), l3(HEADLINE(3).view());
+  assign_plot_variables(find_varying(), rv);
+  const std::string l1(rv.HEADLINE(1).view()), l2(rv.HEADLINE(2).view()), l3(rv.HEADLINE(3).view());
   EXPECT_EQ(l1.substr(0, 29), "ALTITUDE   ELECTRON DENSITY  ");
   EXPECT_EQ(l2.substr(11, 18), "C1/D1             ");
   EXPECT_EQ(l3.substr(11, 18), "----------------  ");

@@ -26,7 +26,7 @@ struct Page {
 };
 
 // Every page of the run, read on the program thread.
-std::vector<Page> read_pages() {
+std::vector<Page> read_pages(int32_t PAGE) {
   std::vector<Page> pages;
   for (int unit = 1; unit <= PAGE; ++unit) {
     Page p;
@@ -55,13 +55,13 @@ struct TablesTest : RunTest {
   }
   std::vector<Page> run_tables() {
     std::vector<Page> pages;
-    EXPECT_EQ(run({}, [&] { pages = read_pages(); }), RunOutcome::completed) << shown_message_;
+    EXPECT_EQ(run({}, [&] { pages = read_pages(run_values().PAGE); }), RunOutcome::completed) << shown_message_;
     return pages;
   }
 };
 
 TEST_F(TablesTest, DataPagesRepeatTheHeadingsAndBreakAtNrows) {
-  PLOTFRAME.NROWS = 4;
+  display().PLOTFRAME.NROWS = 4;
   const auto pages = run_tables();  // 100 .. 1000 km, typed step 100: ten listed lines
   ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(pages[0].title, "DATA TABLE (PAGE  1)");
@@ -88,7 +88,7 @@ TEST_F(TablesTest, DataPagesRepeatTheHeadingsAndBreakAtNrows) {
 }
 
 TEST_F(TablesTest, AFullLastPageOpensOneWithHeadingsOnly) {
-  PLOTFRAME.NROWS = 4;
+  display().PLOTFRAME.NROWS = 4;
   SETTINGS.V1_END = 800.0f;  // eight listed lines
   const auto pages = run_tables();
   ASSERT_EQ(pages.size(), 4u);
@@ -97,7 +97,7 @@ TEST_F(TablesTest, AFullLastPageOpensOneWithHeadingsOnly) {
 }
 
 TEST_F(TablesTest, PageThirtyFiveTakesEverythingBeyond) {
-  PLOTFRAME.NROWS = 1;
+  display().PLOTFRAME.NROWS = 1;
   SETTINGS.V1_END = 490.0f;
   SETTINGS.V1_STEP = 10.0f;  // forty listed lines
   const auto pages = run_tables();
@@ -143,11 +143,11 @@ TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
   s.V1_STEP = 20.0f;
   int windows = 0;
   std::vector<float> xs;
-  const GraphOutput graphs = graph_output;
-  graph_output.open_windows = [&](const Settings&) { ++windows; };
-  graph_output.plot_line = [&](const Settings&) { xs.push_back(POINTOUT.XVAR1); };
+  program_->graph_output.open_windows = [&](RunValues&, DisplayState&, const Settings&) { ++windows; };
+  program_->graph_output.plot_line = [&](RunValues& rv, DisplayState&, const Settings&) {
+    xs.push_back(rv.POINTOUT.XVAR1);
+  };
   const auto pages = run_tables();
-  graph_output = graphs;
   EXPECT_EQ(windows, 1);
   ASSERT_EQ(xs.size(), 61u);  // every computed line, listed or not
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i], float(i));
@@ -165,7 +165,7 @@ TEST_F(TablesTest, NonFiniteResultsAreListedAsNoResult) {
   std::vector<Page> pages;
   std::string messages;
   EXPECT_EQ(run({}, [&] {
-              pages = read_pages();
+              pages = read_pages(run_values().PAGE);
               messages = gui::window_text(gui::MESSAGE_UNIT);
             }),
             RunOutcome::completed)
@@ -208,9 +208,9 @@ TEST_F(TablesTest, AListingCutShortSaysWhere) {
               std::fputs(text.c_str(), f);
               std::fclose(f);
               ASSERT_TRUE(open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file}).ok());
-              const int first_new_page = PAGE + 1;
-              read_back_log(SETTINGS);
-              for (const Page& p : read_pages())
+              const int first_new_page = run_values().PAGE + 1;
+              read_back_log(run_values(), display(), program_->graph_output, SETTINGS);
+              for (const Page& p : read_pages(run_values().PAGE))
                 if (p.title.find(std::to_string(first_new_page)) != std::string::npos) listed = page_results(p);
               messages = gui::window_text(gui::MESSAGE_UNIT);
             }),

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "display/plotframe.h"
-#include "display/worldmap.h"
+#include "display/display_state.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 
@@ -25,9 +24,9 @@ inline void open_graph_window(int w) {
   gui::set_font("t'Arial'h20w10");
 }
 
-inline void contour_frame(int w) {
+inline void contour_frame(DisplayState& display, int w) {
   const Settings& s = SETTINGS;
-  PlotFrame& f = PLOTFRAME;
+  PlotFrame& f = display.PLOTFRAME;
   f.FRAME_LEFT = 180;
   f.FRAME_TOP = 150;
   f.FRAME_RIGHT = 780;
@@ -36,7 +35,7 @@ inline void contour_frame(int w) {
   f.YSCALE(w) = 400.0f / (s.V2_END - s.V2_START);
   f.ORIGIN_X = 180;
   f.ORIGIN_Y = static_cast<int16_t>(150 + static_cast<int>(f.YSCALE(w) * (s.V2_END - s.V2_START)));
-  if (s.VAR1NAME == "LONGITUDE (Deg)" && s.VAR2NAME == "LATITUDE (Deg)") LOAD_WORLDMAP();
+  if (s.VAR1NAME == "LONGITUDE (Deg)" && s.VAR2NAME == "LATITUDE (Deg)") LOAD_WORLDMAP(display.WORLDMAP_CACHE, f, plot_axes(s));
   gui::set_color_rgb(RGB_BLACK);
   gui::rectangle(gui::Fill::border, 180, 150, 780, f.ORIGIN_Y);
   gui::set_font("t'Tms Rmn'h16w08");

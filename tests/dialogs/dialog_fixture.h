@@ -8,9 +8,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_memory.h"
 #include "dialogs/updatedialog1.h"
-#include "model/blocks.h"
 #include "model/markers.h"
-#include "model/set_const.h"
 #include "platform/gui/dialog.h"
 
 namespace qor::test {
@@ -18,7 +16,6 @@ namespace qor::test {
 // The start values of the settings record (as at program start), and the
 // dialogs' memories as at program start.
 inline void start_values() {
-  SET_CONST();  // the model's constants, as at start-up (GGM needs them)
   Settings& s = SETTINGS;
   s = Settings{};
   s.TOPIC_TYPE(1) = 1;
@@ -40,7 +37,6 @@ inline void start_values() {
   s.PLOTTED = true;
   DIALOG1_MEMORY = Dialog1Memory{};
   UPDATEDIALOG1_MEMORY = Update1Memory{};
-  PEAK_PARAMS = PeakParams{};
 }
 
 inline std::string text(dlg::Dialog& d, int id) {

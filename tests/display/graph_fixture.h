@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "display/coord.h"
+#include "display/curves.h"
+#include "display/logcoord.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/draw_record.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
+#include "tests/common/test_display.h"
 
 namespace qor::test {
 
@@ -47,9 +51,27 @@ inline void graph_settings(int32_t plot_type, std::string_view var1, float v1_st
   s.TEMPMODEL = "Standard";
   s.IONMODEL = "Standard";
   s.TOPIC_TYPE(1) = s.TOPIC_TYPE(2) = s.TOPIC_TYPE(3) = 1;
-  PLOTFRAME.XMAX = 1279;
-  PLOTFRAME.YMAX = 1023;
-  PLOTFRAME.STAMP = "QOR_2001_WINDOWS";
+  display().PLOTFRAME.XMAX = 1279;
+  display().PLOTFRAME.YMAX = 1023;
+  display().PLOTFRAME.STAMP = "QOR_2001_WINDOWS";
+}
+
+// The frames and curves on the tests' display state and the axes of SETTINGS.
+inline void COORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
+                  const Text<110>& caption2, const Text<110>& caption3) {
+  qor::COORD(display().PLOTFRAME, display().WORLDMAP_CACHE, plot_axes(SETTINGS), title, vmin, vmax, caption1,
+             caption2, caption3);
+}
+inline void LOGCOORD(const Text<45>& title, float& vmin, float& vmax, const Text<110>& caption1,
+                     const Text<110>& caption2, const Text<110>& caption3, int32_t (*bar_colour)(int) = palette_rgb) {
+  qor::LOGCOORD(display().PLOTFRAME, plot_axes(SETTINGS), title, vmin, vmax, caption1, caption2, caption3,
+                bar_colour);
+}
+inline void PLOT1(float X, int32_t K, float V, float vmin, float vmax) {
+  qor::PLOT1(display().curves, display().PLOTFRAME, plot_axes(SETTINGS), X, K, V, vmin, vmax);
+}
+inline void LOGPLOT1(float H, int32_t K, float& V, float vmin, float vmax) {
+  qor::LOGPLOT1(display().curves, display().PLOTFRAME, plot_axes(SETTINGS), H, K, V, vmin, vmax);
 }
 
 // Runs `body` as the program with graph window `unit` open and prepared as

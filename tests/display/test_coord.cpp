@@ -71,17 +71,17 @@ TEST(Coord, PlasmaFrequencyProfileCappedAt1000Km) {
 
   // scales: 9 MHz across, 80 to 1000 km up
   const float xs = 600.0f / 9.0f, ys = 400.0f / 920.0f;
-  EXPECT_FLOAT_EQ(PLOTFRAME.XSCALE(1), xs);
-  EXPECT_FLOAT_EQ(PLOTFRAME.YSCALE(1), ys);
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.XSCALE(1), xs);
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.YSCALE(1), ys);
   const int right = static_cast<int>(180.0f + xs * 9.0f);
   const int bottom = static_cast<int>(150.0f + ys * 920.0f);
   EXPECT_GE(right, 779);
   EXPECT_GE(bottom, 549);
   expect_border(calls, right, bottom);
-  EXPECT_EQ(PLOTFRAME.ORIGIN_X, 180);
-  EXPECT_EQ(PLOTFRAME.ORIGIN_Y, bottom);
-  EXPECT_EQ(PLOTFRAME.FRAME_RIGHT, 780);
-  EXPECT_EQ(PLOTFRAME.FRAME_BOTTOM, 550);
+  EXPECT_EQ(display().PLOTFRAME.ORIGIN_X, 180);
+  EXPECT_EQ(display().PLOTFRAME.ORIGIN_Y, bottom);
+  EXPECT_EQ(display().PLOTFRAME.FRAME_RIGHT, 780);
+  EXPECT_EQ(display().PLOTFRAME.FRAME_BOTTOM, 550);
   const int oy = bottom;
 
   // title, underline 11 pixels a character, captions 20 pixels apart
@@ -188,8 +188,8 @@ TEST(Coord, TemperatureProfileLegendAndWindow2Cap) {
   EXPECT_TRUE(AxesMembers::now() == before);
   EXPECT_EQ(lo, 0.0f);
   EXPECT_EQ(hi, 3000.0f);
-  EXPECT_FLOAT_EQ(PLOTFRAME.YSCALE(2), 400.0f / 2900.0f);  // window 2 keeps 3000 km
-  const int oy = PLOTFRAME.ORIGIN_Y;
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.YSCALE(2), 400.0f / 2900.0f);  // window 2 keeps 3000 km
+  const int oy = display().PLOTFRAME.ORIGIN_Y;
   // the legend: a bar in each curve's colour and the name 35 pixels right of it
   const auto fills = of_kind(calls, DrawKind::fill);
   ASSERT_EQ(fills.size(), 4u);  // the underline and three bars
@@ -230,8 +230,8 @@ TEST(Coord, LatitudeSweepKeepsTheValueVertical) {
     if (g.x1 == g.x2) xs.push_back(g.x1);
   ASSERT_EQ(xs.size(), 11u);
   for (int i = 0; i < 11; ++i) EXPECT_EQ(xs[i], static_cast<int>(180 + (15.0f * (i + 1)) * (600.0f / 180.0f)));
-  expect_text_at(calls, "-90", 180 - 15, PLOTFRAME.ORIGIN_Y + 5);
-  expect_text_at(calls, "-75", xs[0] - 15, PLOTFRAME.ORIGIN_Y + 5);
+  expect_text_at(calls, "-90", 180 - 15, display().PLOTFRAME.ORIGIN_Y + 5);
+  expect_text_at(calls, "-75", xs[0] - 15, display().PLOTFRAME.ORIGIN_Y + 5);
   EXPECT_TRUE(text_call(calls, "GEOGRAPHIC LATITUDE (Deg)").has_value());
   const auto vertical = text_call(calls, "foF2 (MHz)");
   ASSERT_TRUE(vertical.has_value());
@@ -275,7 +275,7 @@ TEST(Coord, SinglePointRunShowsTheNameAndThePanelOnly) {
   EXPECT_EQ(lo, 5.1f);
   expect_text_at(calls, "All ions  ~  TIME (hrs)", 180, 20);
   expect_text_at(calls, "O+    H+    N+   He+   NO+   O2+   Clust=", 180, 110);
-  EXPECT_EQ(PLOTFRAME.ORIGIN_Y, 150);
+  EXPECT_EQ(display().PLOTFRAME.ORIGIN_Y, 150);
   expect_text_at(calls, "Selected Paramters:", 180, 230);
   expect_text_at(calls, "Model: Standard", 180, 250);
   EXPECT_TRUE(of_kind(calls, DrawKind::outline).empty());
@@ -311,7 +311,7 @@ TEST(Coord, ProfileStartingAtOrAboveTheCapKeepsItsRange) {
     float lo = 1.0f, hi = 3.0f;
     const Calls calls = draw_in_window(121, [&] { COORD("fN (MHz)", lo, hi, BLANK, BLANK, BLANK); });
     const float ys = 400.0f / (3000.0f - start);
-    EXPECT_FLOAT_EQ(PLOTFRAME.YSCALE(1), ys) << start;
+    EXPECT_FLOAT_EQ(display().PLOTFRAME.YSCALE(1), ys) << start;
     expect_border(calls, static_cast<int>(180.0f + (600.0f / 4.0f) * 4.0f), static_cast<int>(150.0f + ys * (3000.0f - start)));
     EXPECT_TRUE(text_call(calls, "3000").has_value()) << start;
   }
@@ -348,11 +348,11 @@ TEST(Coord, ExtremeValueRangesStillEnd) {
 
 TEST(Coord, OutsideTheGraphWindowsNothingIsDrawn) {
   graph_settings(1, "LATITUDE (Deg)", -90.0f, 90.0f);
-  PLOTFRAME.XSCALE(1) = 7.0f;
+  display().PLOTFRAME.XSCALE(1) = 7.0f;
   float lo = 1.0f, hi = 2.0f;
   const Calls calls = draw_in_window(124, [&] { COORD("foF2 (MHz)", lo, hi, BLANK, BLANK, BLANK); });
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(PLOTFRAME.XSCALE(1), 7.0f);
+  EXPECT_EQ(display().PLOTFRAME.XSCALE(1), 7.0f);
   EXPECT_EQ(lo, 1.0f);
 }
 

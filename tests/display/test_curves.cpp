@@ -17,7 +17,7 @@ using namespace test;
 // A linear frame of window W: the swept variable (or, in a profile, the
 // value) 0..600 pixels for `x_span` units, the other 0..400 for `y_span`.
 void linear_frame(int W, float x_span, float y_span, int16_t origin_y = 550) {
-  PlotFrame& f = PLOTFRAME;
+  PlotFrame& f = display().PLOTFRAME;
   f.FRAME_LEFT = 180;
   f.FRAME_TOP = 150;
   f.FRAME_RIGHT = 780;
@@ -29,9 +29,9 @@ void linear_frame(int W, float x_span, float y_span, int16_t origin_y = 550) {
 }
 
 void reset_pens() {
-  PLOT1_PENSTATE = PenState{};
-  LOGPLOT1_PENSTATE = PenState{};
-  PLOT1_PRINTED = {};
+  display().curves.PLOT1_PENSTATE = PenState{};
+  display().curves.LOGPLOT1_PENSTATE = PenState{};
+  display().curves.PLOT1_PRINTED = {};
 }
 
 // The strokes drawn: for each, the centre line (the first of its five).
@@ -80,7 +80,7 @@ TEST(Plot1, SweepOfThreePointsIsOneMoveAndTwoStrokes) {
   EXPECT_EQ(s[1].x2, 780);
   EXPECT_EQ(s[1].y2, 450);
   EXPECT_EQ(s[0].color, CURVECOLORS(2));
-  EXPECT_EQ(PLOT1_PENSTATE.PREVX(2), 780);
+  EXPECT_EQ(display().curves.PLOT1_PENSTATE.PREVX(2), 780);
 }
 
 TEST(Plot1, OutOfRangeBreaksTheCurveAndNoResultLeavesNoGap) {
@@ -149,7 +149,7 @@ TEST(Plot1, ProfileAboveTheCapRunsAlongTheTopEdgeAndFarValuesAreClamped) {
 TEST(Plot1, ValuesBelowTheFrameAreClampedToTheScreen) {
   graph_settings(1, "LATITUDE (Deg)", -90.0f, 90.0f);
   linear_frame(1, 180.0f, 10.0f);
-  PLOTFRAME.YMAX = 767;
+  display().PLOTFRAME.YMAX = 767;
   reset_pens();
   const Calls calls = draw_in_window(121, [] {
     PLOT1(-90.0f, 1, -1.0e30f, 0.0f, 10.0f);  // far below the range: y beyond the screen
@@ -169,7 +169,7 @@ TEST(Plot1, EmptyAndAllZeroWindowsAndOtherWindowsDrawNothing) {
   EXPECT_TRUE(draw_in_window(121, [] { PLOT1(-90.0f, 1, 1.0f, 1.0e20f, 0.0f); }).empty());
   EXPECT_TRUE(draw_in_window(121, [] { PLOT1(-90.0f, 1, 0.0f, 0.0f, 0.0f); }).empty());
   EXPECT_TRUE(draw_in_window(124, [] { PLOT1(-90.0f, 1, 1.0f, 0.0f, 10.0f); }).empty());
-  EXPECT_EQ(PLOT1_PENSTATE.PREVX(1), 0);
+  EXPECT_EQ(display().curves.PLOT1_PENSTATE.PREVX(1), 0);
 }
 
 TEST(Plot1, SinglePointValuesFollowOneAnotherByGroup) {
@@ -201,7 +201,7 @@ TEST(Plot1, SinglePointValuesFollowOneAnotherByGroup) {
   ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[3].text, "      -1.0  ");
   EXPECT_EQ(t[6].x1, t[5].x2);
-  EXPECT_EQ(PLOT1_PRINTED(2), 0);
+  EXPECT_EQ(display().curves.PLOT1_PRINTED(2), 0);
   // one ion: every value at (180, 180)
   SETTINGS.TOPIC_TYPE(3) = 3;
   calls = draw_in_window(123, [] {
@@ -218,7 +218,7 @@ TEST(Plot1, SinglePointValuesFollowOneAnotherByGroup) {
 // variable `span` up.
 void log_frame(int W, float decades, float span) {
   linear_frame(W, 1.0f, span);
-  PLOTFRAME.XSCALE(W) = 600.0f / decades;
+  display().PLOTFRAME.XSCALE(W) = 600.0f / decades;
 }
 
 TEST(Logplot1, PointsOutsideAreDroppedAndTheCurveBridgesTheGap) {

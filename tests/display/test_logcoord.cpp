@@ -32,9 +32,9 @@ struct Snapped {
   Calls calls;
   float lo, hi;
 };
-Snapped draw_log(int unit, const Text<45>& title, float lo, float hi) {
+Snapped draw_log(int unit, const Text<45>& title, float lo, float hi, int32_t (*bar_colour)(int) = palette_rgb) {
   Snapped r{{}, lo, hi};
-  r.calls = draw_in_window(unit, [&] { LOGCOORD(title, r.lo, r.hi, CAPTION1, BLANK, BLANK); });
+  r.calls = draw_in_window(unit, [&] { LOGCOORD(title, r.lo, r.hi, CAPTION1, BLANK, BLANK, bar_colour); });
   return r;
 }
 
@@ -56,7 +56,7 @@ TEST(Logcoord, DecadeSnapping) {
     const Snapped s = draw_log(120 + c.W, c.W == 1 ? NE : Text<45>("   O+"), c.lo, c.hi);
     EXPECT_EQ(s.lo, c.new_lo) << c.lo << ".." << c.hi;
     EXPECT_EQ(s.hi, c.new_hi) << c.lo << ".." << c.hi;
-    EXPECT_FLOAT_EQ(PLOTFRAME.XSCALE(c.W), 600.0f / std::round(std::log10(c.new_hi / c.new_lo)));
+    EXPECT_FLOAT_EQ(display().PLOTFRAME.XSCALE(c.W), 600.0f / std::round(std::log10(c.new_hi / c.new_lo)));
   }
 }
 
@@ -71,9 +71,9 @@ TEST(Logcoord, ThreeDecadesOfElectronDensityWithExponentLabels) {
   EXPECT_EQ(SETTINGS.V2_START, before.V2_START);
   EXPECT_EQ(SETTINGS.V2_END, before.V2_END);
   const Calls& c = s.calls;
-  EXPECT_FLOAT_EQ(PLOTFRAME.XSCALE(1), 200.0f);
-  EXPECT_FLOAT_EQ(PLOTFRAME.YSCALE(1), 400.0f / 920.0f);  // cut at 1000 km
-  const int oy = PLOTFRAME.ORIGIN_Y;
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.XSCALE(1), 200.0f);
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.YSCALE(1), 400.0f / 920.0f);  // cut at 1000 km
+  const int oy = display().PLOTFRAME.ORIGIN_Y;
   EXPECT_EQ(oy, static_cast<int>(150.0f + (400.0f / 920.0f) * 920.0f));
   const auto outlines = of_kind(c, DrawKind::outline);
   ASSERT_EQ(outlines.size(), 3u);
@@ -145,8 +145,8 @@ TEST(Logcoord, PlainDecadeLabels) {
     const Snapped s = draw_log(120 + k.W, k.W == 1 ? NE : ALL_IONS, k.lo, k.hi);
     std::vector<std::string> big, powers;
     for (const DrawCall& d : texts(s.calls)) {
-      if (d.y1 == PLOTFRAME.ORIGIN_Y + 10 && d.font == "t'Arial'h20w10") big.push_back(d.text);
-      if (d.y1 == PLOTFRAME.ORIGIN_Y + 4 && d.font == "t'Arial'h16w08") powers.push_back(d.text);
+      if (d.y1 == display().PLOTFRAME.ORIGIN_Y + 10 && d.font == "t'Arial'h20w10") big.push_back(d.text);
+      if (d.y1 == display().PLOTFRAME.ORIGIN_Y + 4 && d.font == "t'Arial'h16w08") powers.push_back(d.text);
     }
     EXPECT_EQ(big, k.big) << k.lo << ".." << k.hi;
     EXPECT_EQ(powers, k.powers) << k.lo << ".." << k.hi;
@@ -162,8 +162,8 @@ TEST(Logcoord, PlainDecadeLabels) {
 TEST(Logcoord, AllIonsLegendAndWindow3AltitudeCut) {
   graph_settings(1, "ALTITUDE (km)", 100.0f, 3000.0f);
   const Snapped s = draw_log(123, ALL_IONS, 0.0f, 99.0f);
-  EXPECT_FLOAT_EQ(PLOTFRAME.YSCALE(3), 400.0f / 1900.0f);
-  const int oy = PLOTFRAME.ORIGIN_Y;
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.YSCALE(3), 400.0f / 1900.0f);
+  const int oy = display().PLOTFRAME.ORIGIN_Y;
   for (int v = 200; v <= 1800; v += 200) {
     const int y = static_cast<int>(oy - (v - 100.0f) * (400.0f / 1900.0f));
     EXPECT_TRUE(text_at(s.calls, std::to_string(v).insert(0, 4 - std::to_string(v).size(), ' '), 130, y - 10)) << v;
@@ -185,7 +185,7 @@ TEST(Logcoord, AllIonsLegendAndWindow3AltitudeCut) {
 TEST(Logcoord, LatitudeSweepOnTheVerticalAxis) {
   graph_settings(1, "LATITUDE (Deg)", -90.0f, 90.0f);
   const Snapped s = draw_log(121, NE, 3.0e4f, 2.0e6f);
-  const int oy = PLOTFRAME.ORIGIN_Y;
+  const int oy = display().PLOTFRAME.ORIGIN_Y;
   EXPECT_TRUE(text_at(s.calls, " -90", 130, oy - 10));
   for (int v = -75; v <= 75; v += 15) {
     const std::string t = std::to_string(v);
@@ -219,34 +219,41 @@ TEST(Logcoord, EmptyAndAllZeroRanges) {
 TEST(Logcoord, ProfileStartingAtTheCapKeepsItsRange) {
   graph_settings(1, "ALTITUDE (km)", 1000.0f, 1500.0f);
   const Snapped s = draw_log(121, NE, 1.0e4f, 2.0e5f);
-  EXPECT_FLOAT_EQ(PLOTFRAME.YSCALE(1), 400.0f / 500.0f);
-  EXPECT_EQ(PLOTFRAME.ORIGIN_Y, 550);
+  EXPECT_FLOAT_EQ(display().PLOTFRAME.YSCALE(1), 400.0f / 500.0f);
+  EXPECT_EQ(display().PLOTFRAME.ORIGIN_Y, 550);
   EXPECT_TRUE(text_at(s.calls, "1500", 130, 140));
 }
 
 int32_t test_palette(int I) { return 0x000101 * I; }
 
+// The bar's filled rows, from the bottom (entry 1) up.
+std::vector<DrawCall> bar_rows(const Calls& calls) {
+  std::vector<DrawCall> bar;
+  for (const DrawCall& d : of_kind(calls, DrawKind::fill))
+    if (d.x1 == 800) bar.push_back(d);
+  return bar;
+}
+
 TEST(Logcoord, ColourBarIsTheContourPalette) {
-  for (int I : {1, 62, 111, 256}) EXPECT_EQ(colour_bar_colour(I), palette_rgb(I)) << I;
+  graph_settings(2, "LATITUDE (Deg)", -90.0f, 90.0f, "ALTITUDE (km)", 100.0f, 1000.0f);
+  SETTINGS.TOPIC_TYPE(3) = 2;
+  const std::vector<DrawCall> bar = bar_rows(draw_log(123, Text<45>("   O+"), 0.0f, 40.0f).calls);
+  ASSERT_EQ(bar.size(), 256u);
+  for (int I : {1, 62, 111, 256}) EXPECT_EQ(bar[static_cast<std::size_t>(I - 1)].color, palette_rgb(I)) << I;
 }
 
 TEST(Logcoord, ColourBarOutsideProfiles) {
   graph_settings(2, "LATITUDE (Deg)", -90.0f, 90.0f, "ALTITUDE (km)", 100.0f, 1000.0f);
   SETTINGS.TOPIC_TYPE(3) = 2;
-  int32_t (*const palette)(int) = colour_bar_colour;
-  colour_bar_colour = test_palette;
-  const Snapped s = draw_log(123, Text<45>("   O+"), 0.0f, 40.0f);
-  colour_bar_colour = palette;
-  const int oy = PLOTFRAME.ORIGIN_Y;
+  const Snapped s = draw_log(123, Text<45>("   O+"), 0.0f, 40.0f, test_palette);
+  const int oy = display().PLOTFRAME.ORIGIN_Y;
   const auto outlines = of_kind(s.calls, DrawKind::outline);
   ASSERT_EQ(outlines.size(), 4u);
   EXPECT_EQ(outlines[3].x1, 800);
   EXPECT_EQ(outlines[3].y1, oy);
   EXPECT_EQ(outlines[3].x2, 820);
   EXPECT_EQ(outlines[3].y2, 150);
-  std::vector<DrawCall> bar;
-  for (const DrawCall& d : of_kind(s.calls, DrawKind::fill))
-    if (d.x1 == 800) bar.push_back(d);
+  const std::vector<DrawCall> bar = bar_rows(s.calls);
   ASSERT_EQ(bar.size(), 256u);
   for (int I = 1; I <= 256; ++I) {
     const DrawCall& f = bar[static_cast<std::size_t>(I - 1)];

@@ -9,16 +9,19 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
 #include "display/plotframe.h"
+#include "display/display_state.h"
 #include "display/worldmap.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -104,14 +107,14 @@ class WorldmapFiles : public ::testing::Test {
            ("qor_map_" + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::current_path(dir_);
-    reset_worldmap_cache();
+    reset_worldmap_cache(display_->WORLDMAP_CACHE);
     testing_contour::plot_variables("LONGITUDE (Deg)", -180.0f, 180.0f, "LATITUDE (Deg)", -90.0f, 90.0f);
     SETTINGS.JMAG = 0;
   }
   void TearDown() override {
     fs::current_path(old_);
     fs::remove_all(dir_);
-    reset_worldmap_cache();
+    reset_worldmap_cache(display_->WORLDMAP_CACHE);
     SETTINGS.JMAG = 0;
   }
   static void write_raster(const char* name, const std::function<bool(int c, int r)>& grey, std::size_t bytes = MAP_CELLS) {
@@ -122,13 +125,13 @@ class WorldmapFiles : public ::testing::Test {
   }
   // Draws the background of a fresh window; returns the colours of a
   // west, an east, a north and a south pixel of the frame.
-  static std::vector<int32_t> draw() {
+  std::vector<int32_t> draw() {
     std::vector<int32_t> px;
     EXPECT_EQ(gui::scripted::run_as_program([&] {
                 testing_contour::open_graph_window(1);
-                PLOTFRAME.FRAME_LEFT = 180;
-                PLOTFRAME.FRAME_TOP = 150;
-                LOAD_WORLDMAP();
+                display_->PLOTFRAME.FRAME_LEFT = 180;
+                display_->PLOTFRAME.FRAME_TOP = 150;
+                LOAD_WORLDMAP(display_->WORLDMAP_CACHE, display_->PLOTFRAME, plot_axes(SETTINGS));
                 px = {gui::get_pixel_rgb(280, 350), gui::get_pixel_rgb(680, 350), gui::get_pixel_rgb(480, 200),
                       gui::get_pixel_rgb(480, 500)};
               }),
@@ -136,6 +139,7 @@ class WorldmapFiles : public ::testing::Test {
     return px;
   }
   fs::path old_, dir_;
+  const std::unique_ptr<DisplayState> display_ = std::make_unique<DisplayState>();
 };
 
 constexpr int32_t G = RGB_MAP, W = RGB_WHITE;
@@ -148,7 +152,7 @@ TEST_F(WorldmapFiles, EachCoordinateSystemDrawsItsOwnRaster) {
   EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));  // west grey; x 480 shows raster column 1203, east of 0 deg
   SETTINGS.JMAG = 1;
   EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, G, W}));  // north grey, south white
-  EXPECT_EQ(WORLDMAP_CACHE.MAPJMAG, 1);
+  EXPECT_EQ(display_->WORLDMAP_CACHE.MAPJMAG, 1);
   // A later graph reads no file: the loaded raster serves it.
   fs::remove("WORLDMAP_MAG.BIN");
   EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, G, W}));
@@ -158,11 +162,11 @@ TEST_F(WorldmapFiles, EachCoordinateSystemDrawsItsOwnRaster) {
 
 TEST_F(WorldmapFiles, MissingRasterDrawsNothingForTheRestOfTheRun) {
   EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
-  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(1));
-  EXPECT_FALSE(WORLDMAP_CACHE.MAPLOADED);
+  EXPECT_TRUE(display_->WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_FALSE(display_->WORLDMAP_CACHE.MAPLOADED);
   write_raster("WORLDMAP.BIN", west);  // not tried again
   EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
-  reset_worldmap_cache();  // a new program run
+  reset_worldmap_cache(display_->WORLDMAP_CACHE);  // a new program run
   EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
 }
 
@@ -170,22 +174,22 @@ TEST_F(WorldmapFiles, MissingGeomagneticRasterLeavesTheGeographicMap) {
   write_raster("WORLDMAP.BIN", west);
   SETTINGS.JMAG = 1;
   EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
-  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(2));
+  EXPECT_TRUE(display_->WORLDMAP_CACHE.MAPERR(2));
   SETTINGS.JMAG = 0;
   EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
-  EXPECT_FALSE(WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_FALSE(display_->WORLDMAP_CACHE.MAPERR(1));
 }
 
 TEST_F(WorldmapFiles, ShortRasterFailsAndLeavesUnitOneFree) {
   write_raster("WORLDMAP.BIN", west, MAP_CELLS - 1);
   EXPECT_EQ(draw(), (std::vector<int32_t>{W, W, W, W}));
-  EXPECT_TRUE(WORLDMAP_CACHE.MAPERR(1));
+  EXPECT_TRUE(display_->WORLDMAP_CACHE.MAPERR(1));
   EXPECT_FALSE(unit_connected(MAP_UNIT));  // data-table page 1 can open there
   // A longer file is read up to the raster's size.
   fs::remove("WORLDMAP.BIN");
   write_raster("WORLDMAP.BIN", west);
   std::ofstream("WORLDMAP.BIN", std::ios::binary | std::ios::app) << "extra bytes";
-  reset_worldmap_cache();
+  reset_worldmap_cache(display_->WORLDMAP_CACHE);
   EXPECT_EQ(draw(), (std::vector<int32_t>{G, W, W, W}));
   EXPECT_FALSE(unit_connected(MAP_UNIT));
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -64,17 +65,24 @@ inline std::string file_text(const fs::path& p) {
   return s.str();
 }
 
+// The state of the program that run_program ran last (made fresh for each).
+inline std::unique_ptr<ProgramState>& last_program_state() {
+  static std::unique_ptr<ProgramState> state;
+  return state;
+}
+inline ProgramState& program() { return *last_program_state(); }
+
 // Runs the program routine (and `after` on the program thread once it has
 // returned); expects every dialog and box to have been answered.
 inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after = {}) {
   // a fresh program: the routine's and the dialogs' memories as at start
-  MAIN_STATE = MainState{};
+  last_program_state() = std::make_unique<ProgramState>();
   DIALOG1_MEMORY = Dialog1Memory{};
   UPDATEDIALOG1_MEMORY = Update1Memory{};
   QTF_IMPORT = QtfImportState{};
   QTFFORMATS = QtfFormats{};
   const auto end = gui::scripted::run_as_program([&after] {
-    MAIN_QOR_WIN();
+    MAIN_QOR_WIN(program());
     if (after) after();
   });
   for (const std::string& u : gui::scripted::last_run().unanswered) ADD_FAILURE() << "unanswered: " << u;

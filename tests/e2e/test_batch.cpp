@@ -114,7 +114,7 @@ TEST(Batch, TwoUsableRecordsRunThenTheBrokenOneEndsTheBatch) {
   static std::string message_window;
   EXPECT_EQ(test::run_program([] { message_window = gui::window_text(gui::MESSAGE_UNIT); }), ProgramEnd::returned);
   ASSERT_EQ(last_run().dialogs.size(), 4u);  // 101, 112 for each usable record
-  EXPECT_FALSE(MAIN_STATE.QTFMODE);
+  EXPECT_FALSE(test::program().MAIN_STATE.QTFMODE);
 
   const std::string broken = " TEMP.QTF record 4: group 39 has 21 items, more than the 20 it may hold; the batch ends here";
   EXPECT_NE(message_window.find(broken), std::string::npos) << message_window;

@@ -22,6 +22,7 @@
 #include "model/model_state.h"
 #include "platform/gui/window.h"
 #include "tests/e2e/program_fixture.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -115,14 +116,14 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
                            EXPECT_TRUE(wc.title == "QOR WINDOWS VERSION");
                            gui::WindowPlace place;
                            gui::get_window_place(gui::MESSAGE_UNIT, place);
-                           EXPECT_EQ(place.w, MAIN_STATE.frame.w);
-                           EXPECT_EQ(place.h, MAIN_STATE.frame.h);
+                           EXPECT_EQ(place.w, test::program().MAIN_STATE.frame.w);
+                           EXPECT_EQ(place.h, test::program().MAIN_STATE.frame.h);
                          })
                          .save_png("start_dialog_101.png")
                          .press(EXIT));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
   EXPECT_EQ(last_run().dialogs.size(), 1u);
-  EXPECT_TRUE(PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
+  EXPECT_TRUE(test::program().display.PLOTFRAME.STAMP == "QOR_2001_WINDOWS");
   EXPECT_TRUE(fs::exists("QORDEBUG.DAT"));
   EXPECT_FALSE(fs::exists("TEMP.OUT"));  // no archive: no batch mode
 
@@ -141,7 +142,7 @@ TEST(Program, FirstDialogShowsTheStartValuesAndExitEndsTheProgram) {
   // each text starts at its cell's top-left corner: "QOR" at (XMAX/2 - 280,
   // YMAX/10 - 60), "QOR-WINDOWS" 20 pixels left of it and 25 lower, the
   // last line 60 further left and 70 lower
-  const int x0 = PLOTFRAME.XMAX / 2, y0 = PLOTFRAME.YMAX / 10 - 60;
+  const int x0 = test::program().display.PLOTFRAME.XMAX / 2, y0 = test::program().display.PLOTFRAME.YMAX / 10 - 60;
   const Ink name = ink(title, 0xFFFFFF, x0 - 280, 0, x0 - 200, y0 + 25);
   const Ink big = ink(title, 0x808000, 0, 0, title.width(), title.height());
   const Ink adapted = ink(title, 0xFFFFFF, 0, y0 + 95, title.width(), title.height());
@@ -194,7 +195,7 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
                          })
                          .press(EXIT));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
-  EXPECT_EQ(MAIN_STATE.result, EXIT);
+  EXPECT_EQ(test::program().MAIN_STATE.result, EXIT);
 
   EXPECT_FALSE(log_after_run.empty());
   EXPECT_EQ(log_after_run.rfind("**", 0), 0u) << "the log starts with its header";
@@ -205,13 +206,13 @@ TEST(Program, WholePassWithTablesRestartAndExit) {
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line[0] != '*' && line.find_first_not_of(' ') != std::string::npos) ++result_lines;
   EXPECT_GE(result_lines, 20);
-  EXPECT_GE(PAGE, 2);  // page 1 and at least one data page
+  EXPECT_GE(test::program().run.PAGE, 2);  // page 1 and at least one data page
   const auto& boxes = last_run().message_boxes;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "INSTRUCTION");
   EXPECT_EQ(boxes[0].icon, gui::MsgIcon::exclamation);
   EXPECT_EQ(boxes[0].text.rfind("The MODEL has been created.", 0), 0u);
-  EXPECT_FALSE(MAIN_STATE.SHOWMSG);
+  EXPECT_FALSE(test::program().MAIN_STATE.SHOWMSG);
   ASSERT_EQ(last_run().dialogs.size(), 3u);  // 101, 112, 101
   EXPECT_EQ(last_run().dialogs[2].resource, 101);
 }
@@ -273,7 +274,7 @@ TEST(Program, LeftClickInTheWaitEndsTheProgram) {
             }),
             ProgramEnd::returned);
   EXPECT_TRUE(tables_open);
-  EXPECT_TRUE(MAIN_STATE.SHOWMSG);  // answered Yes
+  EXPECT_TRUE(test::program().MAIN_STATE.SHOWMSG);  // answered Yes
   EXPECT_EQ(last_run().dialogs.size(), 2u);
   // the completion texts in red, from (100, 360) on
   const QImage end("end_of_run.png");
@@ -378,7 +379,7 @@ TEST(Program, MissingCoefficientFilesStopTheProgramAfterMessage151) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("CCIR", 0) == 0 || name.rfind("URSI", 0) == 0) fs::remove(entry.path());
   }
-  program_model_state().reset();  // as a fresh program: an earlier test may hold this month's maps
+  ::qor::test_model::state().reset();  // as a fresh program: an earlier test may hold this month's maps
   answer_profile_run();
   static std::string shown;
   answer_dialog(116, DialogScript()

@@ -5,6 +5,7 @@
 #include "app/main_qor_win.h"
 #include "dialogs/error_messages.h"
 #include "platform/gui/scripted_user.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -18,7 +19,7 @@ TEST(ProgramStop, NumberedStopShowsItsMessageAndEndsTheProgram) {
                          .press(1));
   const ProgramEnd end = run_as_program([] {
     set_stop_handler(show_program_stop);
-    stop_program(151);
+    end_program(151);
   });
   set_stop_handler({});
   EXPECT_EQ(end, ProgramEnd::stopped);
@@ -32,7 +33,7 @@ TEST(ProgramStop, TextStopShowsTheTextInAnErrorBox) {
   answer_message_box(gui::MsgAnswer::yes);
   const ProgramEnd end = run_as_program([] {
     set_stop_handler(show_program_stop);
-    stop_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
+    end_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
   });
   set_stop_handler({});
   EXPECT_EQ(end, ProgramEnd::stopped);

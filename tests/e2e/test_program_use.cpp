@@ -47,7 +47,7 @@ TEST(ProgramUse, EnterInAFieldPressesOkAndTheChecksRun) {
   answer_dialog(101, DialogScript().key(id101::LAT, Key::escape));
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
   EXPECT_EQ(resources_and_results(), (std::vector<int>{101, 1, 116, 1, 101, 2}));
-  EXPECT_EQ(MAIN_STATE.result, id101::EXIT);
+  EXPECT_EQ(test::program().MAIN_STATE.result, id101::EXIT);
 }
 
 TEST(ProgramUse, EscapeAndTheCloseBoxGiveExitAndGoBack) {
@@ -140,8 +140,8 @@ TEST(ProgramUse, TiledWindowsComeInUnitOrderWithTheTablePagesAtTheirTop) {
   look_in_mouse_wait([] { seen = tiles(); });
   deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
   EXPECT_EQ(test::run_program(), ProgramEnd::returned);
-  ASSERT_GE(PAGE, 2);  // page 1 and the data pages
-  ASSERT_GE(seen.size(), static_cast<std::size_t>(PAGE + 1));
+  ASSERT_GE(test::program().run.PAGE, 2);  // page 1 and the data pages
+  ASSERT_GE(seen.size(), static_cast<std::size_t>(test::program().run.PAGE + 1));
   // in reading order (row by row, left to right) the units ascend
   std::vector<Tile> reading = seen;
   std::sort(reading.begin(), reading.end(), [](const Tile& a, const Tile& b) {
@@ -151,7 +151,7 @@ TEST(ProgramUse, TiledWindowsComeInUnitOrderWithTheTablePagesAtTheirTop) {
   for (std::size_t i = 0; i < seen.size(); ++i)
     for (std::size_t j = i + 1; j < seen.size(); ++j) EXPECT_FALSE(seen[i].place.intersects(seen[j].place));
   for (const Tile& t : seen) {
-    if (t.unit >= 1 && t.unit <= PAGE) {
+    if (t.unit >= 1 && t.unit <= test::program().run.PAGE) {
       EXPECT_EQ(t.first_row_y, 0) << "page " << t.unit << " shows its headings";
     }
   }
@@ -230,7 +230,6 @@ TEST(ProgramUse, OnASmallScreenFrameDialogsAndBoxesStayInside) {
     gui::RunOptions options;
     options.screen_width = screen.width();
     options.screen_height = screen.height();
-    MAIN_STATE = MainState{};
     const ProgramEnd end = run_as_program([] { MAIN_QOR_WIN(); }, options);
     EXPECT_EQ(end, ProgramEnd::returned);
     for (const std::string& u : last_run().unanswered) ADD_FAILURE() << "unanswered: " << u;

@@ -48,7 +48,7 @@ TEST_F(Graphmode, ScreenSizeRowsAndWarning) {
       {1280, 1024, 1279, 1023, 54, false},
   };
   for (const Case& c : cases) {
-    PLOTFRAME.RES_WARNED = 0;
+    PlotFrame PLOTFRAME{};
     std::string shown;  // text of the error box
     if (c.warned)
       answer_dialog(116, DialogScript()
@@ -57,7 +57,7 @@ TEST_F(Graphmode, ScreenSizeRowsAndWarning) {
     std::string title;
     EXPECT_EQ(run_as_program(
                   [&] {
-                    GRAPHMODE();
+                    GRAPHMODE(PLOTFRAME);
                     qor::gui::WindowConfig wc;
                     qor::gui::get_window_config(wc);
                     title = std::string(wc.title.trimmed());
@@ -78,12 +78,12 @@ TEST_F(Graphmode, ScreenSizeRowsAndWarning) {
 }
 
 TEST_F(Graphmode, SmallScreenWarnsOncePerProgramRun) {
-  PLOTFRAME.RES_WARNED = 0;
+  PlotFrame PLOTFRAME{};
   answer_dialog(116, DialogScript().press(1));
   EXPECT_EQ(run_as_program(
-                [] {
-                  GRAPHMODE();
-                  GRAPHMODE();  // no second box: an unanswered one would end the run
+                [&] {
+                  GRAPHMODE(PLOTFRAME);
+                  GRAPHMODE(PLOTFRAME);  // no second box: an unanswered one would end the run
                 },
                 screen(800, 600)),
             ProgramEnd::returned);
