@@ -63,7 +63,7 @@ RunOutcome run_model(ProgramState& program, bool batch_mode) {
   set_up_run(rv, batch_mode);
   if (int32_t failed = evaluate_grid(rv, batch_mode)) {
     flush_run_files();
-    if (failed > 0) DODIALOG3(failed);
+    if (failed > 0) DODIALOG3(failed, program.dialogs.MESSAGE_BUFFER);
     abandon_run(rv);
     return RunOutcome::abandoned;
   }
