@@ -1,7 +1,8 @@
 // Failures that end the program. Model code never exits and never shows a
-// window: it reports the stop here. The application binds a handler at
-// start-up (error dialog, then an orderly shutdown); tests bind one they can
-// observe. After the handler returns, the stop unwinds to the top of the
+// window: it reports the stop here. The handler is a program-wide binding:
+// the program routine binds it once at start-up (error dialog, then an
+// orderly shutdown) and no other routine of the program does; tests bind one
+// they can observe. After the handler returns, the stop unwinds to the top of the
 // program routine as a ProgramStop exception, which ends the run in order.
 #pragma once
 
