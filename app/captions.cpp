@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
+#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/solar_indices.h"
 #include "platform/io/format.h"
@@ -41,8 +41,9 @@ bool blank_columns(const Text<110>& line, std::size_t first, std::size_t last) {
 
 void build_caption_lines(Array1<Text<110>, 3>& HEADLINE) {
   const Settings& s = SETTINGS;
-  const VariableRanges& r = VARIABLE_RANGES;
-  const GeomagCoords& g = GEOMAG_COORDS;
+  const ModelState& model = program_model();
+  const VariableRanges& r = model.run.VARIABLE_RANGES;
+  const GeomagCoords& g = model.point.GEOMAG_COORDS;
   for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";
 
   // Line 1: the fixed latitude, longitude and altitude, one after another.
@@ -76,7 +77,7 @@ void build_caption_lines(Array1<Text<110>, 3>& HEADLINE) {
 
   // Line 3: the month's solar indices, unless the sunspot number varies.
   if (fixed(r.SSN_RANGE)) {
-    const SolarIndex& si = SOLAR_INDEX;
+    const SolarIndex& si = model.point.SOLAR_INDEX;
     const std::string tail = " (" + std::string(trim(si.SSN_STATUS.view())) + " for the month)";
     if (si.SSN_STATUS == INDEX_STATUS.PREDICTED)
       field(HEADLINE(3), 1, 110, "('SSN: ',F5.1,'+/-',F4.1,'    IG: ',F5.1,'+/-',F4.1,A)",

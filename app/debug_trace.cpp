@@ -7,7 +7,6 @@
 #include "app/io_checks.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
 
@@ -24,14 +23,14 @@ void empty_line() { checked(write_line(DEBUG_UNIT, "")); }
 // Writes the block whose values are `key`: the records `memo` kept when
 // they are the same bits, else the block formatted anew.
 template <typename Key>
-void write_block(TraceMemo& memo, const Key& key, void (*format_block)()) {
+void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&), const ModelContext& m) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
   if (!memo.valid || memo.key.size() != sizeof key || std::memcmp(memo.key.data(), bytes, sizeof key) != 0) {
     memo.valid = false;
     memo.records.clear();
     {
       UnitCapture capture(DEBUG_UNIT, memo.records);
-      format_block();
+      format_block(m);
     }
     memo.key.assign(bytes, bytes + sizeof key);
     memo.valid = true;
@@ -60,7 +59,8 @@ void debug_inputs(int32_t Idebug) {
   list({"                 IGin=", s.IGin});
 }
 
-void debug_location(const DebugTrace& trace) {
+void debug_location(const ModelContext& m, const DebugTrace& trace) {
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (!trace.on) return;
   const GeomagCoords& g = GEOMAG_COORDS;
   empty_line();
@@ -82,7 +82,8 @@ struct TimeBlockKey {
   float ut, lt, seamon;
 };
 
-TimeBlockKey time_block_key() {
+TimeBlockKey time_block_key(const ModelContext& m) {
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const TimeSeason& t = TIME_SEASON;
   TimeBlockKey k;
   std::memset(&k, 0, sizeof k);
@@ -97,7 +98,8 @@ TimeBlockKey time_block_key() {
   return k;
 }
 
-void format_time_block() {
+void format_time_block(const ModelContext& m) {
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const TimeSeason& t = TIME_SEASON;
   list({" 2222222222222222222222"});
   fmt("(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
@@ -109,12 +111,13 @@ void format_time_block() {
 
 }  // namespace
 
-void debug_time(DebugTrace& trace) {
+void debug_time(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write_block(trace.time_block, time_block_key(), format_time_block);
+  write_block(trace.time_block, time_block_key(m), format_time_block, m);
 }
 
-void debug_zenith(const DebugTrace& trace) {
+void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
   if (!trace.on) return;
   const SunGeometry& g = SUN_GEOMETRY;
   list({" 3333333333333333333333"});
@@ -131,7 +134,9 @@ struct SolarBlockKey {
   float rzar[3], arig[3], cov, rssn, rsat, covsat, ttt;
 };
 
-SolarBlockKey solar_block_key() {
+SolarBlockKey solar_block_key(const ModelContext& m) {
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
   SolarBlockKey k;
   std::memset(&k, 0, sizeof k);
@@ -148,7 +153,9 @@ SolarBlockKey solar_block_key() {
   return k;
 }
 
-void format_solar_block() {
+void format_solar_block(const ModelContext& m) {
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
   list({" 444444 SOLAR ACTIVITY:"});
   fmt("(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
@@ -161,12 +168,13 @@ void format_solar_block() {
 
 }  // namespace
 
-void debug_solar(DebugTrace& trace) {
+void debug_solar(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write_block(trace.solar_block, solar_block_key(), format_solar_block);
+  write_block(trace.solar_block, solar_block_key(m), format_solar_block, m);
 }
 
-void debug_layers() {
+void debug_layers(const ModelContext& m) {
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const PeakParams& p = PEAK_PARAMS;
   list({" 5555555555555555555555"});
   list({" foE,hmE          =", p.foE, p.hmE});
@@ -176,13 +184,17 @@ void debug_layers() {
   list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
 }
 
-void debug_valley() {
+void debug_valley(const ModelContext& m) {
+  const EValley& E_VALLEY = m.point.E_VALLEY;
   const EValley& v = E_VALLEY;
   list({" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
   list({" E(1-4)=", v.E});
 }
 
-void debug_topside() {
+void debug_topside(const ModelContext& m) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const TopsideParams& t = TOPSIDE_PARAMS;
   list({" 6666666666666666666666"});
   list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
@@ -191,7 +203,9 @@ void debug_topside() {
   list({" 6666666666666666666666"});
 }
 
-void debug_layer_end(const DebugTrace& trace) {
+void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
+  const F1Shape& F1_SHAPE = m.point.F1_SHAPE;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   if (!trace.on) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
@@ -203,7 +217,9 @@ void debug_layer_end(const DebugTrace& trace) {
   list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
 }
 
-void debug_temperature(const DebugTrace& trace) {
+void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
+  const TeProfile& TE_PROFILE = m.point.TE_PROFILE;
+  const TnParams& TN_PARAMS = m.point.TN_PARAMS;
   if (!trace.on) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;

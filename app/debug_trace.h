@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/model_state.h"
+
 namespace qor {
 
 inline constexpr int DEBUG_UNIT = 120;
@@ -29,12 +31,12 @@ struct DebugTrace {
 };
 
 void debug_inputs(int32_t Idebug);  // run start: the settings of location, time and solar activity
-void debug_location(const DebugTrace& trace);     // block 1, after CAL_GEOMAG
-void debug_time(DebugTrace& trace);               // block 2, after CAL_SEASON
-void debug_zenith(const DebugTrace& trace);       // block 3, after CAL_ZENITH
-void debug_solar(DebugTrace& trace);              // block 4, after the solar indices
-void debug_layer_end(const DebugTrace& trace);    // block N, end of the layer stage (always)
-void debug_temperature(const DebugTrace& trace);  // block T, after CAL_TEMPERATURE_PARA
+void debug_location(const ModelContext& m, const DebugTrace& trace);     // block 1, after CAL_GEOMAG
+void debug_time(const ModelContext& m, DebugTrace& trace);               // block 2, after CAL_SEASON
+void debug_zenith(const ModelContext& m, const DebugTrace& trace);       // block 3, after CAL_ZENITH
+void debug_solar(const ModelContext& m, DebugTrace& trace);              // block 4, after the solar indices
+void debug_layer_end(const ModelContext& m, const DebugTrace& trace);    // block N, end of the layer stage (always)
+void debug_temperature(const ModelContext& m, const DebugTrace& trace);  // block T, after CAL_TEMPERATURE_PARA
 void debug_composition(const DebugTrace& trace);  // block C, after CAL_COMPOSITION_PARA
 // Block E: a negative electron density at the six loop counters (latitude,
 // longitude, UT, LT, sunspot number, altitude in grid units).
@@ -42,8 +44,8 @@ void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]);
 
 // The layer chain's hooks of a thread whose trace is on: blocks 5, the
 // valley and 6 (none when the trace is off).
-void debug_layers();   // block 5, after GET_C1D1 when the layer chain goes on
-void debug_valley();   // after GET_VALLEY
-void debug_topside();  // block 6, after GET_TOP_PARA
+void debug_layers(const ModelContext& m);   // block 5, after GET_C1D1 when the layer chain goes on
+void debug_valley(const ModelContext& m);   // after GET_VALLEY
+void debug_topside(const ModelContext& m);  // block 6, after GET_TOP_PARA
 
 }  // namespace qor

@@ -17,14 +17,15 @@
 
 #include "app/debug_trace.h"
 #include "app/io_checks.h"
+#include "app/program_model.h"
 #include "app/progress.h"
 #include "app/run_log.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
+#include "core/program_stop.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "dialogs/error_dialog.h"
-#include "model/blocks.h"
 #include "model/ion_dys.h"
 #include "model/ion_standard.h"
 #include "model/markers.h"
@@ -33,7 +34,6 @@
 #include "model/profile.h"
 #include "model/solar_indices.h"
 #include "model/tec_tilt.h"
-#include "model/stop.h"
 #include "model/temperatures.h"
 #include "platform/io/units.h"
 
@@ -68,14 +68,15 @@ void record_plot_value(const RunValues& rv, PointOut& point, std::string_view co
 
 // Solar indices of one pass of the sunspot-number loop. Returns 0, or the
 // message of an index error (-1 for an error without one).
-int32_t solar_indices(const RunValues& rv, PointOut& point, DebugTrace& trace, int32_t counter) {
+int32_t solar_indices(const ModelContext& m, const RunValues& rv, PointOut& point, DebugTrace& trace, int32_t counter) {
+  SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
   SolarIndex& si = SOLAR_INDEX;
   if (counter == NOT_VARYING) {
     if (si.SSN_STATUS.equals_exactly(INDEX_STATUS.USER_INPUT)) {
-      set_point_indices(si.SSN_USER, si.IG_USER);
+      set_point_indices(si, si.SSN_USER, si.IG_USER);
     } else {
       int32_t ierr = 0;
-      GET_SOLAR_ACTIVITY(ierr);
+      GET_SOLAR_ACTIVITY(m.point.TIME_SEASON, si, m.caches.index_data, m.caches.activity_memo, ierr);
       if (ierr == 1) return 503;
       if (ierr == 2) return 504;
       if (ierr > 0) return -1;
@@ -85,27 +86,29 @@ int32_t solar_indices(const RunValues& rv, PointOut& point, DebugTrace& trace, i
     si.SSN_STATUS = INDEX_STATUS.VARIABLE;
     si.IG_STATUS = INDEX_STATUS.VARIABLE;
     record_plot_value(rv, point, "SS", si.SSN_USER);
-    set_point_indices(si.SSN_USER, sweep_ig(si.SSN_USER));
+    set_point_indices(si, si.SSN_USER, sweep_ig(si.SSN_USER));
   }
-  set_point_activity_levels();
-  debug_solar(trace);
+  set_point_activity_levels(si);
+  debug_solar(m, trace);
   return 0;
 }
 
 // The layer chain of the point for the selected topic-1 item, traced.
 // Returns 0, or the number of the failed check.
-int32_t layer_chain(PointOut& point, const DebugTrace& trace) {
+int32_t layer_chain(const ModelContext& m, PointOut& point, const DebugTrace& trace) {
   const float typed = SETTINGS.TYPED_FOF1;
   const LayerChainTrace hooks = trace.on ? LayerChainTrace{debug_layers, debug_valley, debug_topside} : LayerChainTrace{};
   const LayerChainPlan plan = LayerChainPlan::grid(SETTINGS.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f, hooks);
-  const LayerChainResult r = run_layer_chain(plan);
+  const LayerChainResult r = run_layer_chain(m, plan);
   point.RESULTS(1) = r.value;
   return r.check;
 }
 
 // Topic-1 value at one height (step 5 of an altitude pass); `height` may
 // be replaced by the tilt's middle of the F layer.
-void topic1_at(PointOut& point, const DebugTrace& trace, float& height, const int32_t counters[6]) {
+void topic1_at(const ModelContext& m, PointOut& point, const DebugTrace& trace, float& height, const int32_t counters[6]) {
+  const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
   float& r1 = point.RESULTS(1);
   const int32_t item = SETTINGS.TOPIC_TYPE(1);
   const bool ne_item =
@@ -120,10 +123,10 @@ void topic1_at(PointOut& point, const DebugTrace& trace, float& height, const in
   }
   if (item == topic1::TILT_ZENITH || item == topic1::TILT_AZIMUTH) {
     float tilt = 0.0f, azimuth = 0.0f;
-    CAL_TILT(height, tilt, azimuth);
+    CAL_TILT(m, SETTINGS.fixedHEIGHT, height, tilt, azimuth);
     r1 = item == topic1::TILT_ZENITH ? tilt : azimuth;
   } else if (item == topic1::NE || item == topic1::FN) {
-    const float ne = XE(MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
+    const float ne = XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, height);  // m^-3
     r1 = std::round(ne / 1.0E6f);                         // 1/cm^3, halves away from zero
     if (ne < 0.0f) debug_negative_density(trace, counters);
     if (item == topic1::FN && r1 > 0.0f) r1 = std::sqrt(r1 / 12400.0f);  // plasma frequency, MHz
@@ -131,7 +134,10 @@ void topic1_at(PointOut& point, const DebugTrace& trace, float& height, const in
   if (r1 <= 0.0f) r1 = NO_RESULT;
 }
 
-void temperatures_at(PointOut& point, float height) {
+void temperatures_at(const ModelContext& m, PointOut& point, float height) {
+  const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
+  const TnParams& TN_PARAMS = m.point.TN_PARAMS;
+  const TiProfile& TI_PROFILE = m.point.TI_PROFILE;
   Array1<float, 11>& r = point.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(2);
   r(2) = r(3) = r(4) = NO_RESULT;
@@ -140,8 +146,8 @@ void temperatures_at(PointOut& point, float height) {
   const TnParams& tn = TN_PARAMS;
   float Tn = TN(height, tn.TEXOS, tn.TLBDH, tn.SIGMA);
   float Ti = Tn;
-  if (height >= TI_PROFILE.TI_BASE_H) Ti = TI(height);
-  float Te = ELTE(height);
+  if (height >= TI_PROFILE.TI_BASE_H) Ti = TI(m.fixed.EXP_LIMIT, TI_PROFILE, height);
+  float Te = ELTE(m.fixed.EXP_LIMIT, m.point.TE_PROFILE, height);
   if (Ti < Tn) Ti = Tn;
   if (Te < Ti) Te = Ti;
   if (item == topic2::ALL_TEMPERATURES || item == topic2::TN) r(2) = Tn;
@@ -149,7 +155,14 @@ void temperatures_at(PointOut& point, float height) {
   if (item == topic2::ALL_TEMPERATURES || item == topic2::TE) r(4) = Te;
 }
 
-void ions_at(PointOut& point, float height) {
+void ions_at(const ModelContext& m, PointOut& point, float height) {
+  const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  IonParams& ION_PARAMS = m.point.ION_PARAMS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   Array1<float, 11>& r = point.RESULTS;
   const int32_t item = SETTINGS.TOPIC_TYPE(3);
   for (int k = 5; k <= 11; ++k) r(k) = NO_RESULT;
@@ -157,12 +170,12 @@ void ions_at(PointOut& point, float height) {
   Array1<float, 7> pct;
   for (float& x : pct) x = NO_RESULT;
   if (MODEL_OPTIONS.ION_OPT == 2) {
-    IONCOM_NEW(height, SUN_GEOMETRY.XHI, GEOMAG_COORDS.GLATI, SOLAR_INDEX.COV, TIME_SEASON.SEAMON, pct);
+    IONCOM_NEW(m.fixed.EXP_LIMIT, m.fixed.MODEL_CONSTANTS, height, SUN_GEOMETRY.XHI, GEOMAG_COORDS.GLATI, SOLAR_INDEX.COV, TIME_SEASON.SEAMON, pct);
   } else {
     IonParams& ip = ION_PARAMS;
-    pct(1) = RPID(height, ip.OPLUS_REF_H, ip.OPLUS_REF_PCT, ip.OPLUS_NSTEP, std::span<const float>(ip.OPLUS_SLOPE.data(), 5),
+    pct(1) = RPID(m.fixed.EXP_LIMIT, height, ip.OPLUS_REF_H, ip.OPLUS_REF_PCT, ip.OPLUS_NSTEP, std::span<const float>(ip.OPLUS_SLOPE.data(), 5),
                   std::span<const int32_t>(ip.OPLUS_WIDTH.data(), 4), std::span<const float>(ip.OPLUS_STEP_H.data(), 4));
-    pct(6) = RPID(height, ip.O2PLUS_REF_H, ip.O2PLUS_REF_PCT, 2, std::span<const float>(ip.O2PLUS_SLOPE.data(), 3),
+    pct(6) = RPID(m.fixed.EXP_LIMIT, height, ip.O2PLUS_REF_H, ip.O2PLUS_REF_PCT, 2, std::span<const float>(ip.O2PLUS_SLOPE.data(), 3),
                   std::span<const int32_t>(ip.O2PLUS_WIDTH.data(), 2), std::span<const float>(ip.O2PLUS_STEP_H.data(), 2));
     RDHHE(height, ip.ION_SPLIT_H, pct(1), pct(6), ip.NO_RATIO, 10.0f, pct(2), pct(4));
     pct(5) = RDNO(height, ip.ION_SPLIT_H, pct(6), pct(1), ip.NO_RATIO);
@@ -218,6 +231,7 @@ struct Walk {
   struct SliceOut* out = nullptr;  // worker: the slice being computed
   const std::atomic<bool>* cancel = nullptr;  // worker: the run no longer needs its points
   float fixed_height = 0.0f;  // worker: SETTINGS.fixedHEIGHT as the workers started
+  const ModelContext* model = nullptr;  // the model this thread evaluates points with
 };
 
 int32_t run_level(Walk& w, int level);
@@ -230,8 +244,9 @@ int32_t altitude_pass(Walk& w);
 // One pass of the loop at `level` (0 latitude .. 5 altitude) at `counter`.
 int32_t level_pass(Walk& w, int level, int32_t counter) {
   Settings& s = SETTINGS;
-  GeomagCoords& gm = GEOMAG_COORDS;
-  TimeSeason& ts = TIME_SEASON;
+  const ModelContext& m = *w.model;
+  GeomagCoords& gm = m.point.GEOMAG_COORDS;
+  TimeSeason& ts = m.point.TIME_SEASON;
   w.counters[level] = counter;
   switch (level) {
     case 0: {
@@ -244,8 +259,8 @@ int32_t level_pass(Walk& w, int level, int32_t counter) {
       const float lon = grid_value(counter, s.XLONG, 0.1f);
       (s.JMAG == 0 ? gm.GLONG : gm.MLONG) = lon;
       record_plot_value(*w.run, *w.values, "LO", lon);
-      set_point_location(s.JMAG, w.point);
-      debug_location(w.trace);
+      set_point_location(m.fixed.MODEL_CONSTANTS, gm, s.JMAG, w.point);
+      debug_location(m, w.trace);
       break;
     }
     case 2:
@@ -256,27 +271,27 @@ int32_t level_pass(Walk& w, int level, int32_t counter) {
     case 3:
       ts.LT = grid_value(counter, s.LTHOUR, 0.01f);
       record_plot_value(*w.run, *w.values, "LT", ts.LT);
-      convert_point_time({s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
+      convert_point_time(ts, {s.UTDATE(1) == 0, s.LTDATE(1) == 0}, w.point.glon);
       // A single location given in local time has its UT hour only now;
       // the UT loop recorded the unset UTHOUR.
       if (w.run->VAR1CODE == "TI") w.values->XVAR1 = ts.UT;
       // The season block of the trace reads only dates, hours and season,
       // which the month weight and the sun leave as they are.
-      set_point_season_and_sun(w.point.glat, w.point.glon);
-      debug_time(w.trace);
-      debug_zenith(w.trace);
+      set_point_season_and_sun(m, w.point.glat, w.point.glon);
+      debug_time(m, w.trace);
+      debug_zenith(m, w.trace);
       break;
     case 4:
-      if (int32_t err = solar_indices(*w.run, *w.values, w.trace, counter)) return err;
+      if (int32_t err = solar_indices(m, *w.run, *w.values, w.trace, counter)) return err;
       if (s.TOPIC_TYPE(1) > 0)
-        if (int32_t check = layer_chain(*w.values, w.trace)) return check;
-      debug_layer_end(w.trace);
+        if (int32_t check = layer_chain(m, *w.values, w.trace)) return check;
+      debug_layer_end(m, w.trace);
       if (s.TOPIC_TYPE(2) > 0) {
-        CAL_TEMPERATURE_PARA();
-        debug_temperature(w.trace);
+        CAL_TEMPERATURE_PARA(m);
+        debug_temperature(m, w.trace);
       }
       if (s.TOPIC_TYPE(3) > 0) {
-        CAL_COMPOSITION_PARA();
+        CAL_COMPOSITION_PARA(m);
         debug_composition(w.trace);
       }
       break;
@@ -306,7 +321,7 @@ struct SliceOut {
   std::vector<std::string> trace, log, batch;
   std::vector<PointMark> points;
   int32_t stop = 0;                    // failed check or index error that ended the slice
-  std::optional<StopRequest> request;  // stop_program() that ended it
+  std::optional<StopRequest> request;  // the model's stop that ended it
   std::exception_ptr error;            // any other failure
   int worker = -1;                     // who computed it
   bool done = false;                   // under Parallel::lock
@@ -319,7 +334,8 @@ struct Parallel {
   GridRange range{};
   std::vector<SliceOut> slices;
   struct Worker {
-    ModelState state;
+    PointBlocks point;  // the worker's point blocks and caches, copies of the program's
+    ModelCaches caches;
     PointOut out{};
     Walk walk;
   };
@@ -337,21 +353,22 @@ struct Parallel {
 };
 
 int32_t altitude_pass(Walk& w) {
+  const ModelContext& m = *w.model;
   Array1<float, 11>& r = w.values->RESULTS;
   const Settings& s = SETTINGS;
   const int32_t item = s.TOPIC_TYPE(1);
-  const int32_t topside = MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
+  const int32_t topside = m.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);
   if (w.cancel && w.cancel->load(std::memory_order_relaxed)) return kCancelled;
 
-  if (item == topic1::ANY_MORE) r(1) = PEAK_PARAMS.HEF;
+  if (item == topic1::ANY_MORE) r(1) = m.point.PEAK_PARAMS.HEF;
   bool height_values = true;
   if (item == topic1::TEC || item == topic1::TEC_BOTTOM || item == topic1::TEC_TOP) {
     float total = 0, top = 0, bottom = 0, running = 0;
     if (topside == 3) {
-      CAL_VORTEC(total, top, bottom);
+      CAL_VORTEC(m, total, top, bottom);
     } else {
       float end = 1500.0f;
-      CAL_TEC(50.0f, end, total, top, bottom, running);
+      CAL_TEC(m, 50.0f, end, total, top, bottom, running);
     }
     r(1) = item == topic1::TEC ? total : item == topic1::TEC_BOTTOM ? bottom : top;
   } else if (item == topic1::TEC_0H) {
@@ -360,9 +377,9 @@ int32_t altitude_pass(Walk& w) {
       // The end is capped at 1500 km: the program thread caps the setting
       // itself when it takes the point (the workers read their own copy).
       float end = w.fixed_height;
-      CAL_TEC(50.0f, end, total, top, bottom, running);
+      CAL_TEC(m, 50.0f, end, total, top, bottom, running);
     } else {
-      CAL_TEC(50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
+      CAL_TEC(m, 50.0f, SETTINGS.fixedHEIGHT, total, top, bottom, running);  // caps fixedHEIGHT at 1500
     }
     r(1) = running;
     height_values = false;
@@ -370,9 +387,9 @@ int32_t altitude_pass(Walk& w) {
   if (height_values) {
     float height = grid_value(w.counters[5], s.fixedHEIGHT, 1.0f);
     record_plot_value(*w.run, *w.values, "AL", height);
-    if (item > 0) topic1_at(*w.values, w.trace, height, w.counters);
-    if (s.TOPIC_TYPE(2) > 0) temperatures_at(*w.values, height);
-    if (s.TOPIC_TYPE(3) > 0) ions_at(*w.values, height);
+    if (item > 0) topic1_at(m, *w.values, w.trace, height, w.counters);
+    if (s.TOPIC_TYPE(2) > 0) temperatures_at(m, *w.values, height);
+    if (s.TOPIC_TYPE(3) > 0) ions_at(m, *w.values, height);
   }
 
   // In the ranges and the log a result that is not a number is NO_RESULT.
@@ -394,8 +411,8 @@ int32_t altitude_pass(Walk& w) {
 // slice of its own ended the run (its state then stays as it was there).
 void work_slices(Parallel& par, int index) {
   Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(index)];
-  ModelStateScope scope(wk.state);
-  DeferredStopScope deferred;
+  const ModelContext model{wk.walk.model->fixed, wk.walk.model->run, wk.point, wk.caches};
+  wk.walk.model = &model;
   const int32_t step = par.range.step > 0 ? par.range.step : 1;
   const int32_t count = static_cast<int32_t>(par.slices.size());
   bool ended = false;
@@ -456,7 +473,8 @@ int32_t run_parallel(Walk& w, int level) {
   const int n = std::min<int>(grid_threads(), static_cast<int>(par.slices.size()));
   for (int k = 0; k < n; ++k) {
     auto wk = std::make_unique<Parallel::Worker>();
-    wk->state = model_state();
+    wk->point = w.model->point;
+    wk->caches = w.model->caches;
     wk->out = *w.values;
     wk->walk = w;
     wk->walk.values = &wk->out;
@@ -486,11 +504,12 @@ int32_t run_parallel(Walk& w, int level) {
     for (std::thread& t : par.threads) t.join();
     par.threads.clear();
     Parallel::Worker& wk = *par.workers[static_cast<std::size_t>(o.worker)];
-    model_state() = wk.state;
+    w.model->point = wk.point;
+    w.model->caches = wk.caches;
     *w.values = wk.out;
     w.counters[level] = par.range.start + static_cast<int32_t>(&o - par.slices.data()) *
                                               (par.range.step > 0 ? par.range.step : 1);
-    if (o.request) stop_program(o.request->message, o.request->text);
+    if (o.request) throw ProgramStop(*o.request);
     if (o.error) std::rethrow_exception(o.error);
     return o.stop;
   }
@@ -530,13 +549,23 @@ int32_t evaluate_grid(RunValues& rv, bool batch_mode) {
   w.values = &rv.POINTOUT;
   w.trace.on = rv.Idebug > 0;
   w.batch_mode = batch_mode;
+  const ModelContext model = program_model().context();
+  w.model = &model;
   Parallel marker;  // only its level is read: where run_level hands over
   const int level = parallel_level();
   if (level >= 0) {
     marker.level = level;
     w.parallel = &marker;
   }
-  if (int32_t stop = run_level(w, 0)) return stop;
+  // A stop of the model reaches the user from here, the program thread,
+  // whichever thread computed the point.
+  int32_t failed = 0;
+  try {
+    failed = run_level(w, 0);
+  } catch (const ProgramStop& stop) {
+    end_program(stop.request);
+  }
+  if (failed) return failed;
 
   write_trailer(rv);
   reset_progress(rv.progress);

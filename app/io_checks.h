@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/io/io_status.h"
 
 namespace qor {
 
 // A failed statement on `unit` ("OPEN", "OUTPUT", "READ") ends the program.
 inline void check_io(const IoStatus& st, const char* what, int unit) {
-  if (st.error()) stop_program(std::string(what) + " ERROR ON UNIT=" + std::to_string(unit) + ": " + st.message);
+  if (st.error()) end_program(std::string(what) + " ERROR ON UNIT=" + std::to_string(unit) + ": " + st.message);
 }
 
 }  // namespace qor

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "app/program_state.h"
+#include "core/program_stop.h"
 #include "dialogs/error_dialog.h"
-#include "model/stop.h"
 
 namespace qor {
 

@@ -11,7 +11,7 @@
 #include "app/table_pages.h"
 #include "core/settings.h"
 #include "model/markers.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/gui/window.h"
 #include "platform/io/format.h"
 
@@ -24,7 +24,7 @@ namespace {
 Text<110> read_heading_line() {
   std::string line;
   IoStatus st = read_line(LOG_UNIT, line);
-  if (!st.ok()) stop_program("READ ERROR ON UNIT=125: " + st.message);
+  if (!st.ok()) end_program("READ ERROR ON UNIT=125: " + st.message);
   return Text<110>(line);
 }
 
@@ -55,7 +55,7 @@ void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& grap
   rv.POINTOUT.XVAR2 = NOT_GIVEN;
 
   const int32_t mask = rv.MASK;
-  if (mask < 1 || mask > 7) stop_program("PROGRAMMING ERROR IN READING THE TEXT DATA FILE: UNIT=125");
+  if (mask < 1 || mask > 7) end_program("PROGRAMMING ERROR IN READING THE TEXT DATA FILE: UNIT=125");
   std::vector<In> places;
   places.emplace_back(rv.POINTOUT.XVAR1);
   if (s.PLOT_TYPE == 2) places.emplace_back(rv.POINTOUT.XVAR2);

@@ -5,12 +5,12 @@
 
 #include "app/io_checks.h"
 #include "app/run_values.h"
+#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/solar_indices.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "model/tec_tilt.h"
 #include "platform/io/format.h"
 
@@ -64,7 +64,7 @@ void write_log_header(const RunValues& rv, bool batch_mode) {
 }
 
 void write_log_ranges() {
-  const VariableRanges& r = VARIABLE_RANGES;
+  const VariableRanges& r = program_model().run.VARIABLE_RANGES;
   const Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE,
                                          &r.LT_RANGE,  &r.SSN_RANGE, &r.ALT_RANGE};
   Array1<int32_t, 6> starts{}, ends{};
@@ -95,7 +95,7 @@ void write_result_line(const RunValues& rv, const PointOut& point, bool batch_mo
   Array1<int32_t, 3> t{};
   for (int k = 1; k <= 3; ++k) t(k) = r(k + 1) < 0.0f ? -1 : static_cast<int32_t>(r(k + 1) + 0.5f);
 
-  if (MASK < 1 || MASK > 7) stop_program("PROGRAMMING ERROR IN WRITTING UNIT=125!");
+  if (MASK < 1 || MASK > 7) end_program("PROGRAMMING ERROR IN WRITTING UNIT=125!");
   std::vector<Out> items;
   items.reserve(12);
   items.emplace_back(point.XVAR1);
@@ -119,7 +119,9 @@ void write_trailer(const RunValues& rv) {
     checked(LOG_UNIT, write_fmt(LOG_UNIT, "(A,3E12.3)", mins));
     checked(LOG_UNIT, write_fmt(LOG_UNIT, "(A,3E12.3)", maxs));
   }
-  const SolarIndex& si = SOLAR_INDEX;
+  ModelState& model = program_model();
+  const ModelContext m = model.context();
+  const SolarIndex& si = model.point.SOLAR_INDEX;
   if (!(si.SSN_STATUS == INDEX_STATUS.VARIABLE)) {
     std::string label = "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (" + std::string(si.SSN_STATUS.trimmed()) + "): ";
     log_line("(A,F6.1)", {label, si.RZAR(1)});
@@ -127,12 +129,12 @@ void write_trailer(const RunValues& rv) {
   if (s.PLOT_TYPE == 1 && (s.TOPIC_TYPE(1) == topic1::NE || s.TOPIC_TYPE(1) == topic1::FN)) {
     // With the model state of the last grid point.
     float total = 0, top = 0, bottom = 0, running = 0;
-    if (MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE) == 3) {
-      CAL_VORTEC(total, top, bottom);
+    if (model.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE) == 3) {
+      CAL_VORTEC(m, total, top, bottom);
       log_line("(A,F6.1)", {"*  TEC-TOTAL(0~infnit)=", total});
     } else {
       float end = 1000.0f;
-      CAL_TEC(50.0f, end, total, top, bottom, running);
+      CAL_TEC(m, 50.0f, end, total, top, bottom, running);
       log_line("(A,F6.1)", {"*  TEC-TOTAL(0~1000km)=", total});
     }
   }

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/run_values.h"
+#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 
 namespace qor {
@@ -18,7 +18,7 @@ int32_t GridRange::count() const {
 }
 
 GridRange grid_range(int32_t q) {
-  const VariableRanges& r = VARIABLE_RANGES;
+  const VariableRanges& r = program_model().run.VARIABLE_RANGES;
   const Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE,
                                          &r.LT_RANGE,  &r.SSN_RANGE, &r.ALT_RANGE};
   if (q < 1 || q > 6) return {NOT_VARYING, NOT_VARYING, 1};

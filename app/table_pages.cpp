@@ -8,7 +8,6 @@
 #include "core/settings.h"
 #include "display/plotframe.h"
 #include "model/markers.h"
-#include "model/stop.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
 #include "platform/io/format.h"

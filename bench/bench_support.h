@@ -11,8 +11,8 @@
 
 #include "app/default_settings.h"
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::bench {
 

@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "model/blocks.h"
 #include "model/fof2_maps.h"
 #include "model/markers.h"
 #include "model/set_const.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -61,14 +61,14 @@ void BM_Fof2Hmf2PerPoint(benchmark::State& state) {
   opt(1) = static_cast<int32_t>(state.range(0));
 
   float fof2 = 0.0f, hmf2 = 0.0f, lon = 0.0f;
-  GET_FOF2(opt, fof2);  // warm the caches
-  GET_HMF2(3.0f, fof2, hmf2);
+  GET_FOF2(m, opt, fof2);  // warm the caches
+  GET_HMF2(m, 3.0f, fof2, hmf2);
   for (auto _ : state) {
     lon += 2.5f;
     if (lon >= 360.0f) lon = 0.0f;
     GEOMAG_COORDS.GLONG = lon;
-    GET_FOF2(opt, fof2);
-    GET_HMF2(3.0f, fof2, hmf2);
+    GET_FOF2(m, opt, fof2);
+    GET_HMF2(m, 3.0f, fof2, hmf2);
     benchmark::DoNotOptimize(fof2);
     benchmark::DoNotOptimize(hmf2);
   }

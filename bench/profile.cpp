@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/profile.h"
 #include "model/set_const.h"
 #include "model/tec_tilt.h"
 #include "tests/common/model_point.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_XE_OneHeight(benchmark::State& state) {
   float h = static_cast<float>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(h);
-    benchmark::DoNotOptimize(XE(MODEL_OPTIONS.LAYER_OPT, h));
+    benchmark::DoNotOptimize(XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, h));
   }
 }
 // Topside, F2 bottomside, F1 region, valley.
@@ -51,7 +51,7 @@ void BM_CAL_TEC_50_to_1500(benchmark::State& state) {
   daytime_point();
   for (auto _ : state) {
     float he = 1500.0f, total, top, bottom, running;
-    CAL_TEC(50.0f, he, total, top, bottom, running);
+    CAL_TEC(m, 50.0f, he, total, top, bottom, running);
     benchmark::DoNotOptimize(total);
   }
 }
@@ -61,7 +61,7 @@ void BM_CAL_TILT(benchmark::State& state) {
   daytime_point();
   for (auto _ : state) {
     float h = NOT_GIVEN, tilt, azimuth;
-    CAL_TILT(h, tilt, azimuth);
+    CAL_TILT(m, SETTINGS.fixedHEIGHT, h, tilt, azimuth);
     benchmark::DoNotOptimize(tilt);
   }
 }

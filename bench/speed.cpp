@@ -48,13 +48,13 @@
 #include "dialogs/updatedialog1.h"
 #endif
 #include "dialogs/dialog2_ids.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 

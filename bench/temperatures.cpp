@@ -2,12 +2,12 @@
 // per-altitude evaluation.
 #include <benchmark/benchmark.h>
 
-#include "model/blocks.h"
 #include "model/ion_dys.h"
 #include "model/ion_standard.h"
 #include "model/neutral_temp.h"
 #include "model/set_const.h"
 #include "model/temperatures.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -29,11 +29,11 @@ void set_point(float lat, float lt) {
 }
 
 void BM_TemperatureSetUp(benchmark::State& state) {
-  qor::SET_CONST();
+  SET_CONST();
   float lat = -80.0f;
   for (auto _ : state) {
     set_point(lat, 13.0f);
-    qor::CAL_TEMPERATURE_PARA();
+    qor::CAL_TEMPERATURE_PARA(qor::m);
     benchmark::DoNotOptimize(TI_PROFILE.TI_BASE_H);
     lat = lat > 80.0f ? -80.0f : lat + 1.0f;  // a new latitude each time: no cache hit
   }
@@ -41,34 +41,34 @@ void BM_TemperatureSetUp(benchmark::State& state) {
 BENCHMARK(BM_TemperatureSetUp);
 
 void BM_TemperaturesPerAltitude(benchmark::State& state) {
-  qor::SET_CONST();
+  SET_CONST();
   set_point(30.0f, 13.0f);
-  qor::CAL_TEMPERATURE_PARA();
+  qor::CAL_TEMPERATURE_PARA(qor::m);
   float h = 120.0f;
   for (auto _ : state) {
     const qor::TnParams& t = TN_PARAMS;
-    benchmark::DoNotOptimize(qor::TN(h, t.TEXOS, t.TLBDH, t.SIGMA) + qor::TI(h) + qor::ELTE(h));
+    benchmark::DoNotOptimize(qor::TN(h, t.TEXOS, t.TLBDH, t.SIGMA) + qor::TI(EXP_LIMIT, TI_PROFILE, h) + qor::ELTE(EXP_LIMIT, TE_PROFILE, h));
     h = h >= 3000.0f ? 120.0f : h + 10.0f;
   }
 }
 BENCHMARK(BM_TemperaturesPerAltitude);
 
 void BM_CompositionSetUp(benchmark::State& state) {
-  qor::SET_CONST();
+  SET_CONST();
   set_point(50.0f, 13.0f);
   for (auto _ : state) {
-    qor::CAL_COMPOSITION_PARA();
+    qor::CAL_COMPOSITION_PARA(qor::m);
     benchmark::DoNotOptimize(ION_PARAMS.ION_SPLIT_H);
   }
 }
 BENCHMARK(BM_CompositionSetUp);
 
 void BM_IoncomNewPerAltitude(benchmark::State& state) {
-  qor::SET_CONST();
+  SET_CONST();
   qor::Array1<float, 7> pct{};
   float h = 100.0f;
   for (auto _ : state) {
-    qor::IONCOM_NEW(h, 40.0f, 50.0f, 140.0f, 6.5f, pct);
+    qor::IONCOM_NEW(EXP_LIMIT, MODEL_CONSTANTS, h, 40.0f, 50.0f, 140.0f, 6.5f, pct);
     benchmark::DoNotOptimize(pct);
     h = h >= 2000.0f ? 100.0f : h + 10.0f;
   }

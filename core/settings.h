@@ -10,6 +10,14 @@
 
 namespace qor {
 
+// The marker slots of the layer parameters that the model-options dialog
+// sets: 0.0 for a parameter the selected outputs need, NOT_NEEDED (-9999.0)
+// for one whose routine the grid evaluation skips. Each run's PEAK_PARAMS
+// starts from them (MOVE_VARIABLE).
+struct LayerMarkers {
+  float foE, hmE, foF2, hmF2, B0, B1, foF1, C1, D1F1;
+};
+
 struct Settings {
   Text<40> TEMPMODEL;     // "Standard" or "Related to User-input Ne"
   float TYPED_NE300;      // typed Ne at 300 km, 1/cm^3, or NOT_GIVEN
@@ -46,6 +54,7 @@ struct Settings {
   Text<45> VAR2NAME;
   bool TABULATED;
   bool PLOTTED;
+  LayerMarkers LAYER_MARKERS;  // written by the model-options dialog
 };
 
 // The one record of the program. The dialogs write it, the model's copy-in

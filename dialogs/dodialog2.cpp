@@ -15,7 +15,6 @@
 #include "dialogs/number_text.h"
 #include "dialogs/resources.h"
 #include "dialogs/vocabulary.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "platform/gui/window.h"
 
@@ -223,11 +222,11 @@ int32_t read_back(Dialog& d, bool go_back) {
       if (k == slot::FOF2 && on)
         for (int j = 1; j <= 12; ++j) S.MODELTEXT(j) = "";
       if (!on) {
-        if (m.marker) PEAK_PARAMS.*m.marker = NOT_NEEDED;
-        if (m.marker2) PEAK_PARAMS.*m.marker2 = NOT_NEEDED;
+        if (m.marker) S.LAYER_MARKERS.*m.marker = NOT_NEEDED;
+        if (m.marker2) S.LAYER_MARKERS.*m.marker2 = NOT_NEEDED;
       } else {
-        if (m.marker) PEAK_PARAMS.*m.marker = 0.0f;
-        if (m.marker2) PEAK_PARAMS.*m.marker2 = 0.0f;
+        if (m.marker) S.LAYER_MARKERS.*m.marker = 0.0f;
+        if (m.marker2) S.LAYER_MARKERS.*m.marker2 = 0.0f;
         const Text<40> shown = ctl::text40(d, m.list);
         for (int i = 1; i <= m.item_count; ++i) {
           if (!(shown == m.items[std::size_t(i - 1)])) continue;

@@ -2,7 +2,8 @@
 // for each layer parameter that the selected topic-1 item needs, the
 // temperature model (optionally tied to typed densities) and the
 // ion-composition model, with an fN-Ne conversion scale. It also writes the
-// PEAK_PARAMS marker slots that tell the grid evaluation which layer routines
+// layer markers of SETTINGS (LAYER_MARKERS) from which each run's PEAK_PARAMS
+// starts, telling the grid evaluation which layer routines
 // to skip: 0.0 for a needed parameter, NOT_NEEDED for one whose list is
 // disabled.
 #pragma once

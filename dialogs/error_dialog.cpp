@@ -3,7 +3,7 @@
 
 #include "dialogs/error_messages.h"
 #include "dialogs/resource_116.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/io/units.h"
 
 namespace qor {

@@ -15,6 +15,7 @@
 #include "model/calendar.h"
 #include "model/geomag.h"
 #include "model/markers.h"
+#include "model/set_const.h"
 
 namespace qor {
 
@@ -35,7 +36,8 @@ void renew_geographic(Update1Memory& M) {
     M.GEOG_LON = S.XLONG;
   } else {
     float mlat = S.XLAT, mlon = S.XLONG;
-    GGM(1, M.GEOG_LAT, M.GEOG_LON, mlat, mlon);
+    static const ModelConstants constants = fixed_blocks().MODEL_CONSTANTS;
+    GGM(constants, 1, M.GEOG_LAT, M.GEOG_LON, mlat, mlon);
   }
 }
 

@@ -74,7 +74,7 @@ Text<40> range_entry_text(int value) {
 
 namespace {
 using S = Settings;
-using P = PeakParams;
+using P = LayerMarkers;
 }  // namespace
 
 const Array1<ModelChoice, 12> MODEL_CHOICES = {{

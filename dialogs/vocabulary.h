@@ -10,7 +10,6 @@
 
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/blocks.h"
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 
@@ -69,8 +68,8 @@ struct ModelChoice {
   int user_input_position;                 // position of "User-input", 0 for none
   int value_box;                           // edit control of the typed value, 0 for none
   float Settings::*typed;                  // typed value in SETTINGS, nullptr for none
-  float PeakParams::*marker;               // PEAK_PARAMS marker slot, nullptr for none
-  float PeakParams::*marker2;              // second marker slot (C1/D1 has two)
+  float LayerMarkers::*marker;             // LAYER_MARKERS slot of SETTINGS, nullptr for none
+  float LayerMarkers::*marker2;            // second marker slot (C1/D1 has two)
 };
 
 extern const Array1<ModelChoice, 12> MODEL_CHOICES;

@@ -254,9 +254,9 @@ void finish_column(const Pen& pen, const PlotAxes& s, int w, float X, int16_t px
   cw.PEAK_ROW = peak_row;
 }
 
-// Row mode: finishing the row at py, drawing it against the previous one,
-// hand-over.
-void finish_row(const Pen& pen, const PlotAxes& axes, float Y, int16_t py) {
+// Row mode: finishing the row at py, whose last grid point lies at column
+// end_col, drawing it against the previous one, hand-over.
+void finish_row(const Pen& pen, const PlotAxes& axes, float Y, int16_t py, int16_t end_col) {
   ContourWindow& cw = pen.cw;
   const PlotFrame& f = pen.f;
   const int left = f.FRAME_LEFT, last = f.FRAME_RIGHT - f.FRAME_LEFT;
@@ -269,12 +269,13 @@ void finish_row(const Pen& pen, const PlotAxes& axes, float Y, int16_t py) {
   if (Y != axes.V2_START) {
     const int16_t y0 = cw.PREV_ROW_Y;
     int pl = NO_LEVEL;
-    for (int k = 0; k <= last; ++k) {
+    // Columns beyond the grid's last one (a grid that ends short of the
+    // frame's right edge) hold no crossing; within the grid every column
+    // takes part, a gap (0.0) too.
+    for (int k = 0; k <= end_col - left; ++k) {
       const int16_t col = static_cast<int16_t>(left + k);
       const float c = cur[k], p = prev[k];
-      // Columns that neither row reached (a grid that ends short of the
-      // frame's right edge) hold no crossing.
-      const int n = c == 0.0f && p == 0.0f ? 0 : first_level_between(cw, std::min(p, c), std::max(p, c));
+      const int n = first_level_between(cw, std::min(p, c), std::max(p, c));
       if (n == 0) {
         pl = NO_LEVEL;
         continue;
@@ -389,7 +390,7 @@ void PLOT2(ContourState& contours, const PlotFrame& PLOTFRAME, const PlotAxes& a
     cw.LAST_VALUE = V;
     cw.LAST_COL = px;
     if (!(std::fabs(X - grid.last_x) < 0.0001f)) return;
-    finish_row(pen, s, Y, py);
+    finish_row(pen, s, Y, py, px);
   }
 
   cw.CUR_LINE.fill(0.0f);

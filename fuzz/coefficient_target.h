@@ -23,7 +23,8 @@ inline int read_coefficient_input(const uint8_t* data, size_t size, const char* 
   put_file(coefficient_file_name(prefix, 1, form).c_str(), data + 1, size - 1);
   static float f2[F2_RAW], fm3[FM3_RAW];
   try {
-    read_coefficient_file(ccir ? CoeffFamily::CCIR : CoeffFamily::URSI, 1, f2, fm3);
+    CoefficientBuffers buffers;
+    read_coefficient_file(buffers, ccir ? CoeffFamily::CCIR : CoeffFamily::URSI, 1, f2, fm3);
   } catch (const ProgramStop&) {
   }
   return 0;

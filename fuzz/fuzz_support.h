@@ -30,9 +30,6 @@ inline void enter_work_dir() {
       std::error_code ec;
       std::filesystem::remove_all(dir, ec);
     });
-    // A stop of the model (a damaged file) is an answer, not a finding: it
-    // unwinds as ProgramStop, which the target catches.
-    set_stop_handler([](const StopRequest&) {});
     return true;
   }();
   (void)entered;

@@ -1,6 +1,6 @@
 // Types of the model's shared blocks. The blocks themselves are members of
-// the model state (model/model_state.h), reached by their names through
-// model/blocks.h, and zero-filled at program start. REAL = float, INTEGER =
+// the model state's lifetime groups (model/model_state.h), handed to the
+// routines by their names, and zero-filled at program start. REAL = float, INTEGER =
 // int32_t, LOGICAL = bool, C*n = Text<n>. Heights in km, angles in degrees,
 // times in hours, densities in m^-3 unless stated. Arrays are indexed from 1 as in the formulas.
 #pragma once

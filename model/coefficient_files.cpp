@@ -7,7 +7,7 @@
 
 #include "model/file_reads.h"
 #include "model/fof2_maps.h"
-#include "model/model_state.h"
+#include "model/model_caches.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
@@ -27,11 +27,10 @@ void decode_le_floats(const unsigned char* bytes, int n, float* out) {
 
 // The ".BIN" file: true when it opened and held every value needed.
 // *opened tells whether it could be opened at all.
-bool read_bin(const std::string& name, bool ccir, float* f2, float* fm3, bool* opened) {
+bool read_bin(unsigned char* bytes, const std::string& name, bool ccir, float* f2, float* fm3, bool* opened) {
   *opened = open_unit(COEFF_UNIT, name, {FileStatus::old_file, Access::stream, 0, Action::read}).ok();
   if (!*opened) return false;
   const int n = ccir ? F2_RAW + FM3_RAW : F2_RAW;
-  unsigned char* bytes = model_state().coefficient_buffers.bytes;
   const IoStatus st = read_bytes(COEFF_UNIT, bytes, 4 * static_cast<std::size_t>(n));
   close_unit(COEFF_UNIT);
   if (!st.ok()) return false;
@@ -67,16 +66,16 @@ bool read_asc(const std::string& name, bool ccir, float* f2, float* fm3) {
 
 }  // namespace
 
-void read_coefficient_file(CoeffFamily family, int32_t month, float* f2, float* fm3) {
+void read_coefficient_file(CoefficientBuffers& buffers, CoeffFamily family, int32_t month, float* f2, float* fm3) {
   const bool ccir = family == CoeffFamily::CCIR;
   const std::string prefix = ccir ? "CCIR" : "URSI";
   const int message = ccir ? 152 : 151;
   std::lock_guard<std::recursive_mutex> turn(model_file_lock());
 
-  float* t2 = model_state().coefficient_buffers.f2;
-  float* t3 = model_state().coefficient_buffers.fm3;
+  float* t2 = buffers.f2;
+  float* t3 = buffers.fm3;
   bool opened = false;
-  bool ok = read_bin(coefficient_file_name(prefix, month, ".BIN"), ccir, t2, t3, &opened);
+  bool ok = read_bin(buffers.bytes, coefficient_file_name(prefix, month, ".BIN"), ccir, t2, t3, &opened);
   // A CCIR ".BIN" that opens must be complete; a URSI one falls back to ".ASC".
   if (!ok && opened && ccir) stop_program(message);
   if (!ok) ok = read_asc(coefficient_file_name(prefix, month, ".ASC"), ccir, t2, t3);

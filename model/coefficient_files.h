@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "model/model_caches.h"
+
 namespace qor {
 
 enum class CoeffFamily { URSI, CCIR };
@@ -11,10 +13,11 @@ inline constexpr int COEFF_UNIT = 11;
 
 // Reads family's file of month (1..12): ".BIN" when it opens, else ".ASC".
 // f2 receives the 1976 F2 values; fm3 (CCIR only, may be null for URSI)
-// the 882 M(3000)F2 values. The outputs change only after a complete read.
+// the 882 M(3000)F2 values. The outputs change only after a complete read;
+// `buffers` holds the file while it is read.
 // A missing or unreadable file stops the program with message 151 (URSI)
 // or 152 (CCIR); a URSI ".BIN" that opens but cannot be read falls back to
 // the ".ASC" file.
-void read_coefficient_file(CoeffFamily family, int32_t month, float* f2, float* fm3);
+void read_coefficient_file(CoefficientBuffers& buffers, CoeffFamily family, int32_t month, float* f2, float* fm3);
 
 }  // namespace qor

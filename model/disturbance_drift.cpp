@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/model_state.h"
 #include "model/profile_extra.h"
 #include "model/transition.h"
 #include "platform/io/format.h"
@@ -49,7 +48,7 @@ void LNGLSN(int32_t n, Matrix5& a, Array1<float, 5>& b, bool& singular) {
   }
 }
 
-void LSKNM(int32_t n, int32_t m, int32_t m0, int32_t m1, float hm, const Array1<float, 5>& sc,
+void LSKNM(const ExpLimit& EXP_LIMIT, int32_t n, int32_t m, int32_t m0, int32_t m1, float hm, const Array1<float, 5>& sc,
            const Array1<float, 5>& hx, const Array1<float, 10>& w, const Array1<float, 10>& x,
            const Array1<float, 10>& y, Array1<float, 5>& var, bool& singular) {
   if (n < 1 || n > 5 || m < 0 || m > 10) {
@@ -60,9 +59,9 @@ void LSKNM(int32_t n, int32_t m, int32_t m0, int32_t m1, float hm, const Array1<
   float d[5][10];
   for (int j = 1; j <= n; ++j)
     for (int i = 1; i <= m; ++i) {
-      if (i <= m0) d[j - 1][i - 1] = RLAY(x(i), hm, sc(j), hx(j));
-      else if (i <= m0 + m1) d[j - 1][i - 1] = D1LAY(x(i), hm, sc(j), hx(j));
-      else d[j - 1][i - 1] = D2LAY(x(i), hm, sc(j), hx(j));
+      if (i <= m0) d[j - 1][i - 1] = RLAY(EXP_LIMIT, x(i), hm, sc(j), hx(j));
+      else if (i <= m0 + m1) d[j - 1][i - 1] = D1LAY(EXP_LIMIT, x(i), hm, sc(j), hx(j));
+      else d[j - 1][i - 1] = D2LAY(EXP_LIMIT, x(i), hm, sc(j), hx(j));
     }
   Matrix5 a{};
   Array1<float, 5> b{};
@@ -81,13 +80,13 @@ void LSKNM(int32_t n, int32_t m, int32_t m0, int32_t m1, float hm, const Array1<
     for (int j = 1; j <= n; ++j) var(j) = a(n, j);
 }
 
-void INILAY(bool night, float nmf2, float nmf1, float nme, float n_valley, float hmf2, float hmf1,
+void INILAY(const ExpLimit& EXP_LIMIT, InilayReference& reference, bool night, float nmf2, float nmf1, float nme, float n_valley, float hmf2, float hmf1,
             float hme, float hv1, float hv2, float h_half, Array1<float, 4>& hxl,
             Array1<float, 4>& scl, Array1<float, 4>& amp, int32_t& quality) {
   // Reference point of the weight of point 2; a day without an F1 layer
   // keeps the one of the previous call.
-  float& ref_h = model_state().inilay_reference.h;
-  float& ref_n = model_state().inilay_reference.n;
+  float& ref_h = reference.h;
+  float& ref_n = reference.n;
 
   const float log_e = std::log10(nme / nmf2);
   const float log_v = std::log10(n_valley / nmf2);
@@ -131,7 +130,7 @@ void INILAY(bool night, float nmf2, float nmf1, float nme, float n_valley, float
       y(6) = log_f1;
       w(6) = 3.0f;
       w(1) = (hmf1 - h_half) * (nmf1 - nmf2 / 2.0f) < 0.0f ? 0.5f
-                                                            : EPST(-0.30103f - log_f1, 0.1f, 0.15f);
+                                                            : EPST(EXP_LIMIT, -0.30103f - log_f1, 0.1f, 0.15f);
       if (h_half > hmf1) {
         ref_h = hmf1;
         ref_n = nmf1;
@@ -155,7 +154,7 @@ void INILAY(bool night, float nmf2, float nmf1, float nme, float n_valley, float
       hx(i) = hxl(i);
       var(i) = amp(i);
     }
-    LSKNM(4, m, m - 2, 2, hmf2, sc, hx, w, x, y, var, singular);
+    LSKNM(EXP_LIMIT, 4, m, m - 2, 2, hmf2, sc, hx, w, x, y, var, singular);
     for (int i = 1; i <= 4; ++i) amp(i) = var(i);
   };
   quality = 0;

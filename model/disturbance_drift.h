@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "model/block_types.h"
+#include "model/model_caches.h"
 #include "platform/io/array1.h"
 
 namespace qor {
@@ -27,14 +29,14 @@ void LNGLSN(int32_t n, Matrix5& a, Array1<float, 5>& b, bool& singular);
 // sc, centres hx) to m points (heights x, values y, weights w): the first
 // m0 fit values (RLAY about hm), the next m1 slopes (D1LAY), the rest
 // curvatures (D2LAY). var is written only when the fit is not singular.
-void LSKNM(int32_t n, int32_t m, int32_t m0, int32_t m1, float hm, const Array1<float, 5>& sc,
+void LSKNM(const ExpLimit&, int32_t n, int32_t m, int32_t m0, int32_t m1, float hm, const Array1<float, 5>& sc,
            const Array1<float, 5>& hx, const Array1<float, 10>& w, const Array1<float, 10>& x,
            const Array1<float, 10>& y, Array1<float, 5>& var, bool& singular);
 
 // Four-layer Epstein profile between the E and F2 peaks: centres hxl,
 // widths scl, amplitudes amp. quality 0 first fit good, 1 refitted with the
 // retry centre of layer 1, 2 the last fit was singular.
-void INILAY(bool night, float nmf2, float nmf1, float nme, float n_valley, float hmf2, float hmf1,
+void INILAY(const ExpLimit&, InilayReference& reference, bool night, float nmf2, float nmf1, float nme, float n_valley, float hmf2, float hmf1,
             float hme, float hv1, float hv2, float h_half, Array1<float, 4>& hxl,
             Array1<float, 4>& scl, Array1<float, 4>& amp, int32_t& quality);
 

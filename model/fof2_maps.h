@@ -16,7 +16,11 @@
 #include <cstdint>
 #include <string>
 
+#include "model/block_types.h"
 #include "platform/io/array1.h"
+namespace qor {
+struct ModelContext;  // model/model_state.h
+}  // namespace qor
 
 namespace qor {
 
@@ -37,11 +41,11 @@ std::string coefficient_file_name(const std::string& family, int32_t month, cons
 
 // Pipeline step: foF2 (MHz) := FOF2_USER when given, else the map of the
 // choice LAYER_OPT(1) (2 CCIR, otherwise URSI) mixed by ARIG(1..2) and ttt.
-void GET_FOF2(const Array1<int32_t, 12>& LAYER_OPT, float& foF2);
+void GET_FOF2(const ModelContext&, const Array1<int32_t, 12>& LAYER_OPT, float& foF2);
 
 // Pipeline step: hmF2 (km) := HMF2_USER when below 9999, else HMF2ED from
 // the CCIR M(3000)F2 map mixed by RZAR(1..2) and ttt. foF2 is the quiet one.
-void GET_HMF2(float foE, float foF2, float& hmF2);
+void GET_HMF2(const ModelContext&, float foE, float foF2, float& hmF2);
 
 // The diurnal sums of one coefficient set at one hour, kept for the next
 // point at that hour: a grid at a fixed time sums each set's functions once.
@@ -62,19 +66,19 @@ struct DiurnalMemo {
 // foF2 (MHz) of one mixed set (988 values) at modified dip, geographic
 // latitude, east longitude (deg) and UT (h); with a memo, the set's diurnal
 // sums at that UT are kept there (the same result, computed once an hour).
-float FOUT(float modip, float lat, float lon, float ut, const float* ff0);
-float FOUT(float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo);
+float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0);
+float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo);
 
 // M(3000)F2 of one mixed set (441 values).
-float XMOUT(float modip, float lat, float lon, float ut, const float* xm0);
-float XMOUT(float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo);
+float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0);
+float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo);
 
 // The map series: a diurnal Fourier series (nharm harmonics, hour angle
 // 15 hour - 180 deg) whose m coefficients are expansions in sin(modip)
 // powers times cos(lat)^(j-1) cos/sin((j-1) lon). degrees has k entries,
 // per_fn = 2 nharm + 1 coefficients per function, total = m per_fn.
 // Sums in double precision.
-float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
+float GAMMA1(const ModelConstants&, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
              int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef,
              DiurnalMemo* memo = nullptr);
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/blocks.h"
 #include "model/stop.h"
 
 namespace qor {
@@ -54,7 +53,7 @@ bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
+float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
              int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef, DiurnalMemo* memo) {
   // The dimensions come from fixed tables; a mismatch is a programming error.
   int32_t needed = 0, max_degree = 0;
@@ -120,23 +119,23 @@ float GAMMA1(float modip, float lat, float lon, float hour, int32_t nharm, const
   return static_cast<float>(sum);
 }
 
-float FOUT(float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo) {
-  return GAMMA1(modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
+float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo) {
+  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
                 F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0, &memo);
 }
 
-float FOUT(float modip, float lat, float lon, float ut, const float* ff0) {
-  return GAMMA1(modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
+float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0) {
+  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
                 F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0);
 }
 
-float XMOUT(float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo) {
-  return GAMMA1(modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
+float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo) {
+  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
                 FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0, &memo);
 }
 
-float XMOUT(float modip, float lat, float lon, float ut, const float* xm0) {
-  return GAMMA1(modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
+float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0) {
+  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
                 FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0);
 }
 

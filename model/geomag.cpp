@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/blocks.h"
 #include "platform/io/array1.h"
 
 namespace qor {
@@ -29,7 +28,7 @@ constexpr float kPoleCos = 2.0e-6f;
 
 // Longitude (deg, 0..360) from its cosine u and the sign of its sine q,
 // both already divided by the cosine c of the latitude; 0 at a pole.
-float longitude_from(float q_num, float u_num, float c) {
+float longitude_from(const ModelConstants& MODEL_CONSTANTS, float q_num, float u_num, float c) {
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
   if (std::fabs(c) < kPoleCos) return 0.0f;
   const float q = q_num / c;
@@ -41,7 +40,7 @@ float longitude_from(float q_num, float u_num, float c) {
 
 }  // namespace
 
-void GGM(int32_t dir, float& glat, float& glon, float& mlat, float& mlon) {
+void GGM(const ModelConstants& MODEL_CONSTANTS, int32_t dir, float& glat, float& glon, float& mlat, float& mlon) {
   // Dipole pole 11.4 deg from the geographic pole; longitude offset 69.8 deg.
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
   const float cb = std::cos(11.4f * dtr);
@@ -53,7 +52,7 @@ void GGM(int32_t dir, float& glat, float& glon, float& mlat, float& mlon) {
     const float m = std::asin(s);
     const float c = std::cos(m);
     mlat = m / dtr;
-    mlon = longitude_from(std::sin(y) * std::cos(lat),
+    mlon = longitude_from(MODEL_CONSTANTS, std::sin(y) * std::cos(lat),
                           -sb * std::sin(lat) + std::cos(y) * std::cos(lat) * cb, c);
   } else {
     const float m = mlat * dtr;
@@ -63,7 +62,7 @@ void GGM(int32_t dir, float& glat, float& glon, float& mlat, float& mlon) {
     const float c = std::cos(g);
     glat = g / dtr;
     const float at_pole = std::fabs(c) < kPoleCos;
-    float lon = longitude_from(std::sin(l) * std::cos(m),
+    float lon = longitude_from(MODEL_CONSTANTS, std::sin(l) * std::cos(m),
                                sb * std::sin(m) + std::cos(l) * std::cos(m) * cb, c);
     if (!at_pole) {
       lon -= 69.8f;
@@ -101,7 +100,7 @@ constexpr float kFieldCoeffs[144] = {
 
 }  // namespace
 
-void FIELDG(float lat, float lon, float alt_km, float& X, float& Y, float& Z, float& F, float& dip,
+void FIELDG(const ModelConstants& MODEL_CONSTANTS, float lat, float lon, float alt_km, float& X, float& Y, float& Z, float& F, float& dip,
             float& dec, float& modip) {
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
   auto G = [](int i) { return kFieldCoeffs[i - 1]; };
@@ -174,12 +173,12 @@ void FIELDG(float lat, float lon, float alt_km, float& X, float& Y, float& Z, fl
   modip = modified_dip_rad(rdip, st) / dtr;
 }
 
-float modified_dip(float dip, float lat) {
+float modified_dip(const ModelConstants& MODEL_CONSTANTS, float dip, float lat) {
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
   return modified_dip_rad(dip * dtr, std::cos(lat * dtr)) / dtr;
 }
 
-float dip_latitude(float dip) {
+float dip_latitude(const ModelConstants& MODEL_CONSTANTS, float dip) {
   // arctan(0.5 tan(I)). At |I| = 90 deg the single-precision angle lies just
   // past pi/2, where the tangent changes sign: the dip latitude is +-90 there.
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
@@ -189,12 +188,12 @@ float dip_latitude(float dip) {
   return std::atan(0.5f * t) / dtr;
 }
 
-void CAL_GEOMAG(int32_t JMAG, float& glat, float& glon, float& mlat, float& mlon) {
+void CAL_GEOMAG(const ModelConstants& MODEL_CONSTANTS, GeomagCoords& GEOMAG_COORDS, int32_t JMAG, float& glat, float& glon, float& mlat, float& mlon) {
   GeomagCoords& C = GEOMAG_COORDS;
-  GGM(JMAG, glat, glon, mlat, mlon);
+  GGM(MODEL_CONSTANTS, JMAG, glat, glon, mlat, mlon);
   C.ABS_GLAT = std::fabs(glat);
-  FIELDG(glat, glon, 300.0f, C.XMA, C.YMA, C.ZMA, C.BET, C.DIP, C.DEC, C.MODIP);
-  C.DIP_LAT = dip_latitude(C.DIP);
+  FIELDG(MODEL_CONSTANTS, glat, glon, 300.0f, C.XMA, C.YMA, C.ZMA, C.BET, C.DIP, C.DEC, C.MODIP);
+  C.DIP_LAT = dip_latitude(MODEL_CONSTANTS, C.DIP);
   C.ABS_MLAT = std::fabs(mlat);
   C.ABS_MODIP = std::fabs(C.MODIP);
   C.ABS_DIP_LAT = std::fabs(C.DIP_LAT);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/blocks.h"
 
 namespace qor {
 
@@ -77,7 +76,7 @@ void aprok_set(const AprokSet& s, float h, float xhi, float& noplus, float& o2pl
 
 }  // namespace
 
-float ion_peak_value(const IonPeakTable& t, float h, float xhi_rad, float lat_rad, float f107,
+float ion_peak_value(const ExpLimit& EXP_LIMIT, const IonPeakTable& t, float h, float xhi_rad, float lat_rad, float f107,
                      float month) {
   const float x[5] = {std::cos(xhi_rad), std::cos(lat_rad), std::cos(0.013f * (300.0f - f107)),
                       std::cos(0.52f * (month - 6.0f)), 1.0f};
@@ -97,11 +96,11 @@ float ion_peak_value(const IonPeakTable& t, float h, float xhi_rad, float lat_ra
   return std::min(v, peak);
 }
 
-void IONCO1(float h, float xhi, float lat, float f107, float month, Array1<float, 4>& pct) {
+void IONCO1(const ExpLimit& EXP_LIMIT, const ModelConstants& MODEL_CONSTANTS, float h, float xhi, float lat, float f107, float month, Array1<float, 4>& pct) {
   const float d2r = MODEL_CONSTANTS.DEG_TO_RAD;
   float sum = 0.0f;
   for (int i = 1; i <= 4; ++i) {
-    pct(i) = ion_peak_value(IONCO1_TABLES[i - 1], h, xhi * d2r, lat * d2r, f107, month);
+    pct(i) = ion_peak_value(EXP_LIMIT, IONCO1_TABLES[i - 1], h, xhi * d2r, lat * d2r, f107, month);
     sum += pct(i);
   }
   for (int i = 1; i <= 4; ++i) pct(i) = sum > 0.0f ? pct(i) / sum * 100.0f : 0.0f;
@@ -163,11 +162,11 @@ void IONCO2(float h, float xhi, int32_t month, float f107, float& noplus, float&
   oplus = std::round(oplus);
 }
 
-void IONCOM_NEW(float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct) {
+void IONCOM_NEW(const ExpLimit& EXP_LIMIT, const ModelConstants& MODEL_CONSTANTS, float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct) {
   for (float& v : pct) v = 0.0f;
   if (h > 300.0f) {
     Array1<float, 4> light{};
-    IONCO1(h, xhi, lat, f107, month, light);
+    IONCO1(EXP_LIMIT, MODEL_CONSTANTS, h, xhi, lat, f107, month, light);
     for (int i = 1; i <= 4; ++i) pct(i) = light(i);
   } else {
     IONCO2(h, xhi, static_cast<int32_t>(month), f107, pct(5), pct(6), pct(7), pct(1));

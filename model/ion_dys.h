@@ -7,17 +7,18 @@
 #include <cstdint>
 
 #include "platform/io/array1.h"
+#include "model/model_state.h"
 
 namespace qor {
 
 // The seven percentages in ION_PERCENT order (O+, H+, N+, He+, NO+, O2+,
 // cluster ions) at height h, zenith angle xhi, latitude lat, flux index
 // f107 and fractional month; ions the height band does not give are 0.
-void IONCOM_NEW(float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct);
+void IONCOM_NEW(const ExpLimit&, const ModelConstants&, float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct);
 
 // O+, H+, N+, He+ above 300 km, normalised to 100 (all 0 when every
 // profile value is 0).
-void IONCO1(float h, float xhi, float lat, float f107, float month, Array1<float, 4>& pct);
+void IONCO1(const ExpLimit&, const ModelConstants&, float h, float xhi, float lat, float f107, float month, Array1<float, 4>& pct);
 
 // NO+, O2+, cluster ions and O+ (whole percent) at and below 300 km for
 // month 1..12; zenith angle clamped to 20..90 deg, flux interpolated
@@ -56,7 +57,7 @@ using IonPeakTable = float[6][5];
 
 // Peak profile value of one ion (step 2 and 3 of IONCO1): 0 below 0.005 of
 // the peak value, at most the peak value.
-float ion_peak_value(const IonPeakTable& t, float h, float xhi_rad, float lat_rad, float f107,
+float ion_peak_value(const ExpLimit&, const IonPeakTable& t, float h, float xhi_rad, float lat_rad, float f107,
                      float month);
 
 // The four tables of IONCO1: O+, H+, N+, He+.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/transition.h"
 
 namespace qor {
@@ -49,14 +48,14 @@ constexpr float O2PLUS_FIELD[80] = {
 constexpr int MAX_ADJUST = 100000;
 
 // Epstein transition in double precision (the formula of EPTR).
-double eptr_double(double x, double width, double centre) {
+double eptr_double(const ExpLimit& EXP_LIMIT, double x, double width, double centre) {
   const double d = (x - centre) / width;
   if (std::fabs(d) < EXP_LIMIT.EXP_ARG_MAX) return std::log1p(std::exp(d));
   return d > 0.0 ? d : 0.0;
 }
 
 // Exponent S of RPID, summed in double precision.
-double rpid_exponent(float h, float h0, int32_t m, std::span<const float> g,
+double rpid_exponent(const ExpLimit& EXP_LIMIT, float h, float h0, int32_t m, std::span<const float> g,
                      std::span<const int32_t> w, std::span<const float> s) {
   if (g.empty()) return 0.0;
   const int32_t limit = static_cast<int32_t>(std::min({g.size() - 1, w.size(), s.size()}));
@@ -65,7 +64,7 @@ double rpid_exponent(float h, float h0, int32_t m, std::span<const float> g,
   for (int32_t i = 0; i < m; ++i) {
     const double wi = static_cast<double>(w[i]);
     sum += (static_cast<double>(g[i + 1]) - g[i]) *
-           (eptr_double(h, wi, s[i]) - eptr_double(h0, wi, s[i])) * wi;
+           (eptr_double(EXP_LIMIT, h, wi, s[i]) - eptr_double(EXP_LIMIT, h0, wi, s[i])) * wi;
   }
   return sum;
 }
@@ -73,23 +72,21 @@ double rpid_exponent(float h, float h0, int32_t m, std::span<const float> g,
 // RPID in double precision: the O+ profile is flat to about 1E-7 over tens
 // of km around its peak, below the resolution of single precision, so the
 // peak search of the set-up compares values of this form.
-double rpid_double(float h, float h0, float p0, int32_t m, std::span<const float> g,
+double rpid_double(const ExpLimit& EXP_LIMIT, float h, float h0, float p0, int32_t m, std::span<const float> g,
                    std::span<const int32_t> w, std::span<const float> s) {
-  const double sum = rpid_exponent(h, h0, m, g, w, s);
+  const double sum = rpid_exponent(EXP_LIMIT, h, h0, m, g, w, s);
   const double lim = EXP_LIMIT.EXP_ARG_MAX;
   if (std::fabs(sum) < lim) return p0 * std::exp(sum);
   return sum > 0.0 ? p0 * std::exp(lim) : 0.0;
 }
 
-double oplus_at(float h) {
-  const IonParams& p = ION_PARAMS;
-  return rpid_double(h, p.OPLUS_REF_H, p.OPLUS_REF_PCT, p.OPLUS_NSTEP, p.OPLUS_SLOPE, p.OPLUS_WIDTH,
+double oplus_at(const ExpLimit& EXP_LIMIT, const IonParams& p, float h) {
+  return rpid_double(EXP_LIMIT, h, p.OPLUS_REF_H, p.OPLUS_REF_PCT, p.OPLUS_NSTEP, p.OPLUS_SLOPE, p.OPLUS_WIDTH,
               p.OPLUS_STEP_H);
 }
 
-float o2plus_at(float h) {
-  const IonParams& p = ION_PARAMS;
-  return RPID(h, p.O2PLUS_REF_H, p.O2PLUS_REF_PCT, 2, p.O2PLUS_SLOPE, p.O2PLUS_WIDTH,
+float o2plus_at(const ExpLimit& EXP_LIMIT, const IonParams& p, float h) {
+  return RPID(EXP_LIMIT, h, p.O2PLUS_REF_H, p.O2PLUS_REF_PCT, 2, p.O2PLUS_SLOPE, p.O2PLUS_WIDTH,
               p.O2PLUS_STEP_H);
 }
 
@@ -121,9 +118,9 @@ bool SUFE(std::span<const float> field, const Array1<float, 4>& wanted, int32_t 
 // The exponent is summed in double precision as in the peak search: in
 // single precision its rounding on the nearly flat O+ profile just above the
 // split height makes the remainder, and so H+ and He+, slightly negative.
-float RPID(float h, float h0, float p0, int32_t m, std::span<const float> g,
+float RPID(const ExpLimit& EXP_LIMIT, float h, float h0, float p0, int32_t m, std::span<const float> g,
            std::span<const int32_t> w, std::span<const float> s) {
-  const float sum = static_cast<float>(rpid_exponent(h, h0, m, g, w, s));
+  const float sum = static_cast<float>(rpid_exponent(EXP_LIMIT, h, h0, m, g, w, s));
   const float lim = EXP_LIMIT.EXP_ARG_MAX;
   float factor;
   if (std::fabs(sum) < lim) factor = std::exp(sum);
@@ -146,7 +143,15 @@ float RDNO(float h, float hs, float o2plus, float oplus, float no_ratio) {
   return 100.0f - o2plus - oplus;
 }
 
-void CAL_COMPOSITION_PARA() {
+void CAL_COMPOSITION_PARA(const ModelContext& m) {
+  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  IonParams& ION_PARAMS = m.point.ION_PARAMS;
+  const EValley& E_VALLEY = m.point.E_VALLEY;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   IonParams& p = ION_PARAMS;
 
   // 1. Class keys of the point.
@@ -175,10 +180,10 @@ void CAL_COMPOSITION_PARA() {
   // 4-6. O+ profile.
   p.OPLUS_NSTEP = 4;
   p.OPLUS_REF_PCT = 100.0f;
-  p.OPLUS_SLOPE(1) = EPSTEP(o(1), o(2), o(3), o(4), c);
-  p.OPLUS_SLOPE(2) = EPSTEP(o(5), o(6), o(7), o(8), c);
+  p.OPLUS_SLOPE(1) = EPSTEP(EXP_LIMIT, o(1), o(2), o(3), o(4), c);
+  p.OPLUS_SLOPE(2) = EPSTEP(EXP_LIMIT, o(5), o(6), o(7), o(8), c);
   p.OPLUS_SLOPE(3) = 0.0f;
-  p.OPLUS_STEP_H(1) = EPSTEP(o(9), o(10), o(11), o(12), c);
+  p.OPLUS_STEP_H(1) = EPSTEP(EXP_LIMIT, o(9), o(10), o(11), o(12), c);
   p.OPLUS_STEP_H(2) = solar_class == 2.0f && season_class == 2.0f ? 237.0f : 290.0f;
   p.OPLUS_STEP_H(4) = u(1);
   p.OPLUS_SLOPE(4) = u(2);
@@ -198,7 +203,7 @@ void CAL_COMPOSITION_PARA() {
   double peak = 0.0;
   for (int n = 0; n < MAX_ADJUST; ++n) {
     h += step;
-    const double value = oplus_at(h);
+    const double value = oplus_at(EXP_LIMIT, p, h);
     if (value > peak) {
       peak = value;
       continue;
@@ -211,7 +216,7 @@ void CAL_COMPOSITION_PARA() {
 
   // 8. O+ below 100 % at the split height; the remainder R.
   auto oplus_split = [&] {
-    return RPID(p.ION_SPLIT_H, p.OPLUS_REF_H, p.OPLUS_REF_PCT, p.OPLUS_NSTEP, p.OPLUS_SLOPE,
+    return RPID(EXP_LIMIT, p.ION_SPLIT_H, p.OPLUS_REF_H, p.OPLUS_REF_PCT, p.OPLUS_NSTEP, p.OPLUS_SLOPE,
                 p.OPLUS_WIDTH, p.OPLUS_STEP_H);
   };
   float oplus = oplus_split();
@@ -234,10 +239,10 @@ void CAL_COMPOSITION_PARA() {
   p.O2PLUS_REF_PCT = std::exp((p.O2PLUS_REF_H - p.O2PLUS_STEP_H(1)) * p.O2PLUS_SLOPE(2) + log_ref);
 
   // 10-11. O2+ within the remainder at the split height; NO+ / O2+ above it.
-  float o2plus = o2plus_at(p.ION_SPLIT_H);
+  float o2plus = o2plus_at(EXP_LIMIT, p, p.ION_SPLIT_H);
   for (int n = 0; n < MAX_ADJUST && o2plus > rest; ++n) {
     p.O2PLUS_SLOPE(3) -= 0.02f;
-    o2plus = o2plus_at(p.ION_SPLIT_H);
+    o2plus = o2plus_at(EXP_LIMIT, p, p.ION_SPLIT_H);
   }
   p.NO_RATIO = o2plus >= 1.0f ? (rest - o2plus) / o2plus : 0.0f;
 }

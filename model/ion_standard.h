@@ -7,18 +7,19 @@
 #include <span>
 
 #include "platform/io/array1.h"
+#include "model/model_state.h"
 
 namespace qor {
 
 // Per-point set-up of ION_PARAMS (all members but the widths). Needs the
 // season, the sun's geometry, the night flag and the solar indices.
-void CAL_COMPOSITION_PARA();
+void CAL_COMPOSITION_PARA(const ModelContext& m);
 
 // Percentage at h: p0 exp(S), S = (h - h0) g(1) + sum over i = 1..m of
 // (g(i+1) - g(i)) w(i) [EPTR(h, w(i), s(i)) - EPTR(h0, w(i), s(i))];
 // exp(S) limited to exp(88) above and 0 at S <= -88. The spans hold g(1..),
 // w(1..), s(1..) from their first element; m is limited to what they hold.
-float RPID(float h, float h0, float p0, int32_t m, std::span<const float> g,
+float RPID(const ExpLimit&, float h, float h0, float p0, int32_t m, std::span<const float> g,
            std::span<const int32_t> w, std::span<const float> s);
 
 // H+ and He+ above the split height hs: remainder r = 100 - O+ - O2+ -

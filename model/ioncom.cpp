@@ -1,6 +1,5 @@
 #include "model/ioncom.h"
 
-#include "model/blocks.h"
 
 namespace qor {
 
@@ -39,11 +38,11 @@ const IonPeakTable* const TABLES[7] = {&IONCO1_TABLES[0], &IONCO1_TABLES[1], &IO
 
 }  // namespace
 
-void IONCOM(float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct) {
+void IONCOM(const ExpLimit& EXP_LIMIT, const ModelConstants& MODEL_CONSTANTS, float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct) {
   const float d2r = MODEL_CONSTANTS.DEG_TO_RAD;
   float sum = 0.0f;
   for (int i = 1; i <= 7; ++i) {
-    pct(i) = ion_peak_value(*TABLES[i - 1], h, xhi * d2r, lat * d2r, f107, month);
+    pct(i) = ion_peak_value(EXP_LIMIT, *TABLES[i - 1], h, xhi * d2r, lat * d2r, f107, month);
     sum += pct(i);
   }
   for (int i = 1; i <= 7; ++i) pct(i) = sum > 0.0f ? pct(i) / sum * 100.0f : 0.0f;

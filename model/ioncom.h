@@ -4,6 +4,7 @@
 
 #include "model/ion_dys.h"
 #include "platform/io/array1.h"
+#include "model/model_state.h"
 
 namespace qor {
 
@@ -12,6 +13,6 @@ namespace qor {
 // and of two molecular ions peaking near 115 and 120 km and of one whose
 // share is 100 % at 75 km, normalised to 100 (all 0 when every profile
 // value is 0).
-void IONCOM(float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct);
+void IONCOM(const ExpLimit&, const ModelConstants&, float h, float xhi, float lat, float f107, float month, Array1<float, 7>& pct);
 
 }  // namespace qor

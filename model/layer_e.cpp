@@ -1,7 +1,6 @@
 // E peak: foE from the flux index and the solar zenith angles, hmE fixed.
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/layer_params.h"
 #include "model/markers.h"
 
@@ -12,15 +11,20 @@ float modip_factor(float abs_modip) {
   return 1.0f + std::exp(-(abs_modip - 30.0f) / 10.0f);
 }
 
-void GET_FOE(float& foE) {
+void GET_FOE(const ModelContext& m, float& foE) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (MODEL_OPTIONS.FOE_USER < NOT_GIVEN) {
     foE = MODEL_OPTIONS.FOE_USER;
     return;
   }
-  foE = FOEEDI(SOLAR_INDEX.COV, SUN_GEOMETRY.XHI, SUN_GEOMETRY.XHINON, GEOMAG_COORDS.ABS_GLAT);
+  foE = FOEEDI(MODEL_CONSTANTS, SOLAR_INDEX.COV, SUN_GEOMETRY.XHI, SUN_GEOMETRY.XHINON, GEOMAG_COORDS.ABS_GLAT);
 }
 
-float FOEEDI(float c, float chi, float& chin, float lat) {
+float FOEEDI(const ModelConstants& MODEL_CONSTANTS, float c, float chi, float& chin, float lat) {
   const float rad = MODEL_CONSTANTS.DEG_TO_RAD;
   const float a = 1.0f + 0.0094f * (c - 66.0f);
   const float sl = std::cos(lat * rad);
@@ -45,6 +49,6 @@ float FOEEDI(float c, float chi, float& chin, float lat) {
   return std::pow(s, 0.25f);
 }
 
-void GET_HME(float& hmE) { hmE = MODEL_OPTIONS.HME_USER < NOT_GIVEN ? MODEL_OPTIONS.HME_USER : 110.0f; }
+void GET_HME(const ModelOptions& MODEL_OPTIONS, float& hmE) { hmE = MODEL_OPTIONS.HME_USER < NOT_GIVEN ? MODEL_OPTIONS.HME_USER : 110.0f; }
 
 }  // namespace qor

@@ -1,13 +1,17 @@
 // F1 layer: foF1, the F1-region flag and the shape parameters C1, D1F1.
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/layer_params.h"
 #include "model/markers.h"
 
 namespace qor {
 
-void GET_FOF1(float foE, float& foF1, float foF2, bool& f1reg) {
+void GET_FOF1(const ModelContext& m, float foE, float& foF1, float foF2, bool& f1reg) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   foF1 = 0.0f;
   f1reg = false;
   if (MODEL_OPTIONS.FOF1_USER < NOT_GIVEN) {
@@ -15,7 +19,7 @@ void GET_FOF1(float foE, float& foF1, float foF2, bool& f1reg) {
     f1reg = foF1 > 0.0f;
     return;
   }
-  foF1 = FOF1ED(GEOMAG_COORDS.ABS_DIP_LAT, SOLAR_INDEX.RSSN, SUN_GEOMETRY.XHI);
+  foF1 = FOF1ED(MODEL_CONSTANTS, GEOMAG_COORDS.ABS_DIP_LAT, SOLAR_INDEX.RSSN, SUN_GEOMETRY.XHI);
   if (foE < foF1 && foF1 < foF2)
     f1reg = true;
   else
@@ -26,7 +30,7 @@ void GET_FOF1(float foE, float& foF1, float foF2, bool& f1reg) {
   }
 }
 
-float FOF1ED(float dla, float r, float chi) {
+float FOF1ED(const ModelConstants& MODEL_CONSTANTS, float dla, float r, float chi) {
   if (chi > 89.0f) return 0.0f;
   // Limiting zenith angle, linear in the sunspot number.
   const float chi0 = 49.84733f + 0.349504f * dla;
@@ -40,9 +44,16 @@ float FOF1ED(float dla, float r, float chi) {
   return fs * std::pow(std::cos(chi * MODEL_CONSTANTS.DEG_TO_RAD), mu);
 }
 
-void GET_F1_PROBABILITY(int32_t option) {
+void GET_F1_PROBABILITY(const ModelContext& m, int32_t option) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const EValley& E_VALLEY = m.point.E_VALLEY;
+  PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   float p1 = 0.0f, p2 = 0.0f;
-  F1_PROB(SUN_GEOMETRY.XHI, GEOMAG_COORDS.MLATI, SOLAR_INDEX.RSSN, p1, p2);
+  F1_PROB(MODEL_CONSTANTS, SUN_GEOMETRY.XHI, GEOMAG_COORDS.MLATI, SOLAR_INDEX.RSSN, p1, p2);
   PeakParams& p = PEAK_PARAMS;
   const bool typed = MODEL_OPTIONS.FOF1_USER != NOT_GIVEN;
   if (option == 2)
@@ -55,7 +66,7 @@ void GET_F1_PROBABILITY(int32_t option) {
   if (p.foF1 <= 0.0f) p.F1REG = false;
 }
 
-void F1_PROB(float z, float lat, float r, float& prob, float& prob2) {
+void F1_PROB(const ModelConstants& MODEL_CONSTANTS, float z, float lat, float r, float& prob, float& prob2) {
   const float a = 0.5f + 0.5f * std::cos(z * MODEL_CONSTANTS.DEG_TO_RAD);
   const float e = (2.98f + 0.0854f * r) + lat * ((0.0107f - 0.0022f * r) + lat * (0.0000147f * r - 0.000256f));
   prob = std::pow(a, e);
@@ -64,7 +75,11 @@ void F1_PROB(float z, float lat, float r, float& prob, float& prob2) {
   if (prob2 < 0.001f) prob2 = 0.0f;
 }
 
-void GET_C1D1(bool f1reg, float& C1, float& D1F1) {
+void GET_C1D1(const ModelContext& m, bool f1reg, float& C1, float& D1F1) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (!f1reg) {
     C1 = 0.0f;
     D1F1 = 0.0f;

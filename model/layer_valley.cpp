@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/layer_params.h"
 #include "model/transition.h"
 
@@ -16,11 +15,15 @@ constexpr float kDayGradient[4] = {0.016f, 0.01f, 0.016f, 0.016f};  // per km
 
 }  // namespace
 
-void GET_VALLEY(float& width, float& depth, Array1<float, 4>& E) {
+void GET_VALLEY(const ModelContext& model, float& width, float& depth, Array1<float, 4>& E) {
+  const ExpLimit& EXP_LIMIT = model.fixed.EXP_LIMIT;
+  const SunGeometry& SUN_GEOMETRY = model.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = model.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = model.point.GEOMAG_COORDS;
   const float m = modip_factor(GEOMAG_COORDS.ABS_MODIP);
   const int season = std::clamp(TIME_SEASON.SEASON, 1, 4);
   const float lt = TIME_SEASON.LT, sr = SUN_GEOMETRY.SAX, ss = SUN_GEOMETRY.SUX;
-  auto day_night = [&](float day, float night) { return HPOL(lt, day, night, sr, ss, 1.0f, 1.0f); };
+  auto day_night = [&](float day, float night) { return HPOL(EXP_LIMIT, lt, day, night, sr, ss, 1.0f, 1.0f); };
 
   const float bottom = day_night(10.5f / m, 28.0f);  // valley bottom above hmE, km
   width = day_night(17.8f / m, 22.0f / m + 45.0f);

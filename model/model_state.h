@@ -1,20 +1,38 @@
-// The model's state: its shared blocks and its private caches, with one
-// owner. The program keeps one state for its whole run; every thread works
-// with that one unless it binds another (ModelStateScope), so that a worker
-// thread can compute points with a state of its own. Read-only tables
+// The model's state, grouped by lifetime, with one owner for the program's
+// run (ModelState). Routines take the blocks they read (const) and write,
+// or, where a routine touches many, the groups:
+//   FixedBlocks  set once by SET_CONST, then read-only and shared by every
+//                thread;
+//   RunInputs    made by the run set-up (MOVE_VARIABLE) from the user's
+//                choices, read-only while the grid runs;
+//   PointBlocks  the blocks of one grid point, owned by whoever evaluates
+//                points (the program thread or one worker); they carry
+//                their values from point to point and from run to run;
+//   ModelCaches  what the routines keep between calls, one set a worker.
+// A worker starts with copies of the owner's point blocks and caches and
+// hands them back when its slice is the last of the run. Read-only tables
 // compiled into the model are not state.
 #pragma once
 
+#include "core/settings.h"
 #include "model/block_types.h"
 #include "model/model_caches.h"
 
 namespace qor {
 
-struct ModelState {
-  // Shared blocks (their types in model/block_types.h).
+struct FixedBlocks {
   AltLimits ALT_LIMITS{};
   ExpLimit EXP_LIMIT{};
   ModelConstants MODEL_CONSTANTS{};
+};
+
+struct RunInputs {
+  ModelOptions MODEL_OPTIONS{};
+  VariableRanges VARIABLE_RANGES{};
+  LayerMarkers LAYER_MARKERS{};  // the marker slots each run's PEAK_PARAMS starts from
+};
+
+struct PointBlocks {
   IonParams ION_PARAMS{};
   TopsideParams TOPSIDE_PARAMS{};
   TeProfile TE_PROFILE{};
@@ -28,50 +46,44 @@ struct ModelState {
   SunGeometry SUN_GEOMETRY{};
   TimeSeason TIME_SEASON{};
   GeomagCoords GEOMAG_COORDS{};
-  ModelOptions MODEL_OPTIONS{};
-  VariableRanges VARIABLE_RANGES{};
+};
 
-  // Private caches (model/model_caches.h), kept for the whole run.
-  Fof2Cache fof2_maps{};                  // GET_FOF2
-  Hmf2Cache hmf2_maps{};                  // GET_HMF2
+// Private caches (model/model_caches.h), kept for the whole run.
+struct ModelCaches {
+  Fof2Cache fof2_maps{};                     // GET_FOF2
+  Hmf2Cache hmf2_maps{};                     // GET_HMF2
   CoefficientBuffers coefficient_buffers{};  // read_coefficient_file
-  IndexData index_data{};                 // CAL_IG_SSN
-  ActivityMemo activity_memo{};           // GET_SOLAR_ACTIVITY
-  MonthWeightKey month_weight_key{};      // CAL_FACTORTTT
-  LatitudeTerms tn_latitude_terms{};      // CIRA86
-  LocalTimeTerms tn_local_time_terms{};   // CIRA86
-  Xe1Base xe1_base{};                     // XE1
-  InilayReference inilay_reference{};     // INILAY
+  IndexData index_data{};                    // CAL_IG_SSN
+  ActivityMemo activity_memo{};              // GET_SOLAR_ACTIVITY
+  MonthWeightKey month_weight_key{};         // CAL_FACTORTTT
+  LatitudeTerms tn_latitude_terms{};         // CIRA86
+  LocalTimeTerms tn_local_time_terms{};      // CIRA86
+  Xe1Base xe1_base{};                        // XE1
+  InilayReference inilay_reference{};        // INILAY
+};
+
+// What an evaluator of points works with: the shared read-only groups and
+// its own point blocks and caches.
+struct ModelContext {
+  const FixedBlocks& fixed;
+  const RunInputs& run;
+  PointBlocks& point;
+  ModelCaches& caches;
+};
+
+// The owner of the model state for the program's run: zero-filled blocks
+// and empty caches at start. Large: keep it on the heap or in static storage.
+struct ModelState {
+  FixedBlocks fixed{};
+  RunInputs run{};
+  PointBlocks point{};
+  ModelCaches caches{};
+
+  ModelContext context() { return {fixed, run, point, caches}; }
 
   // Back to the state of program start: blocks zero-filled, caches empty.
   // For tests: the program never resets its state.
   void reset();
-};
-
-// The state the program keeps for its whole run.
-ModelState& program_model_state();
-
-namespace detail {
-// The current thread's state; the program's state unless a scope bound another.
-extern thread_local constinit ModelState* current_model_state;
-}  // namespace detail
-
-// The model state of the current thread.
-inline ModelState& model_state() { return *detail::current_model_state; }
-
-// Binds `state` as the current thread's model state for the scope's
-// lifetime; the state bound before comes back at its end.
-class ModelStateScope {
- public:
-  explicit ModelStateScope(ModelState& state) : previous_(detail::current_model_state) {
-    detail::current_model_state = &state;
-  }
-  ~ModelStateScope() { detail::current_model_state = previous_; }
-  ModelStateScope(const ModelStateScope&) = delete;
-  ModelStateScope& operator=(const ModelStateScope&) = delete;
-
- private:
-  ModelState* previous_;
 };
 
 }  // namespace qor

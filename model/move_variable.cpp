@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
+#include "model/model_state.h"
 
 namespace qor {
 
@@ -38,7 +38,7 @@ const NamedQuantity* find_name(const Text<N>& name) {
   return nullptr;
 }
 
-Array1<int32_t, 2>& range_of(Quantity q) {
+Array1<int32_t, 2>& range_of(VariableRanges& VARIABLE_RANGES, Quantity q) {
   switch (q) {
     case kLat: return VARIABLE_RANGES.LAT_RANGE;
     case kLon: return VARIABLE_RANGES.LON_RANGE;
@@ -87,8 +87,9 @@ int32_t typed_step(float s, float scale) {
 
 }  // namespace
 
-void MOVE_VARIABLE() {
-  const Settings& S = SETTINGS;
+void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point) {
+  ModelOptions& MODEL_OPTIONS = run.MODEL_OPTIONS;
+  SolarIndex& SOLAR_INDEX = point.SOLAR_INDEX;
 
   // Options of the topic groups that are on.
   if (S.TOPIC_TYPE(1) > 0) {
@@ -110,10 +111,26 @@ void MOVE_VARIABLE() {
       MODEL_OPTIONS.NE_USER = {{S.TYPED_NE300, S.TYPED_NE400, S.TYPED_NE600}};
     }
   }
+  // The layer markers of the user's choices; the run's point blocks start
+  // from them when the layer chain runs.
+  run.LAYER_MARKERS = S.LAYER_MARKERS;
+  if (S.TOPIC_TYPE(1) > 0) {
+    const LayerMarkers& k = run.LAYER_MARKERS;
+    PeakParams& p = point.PEAK_PARAMS;
+    p.foE = k.foE;
+    p.hmE = k.hmE;
+    p.foF2 = k.foF2;
+    p.hmF2 = k.hmF2;
+    p.B0 = k.B0;
+    p.B1 = k.B1;
+    p.foF1 = k.foF1;
+    p.C1 = k.C1;
+    p.D1F1 = k.D1F1;
+  }
   if (S.TOPIC_TYPE(3) > 0) MODEL_OPTIONS.ION_OPT = S.IONMODEL == "Standard" ? 1 : 2;
 
   // Dates that were given; the other one is derived per point.
-  TimeSeason& T = TIME_SEASON;
+  TimeSeason& T = point.TIME_SEASON;
   if (S.UTDATE(1) > 0) {
     T.IYEAR = S.UTDATE(1);
     T.MONTH = S.UTDATE(2);
@@ -139,16 +156,16 @@ void MOVE_VARIABLE() {
   }
 
   // Integer ranges of the plot variables.
-  VariableRanges& R = VARIABLE_RANGES;
+  VariableRanges& R = run.VARIABLE_RANGES;
   for (auto* r : {&R.LAT_RANGE, &R.LON_RANGE, &R.UT_RANGE, &R.LT_RANGE, &R.SSN_RANGE, &R.ALT_RANGE})
     *r = {{NOT_VARYING, NOT_VARYING}};
   for (int i = 1; i <= 6; ++i) R.VAR_STEP(i) = 1;
 
   const NamedQuantity* v1 = find_name(S.VAR1NAME);
   const NamedQuantity* v2 = find_name(S.VAR2NAME);
-  auto set_range = [](const NamedQuantity* v, float start, float end) {
+  auto set_range = [&R](const NamedQuantity* v, float start, float end) {
     if (!v) return;
-    Array1<int32_t, 2>& r = range_of(v->quantity);
+    Array1<int32_t, 2>& r = range_of(R, v->quantity);
     r(1) = trunc_int(v->scale * start);
     r(2) = trunc_int(v->scale * end);
   };
@@ -176,7 +193,7 @@ void MOVE_VARIABLE() {
   }
   const Quantity hours[] = {kUt, kLt};
   for (Quantity q : hours) {
-    const Array1<int32_t, 2>& r = range_of(q);
+    const Array1<int32_t, 2>& r = range_of(R, q);
     if (!both_set(r)) continue;
     R.VAR_STEP(q) = !plotted ? typed_step(typed(q), 100.0f)
                     : tab_step1(q) ? step_by_span(kHourPlotTab1, span(r))

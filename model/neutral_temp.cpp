@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "model/blocks.h"
 
 namespace qor {
 
 namespace {
 
-void compute_latitude_terms(float glat) {
-  LatitudeTerms& p = model_state().tn_latitude_terms;
+void compute_latitude_terms(const ModelConstants& MODEL_CONSTANTS, LatitudeTerms& p, float glat) {
   const float rad = glat * MODEL_CONSTANTS.DEG_TO_RAD;
   const float s = std::sin(rad), c = std::cos(rad);
   const float s2 = s * s, s3 = s2 * s, s4 = s3 * s, s5 = s4 * s;
@@ -35,9 +33,8 @@ void compute_latitude_terms(float glat) {
   p.lat = glat;
 }
 
-void compute_local_time_terms(float lt) {
+void compute_local_time_terms(const ModelConstants& MODEL_CONSTANTS, LocalTimeTerms& t, float lt) {
   const float hr = MODEL_CONSTANTS.HOUR_TO_RAD;
-  LocalTimeTerms& t = model_state().tn_local_time_terms;
   t.S1 = std::sin(hr * lt);
   t.C1 = std::cos(hr * lt);
   t.S2 = std::sin(2.0f * hr * lt);
@@ -49,18 +46,18 @@ void compute_local_time_terms(float lt) {
 
 }  // namespace
 
-void CIRA86(int32_t doy, float ut_s, float glat, float glong, float lt, float f107, float& tinf,
+void CIRA86(const ModelConstants& MODEL_CONSTANTS, LatitudeTerms& latitude_terms, LocalTimeTerms& local_time_terms,
+            int32_t doy, float ut_s, float glat, float glong, float lt, float f107, float& tinf,
             float& t120, float& sigma) {
   const float DR = MODEL_CONSTANTS.DAY_TO_RAD;
   const float DR2 = 2.0f * DR;
   const float HR = MODEL_CONSTANTS.HOUR_TO_RAD;
   const float SR = HR / 3600.0f;  // radians per second of time
 
-  ModelState& state = model_state();
-  if (glat != state.tn_latitude_terms.lat) compute_latitude_terms(glat);
-  if (lt != state.tn_local_time_terms.lt) compute_local_time_terms(lt);
-  const LatitudeTerms& p = state.tn_latitude_terms;
-  const LocalTimeTerms& h = state.tn_local_time_terms;
+  if (glat != latitude_terms.lat) compute_latitude_terms(MODEL_CONSTANTS, latitude_terms, glat);
+  if (lt != local_time_terms.lt) compute_local_time_terms(MODEL_CONSTANTS, local_time_terms, lt);
+  const LatitudeTerms& p = latitude_terms;
+  const LocalTimeTerms& h = local_time_terms;
 
   const float DFA = f107 - 150.0f;
   const float F1 = 1.0f + 0.00426385f * DFA;
@@ -138,8 +135,7 @@ float DTNDH(float h, float tinf, float tlbd, float sigma) {
   return tlbd * std::exp(-sigma * g3) * (sigma / g1) * (g1 * g2 - g3);
 }
 
-float TEDER(float h) {
-  const TnParams& t = TN_PARAMS;
+float TEDER(const TnParams& t, float h) {
   return TN(h, t.TEXOS, t.TLBDH, t.SIGMA) + DTNDH(h, t.TEXOS, t.TLBDH, t.SIGMA) * (t.XSM1 - h);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include "model/model_state.h"
 
 namespace qor {
 
@@ -14,8 +15,9 @@ namespace qor {
 // the day of year, diurnal to terdiurnal local-time terms, longitude and UT
 // terms, flux index f107). ut_s is the universal time in seconds, glat and
 // glong geographic (deg, east), lt the local time (h). Keeps the Legendre
-// functions of the last latitude and the harmonics of the last local time.
-void CIRA86(int32_t doy, float ut_s, float glat, float glong, float lt, float f107, float& tinf,
+// functions of the last latitude and the harmonics of the last local time
+// in the two caches it is handed.
+void CIRA86(const ModelConstants&, LatitudeTerms& latitude_terms, LocalTimeTerms& local_time_terms, int32_t doy, float ut_s, float glat, float glong, float lt, float f107, float& tinf,
             float& t120, float& sigma);
 
 // Neutral temperature at h: tinf - tlbd exp(-sigma z), with the
@@ -26,9 +28,9 @@ float TN(float h, float tinf, float tlbd, float sigma);
 // dTN/dh at h, K/km.
 float DTNDH(float h, float tinf, float tlbd, float sigma);
 
-// Value at XSM1 of the tangent to the neutral profile of TN_PARAMS at h:
+// Value at XSM1 of the tangent to the neutral profile TN_PARAMS at h:
 // TN(h) + DTNDH(h) (XSM1 - h), K.
-float TEDER(float h);
+float TEDER(const TnParams&, float h);
 
 // Regula falsi with interval subdivision: root x in [x1, x2] of
 // fn(x) = target, with f1 = fn(x1), f2 = fn(x2). The tolerance eps grows

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/markers.h"
+#include "model/model_state.h"
 
 namespace qor {
 
@@ -28,38 +29,40 @@ struct PointCoords {
   float mlat = 0.0f, mlon = 0.0f;  // geomagnetic
 };
 
-// Location level. The point of the `jmag` system (0 geographic, 1
+// Location level, on GEOMAG_COORDS. The point of the `jmag` system (0 geographic, 1
 // geomagnetic) is taken from GEOMAG_COORDS (GLATI, GLONG or MLATI, MLONG),
 // its longitude raised by 360 until not negative; CAL_GEOMAG gives the other
 // system, and the four coordinates go back into GEOMAG_COORDS and `c`. The
 // coordinates of the other system in `c` are those of the previous call.
-void set_point_location(int32_t jmag, PointCoords& c);
+void set_point_location(const ModelConstants&, GeomagCoords&, int32_t jmag, PointCoords& c);
 
 // Time level: which hour and date of TIME_SEASON are made from the other.
 struct PointTimeRule {
   bool ut_from_local = false;  // UT date not given: LT_UT_HOUR, LT_UT_DATE
   bool local_from_ut = false;  // local date not given: UT_LT_HOUR, UT_LT_DATE
 };
-void convert_point_time(const PointTimeRule& rule, float glon);
+void convert_point_time(TimeSeason&, const PointTimeRule& rule, float glon);
 
 // Season, month weight and sun of the point's time: CAL_SEASON,
 // CAL_FACTORTTT, CAL_ZENITH(glat, glon) (which may limit glat in place),
-// then VALLEY_NIGHT := NIGHT_TIME.
-void set_point_season_and_sun(float& glat, float glon);
+// then VALLEY_NIGHT := NIGHT_TIME. Writes TIME_SEASON, SUN_GEOMETRY, E_VALLEY
+// and the month-weight key.
+void set_point_season_and_sun(const ModelContext&, float& glat, float glon);
 
 // Solar indices of the three months (RZAR, ARIG 1 to 3) all set to `ssn`, `ig`.
-void set_point_indices(float ssn, float ig);
+void set_point_indices(SolarIndex&, float ssn, float ig);
 
 // Activity levels of the point from its indices: RSSN := RZAR(3),
 // RSAT := ARIG(3), COV of RSSN, COVSAT := COV at most 188.
-void set_point_activity_levels();
+void set_point_activity_levels(SolarIndex&);
 
 // Debug hooks of the layer chain (null: none), called where the driver's
 // trace blocks belong.
 struct LayerChainTrace {
-  void (*layers)() = nullptr;   // before GET_VALLEY, the peaks and thicknesses known
-  void (*valley)() = nullptr;   // after GET_VALLEY
-  void (*topside)() = nullptr;  // after GET_TOP_PARA, the chain complete
+  using Hook = void (*)(const ModelContext&);
+  Hook layers = nullptr;   // before GET_VALLEY, the peaks and thicknesses known
+  Hook valley = nullptr;   // after GET_VALLEY
+  Hook topside = nullptr;  // after GET_TOP_PARA, the chain complete
 };
 
 // How a run of the layer chain goes.
@@ -101,9 +104,11 @@ struct LayerChainResult {
   float value = NO_RESULT;  // the stop item's value when the chain found it
 };
 
-// The layer chain on the point the blocks hold (location, time, sun and
-// activity levels set up), with MODEL_OPTIONS.LAYER_OPT. It stops at the
+// The layer chain on the point m.point holds (location, time, sun and
+// activity levels set up), with MODEL_OPTIONS.LAYER_OPT. Writes the layer
+// blocks of the point (PEAK_PARAMS, E_VALLEY, F1_SHAPE, D_REGION,
+// TOPSIDE_PARAMS), SUN_GEOMETRY.XHINON, and the map caches. It stops at the
 // first failed check, or once the stop item's value is found.
-LayerChainResult run_layer_chain(const LayerChainPlan& plan);
+LayerChainResult run_layer_chain(const ModelContext&, const LayerChainPlan& plan);
 
 }  // namespace qor

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/transition.h"
 
 namespace qor {
@@ -14,26 +13,25 @@ namespace {
 float sign_of(float t) { return t < 0.0f ? -1.0f : 1.0f; }
 
 // The F1 stretch of formula 1: h' = hmF1 (1 - ((hmF1 - h) / hmF1)^(1 + D1F1)).
-float f1_stretch(float h) {
-  const PeakParams& p = PEAK_PARAMS;
+float f1_stretch(const PeakParams& p, float h) {
   return p.hmF1 * (1.0f - std::pow((p.hmF1 - h) / p.hmF1, 1.0f + p.D1F1));
 }
 
 }  // namespace
 
-float XE(const Array1<int32_t, 12>& opt, float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  if (h >= p.hmF2) return opt(10) == 3 ? XE0(h) : XE1(h);
-  if (h >= p.hmF1) return XE2(h);
+float XE(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  if (h >= p.hmF2) return opt(10) == 3 ? XE0(P, h) : XE1(P, h);
+  if (h >= p.hmF1) return XE2(P, h);
   // F1 formula 1 and any other value (formula 2), as CAL_HST_HZ_T chooses.
-  if (h >= F1_SHAPE.HZ) return opt(5) == 1 ? XE3_1(h) : XE3(h);
-  if (h >= p.HEF) return opt(5) == 1 ? XE4_1(h) : XE4(h);
-  if (h >= p.hmE) return XE5(h);
-  return XE6(h);
+  if (h >= P.F1_SHAPE.HZ) return opt(5) == 1 ? XE3_1(P, h) : XE3(P, h);
+  if (h >= p.HEF) return opt(5) == 1 ? XE4_1(P, h) : XE4(P, h);
+  if (h >= p.hmE) return XE5(P, h);
+  return XE6(P, h);
 }
 
-float XE0(float h) {
-  const PeakParams& p = PEAK_PARAMS;
+float XE0(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
   // At the peak z = 0 whatever the scale height: GET_SHFPEAK evaluates the
   // peak before HSCALE_F2 exists (0 at the first point, 0/0).
   if (h == p.hmF2) return p.NMF2;
@@ -43,10 +41,10 @@ float XE0(float h) {
 
 namespace {
 
-const Xe1Base& xe1_base() {
-  Xe1Base& b = model_state().xe1_base;
-  const float hmF2 = PEAK_PARAMS.hmF2, beta = TOPSIDE_PARAMS.BETA, delta = TOPSIDE_PARAMS.DELTA;
-  const float lim = EXP_LIMIT.EXP_ARG_MAX;
+const Xe1Base& xe1_base(const ProfileBlocks& P) {
+  Xe1Base& b = P.xe1_base;
+  const float hmF2 = P.PEAK_PARAMS.hmF2, beta = P.TOPSIDE_PARAMS.BETA, delta = P.TOPSIDE_PARAMS.DELTA;
+  const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
   if (!b.valid || b.hmF2 != hmF2 || b.BETA != beta || b.DELTA != delta || b.lim != lim) {
     b.hmF2 = hmF2;
     b.BETA = beta;
@@ -54,8 +52,8 @@ const Xe1Base& xe1_base() {
     b.lim = lim;
     b.s = (1000.0f - hmF2) / 700.0f;
     b.x0 = 300.0f - delta;
-    b.at_peak_beta = EPTR(b.x0, beta, 394.5f);
-    b.at_peak_100 = EPTR(b.x0, 100.0f, 300.0f);
+    b.at_peak_beta = EPTR(P.EXP_LIMIT, b.x0, beta, 394.5f);
+    b.at_peak_100 = EPTR(P.EXP_LIMIT, b.x0, 100.0f, 300.0f);
     // A NaN key never compares equal: recompute every time rather than
     // keep terms of another point.
     b.valid = hmF2 == hmF2 && beta == beta && delta == delta;
@@ -72,11 +70,11 @@ const Xe1Base& xe1_base() {
 //          + ZETA (100 (EPTR(x, 100, 300) - EPTR(x0, 100, 300)) - xm))
 //   Ne = NMF2 exp(-y), |y| limited to EXP_ARG_MAX.
 template <int N>
-void xe1_block(const float* h, float* ne) {
-  const PeakParams& p = PEAK_PARAMS;
-  const TopsideParams& t = TOPSIDE_PARAMS;
-  const Xe1Base& b = xe1_base();
-  const float lim = EXP_LIMIT.EXP_ARG_MAX;
+void xe1_block(const ProfileBlocks& P, const float* h, float* ne) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const TopsideParams& t = P.TOPSIDE_PARAMS;
+  const Xe1Base& b = xe1_base(P);
+  const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
   float xm[N], d1[N], d2[N], e1[N], e2[N];
   for (int i = 0; i < N; ++i) {
     xm[i] = (h[i] - p.hmF2) / b.s;
@@ -104,70 +102,70 @@ constexpr int kXe1Block = 8;
 
 }  // namespace
 
-float XE1(float h) {
+float XE1(const ProfileBlocks& P, float h) {
   float ne;
-  xe1_block<1>(&h, &ne);
+  xe1_block<1>(P, &h, &ne);
   return ne;
 }
 
-void XE_many(const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
-  const float hmF2 = PEAK_PARAMS.hmF2;
+void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
+  const float hmF2 = P.PEAK_PARAMS.hmF2;
   int i = 0;
   if (opt(10) != 3) {
     for (; i + kXe1Block <= n; i += kXe1Block) {
       if (!std::all_of(h + i, h + i + kXe1Block, [hmF2](float x) { return x >= hmF2; })) break;
-      xe1_block<kXe1Block>(h + i, ne + i);
+      xe1_block<kXe1Block>(P, h + i, ne + i);
     }
   }
-  for (; i < n; ++i) ne[i] = XE(opt, h[i]);
+  for (; i < n; ++i) ne[i] = XE(P, opt, h[i]);
 }
 
-float XE2(float h) {
-  const PeakParams& p = PEAK_PARAMS;
+float XE2(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
   const float x = (p.hmF2 - h) / p.B0;
   float z = std::pow(x, p.B1);
-  if (z > EXP_LIMIT.EXP_ARG_MAX) z = EXP_LIMIT.EXP_ARG_MAX;
+  if (z > P.EXP_LIMIT.EXP_ARG_MAX) z = P.EXP_LIMIT.EXP_ARG_MAX;
   return p.NMF2 * std::exp(-z) / std::cosh(x);
 }
 
-float XE3(float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  return XE2(h) + p.C1 * p.NMF2 * std::sqrt(std::fabs(p.hmF1 - h) / p.B0);
+float XE3(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  return XE2(P, h) + p.C1 * p.NMF2 * std::sqrt(std::fabs(p.hmF1 - h) / p.B0);
 }
 
-float XE3_1(float h) { return XE2(PEAK_PARAMS.F1REG ? f1_stretch(h) : h); }
+float XE3_1(const ProfileBlocks& P, float h) { return XE2(P, P.PEAK_PARAMS.F1REG ? f1_stretch(P.PEAK_PARAMS, h) : h); }
 
-float XE4(float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  const F1Shape& f = F1_SHAPE;
+float XE4(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const F1Shape& f = P.F1_SHAPE;
   if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
   const float xs = f.HZ + f.T / 2.0f - sign_of(f.T) * std::sqrt(f.T * (f.HZ - h + f.T / 4.0f));
-  return XE3(xs);
+  return XE3(P, xs);
 }
 
-float XE4_1(float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  const F1Shape& f = F1_SHAPE;
+float XE4_1(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const F1Shape& f = P.F1_SHAPE;
   if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
   // xs maps HEF onto HST and HZ onto itself.
   const float xs = p.HEF == f.HST
                        ? h
                        : f.HZ + 0.5f * f.T - sign_of(f.T) * std::sqrt(f.T * (0.25f * f.T + f.HZ - h));
   // Without an F1 region D1F1 is 0 and the stretch is the identity.
-  return XE2(f1_stretch(xs));
+  return XE2(P, f1_stretch(p, xs));
 }
 
-float XE5(float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  const EValley& v = E_VALLEY;
+float XE5(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const EValley& v = P.E_VALLEY;
   const float t = h - p.hmE;
   const float poly = t * t * (v.E(1) + t * (v.E(2) + t * (v.E(3) + t * v.E(4))));
   return v.VALLEY_NIGHT ? p.NME * std::exp(poly) : p.NME * (1.0f + poly);
 }
 
-float XE6(float h) {
-  const PeakParams& p = PEAK_PARAMS;
-  const DRegion& d = D_REGION;
+float XE6(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const DRegion& d = P.D_REGION;
   if (h > d.D_JOIN_H) return p.NME * std::exp(-d.D_FACTOR * std::pow(p.hmE - h, d.D_EXPONENT));
   const float z = h - d.D_PEAK_H;
   const float c = z > 0.0f ? d.D_CUBIC_ABOVE : d.D_CUBIC_BELOW;
@@ -199,15 +197,15 @@ void CAL_HMF1(bool f1reg, float nmf2, float hmf2, float b0, float b1, float& nmf
   hmf1 = hmf2 - x * b0;
 }
 
-void CAL_HST_HZ_T(int32_t f1_formula, bool f1reg, float hmf2, float /*nmf1*/, float hmf1, float nme,
+void CAL_HST_HZ_T(const ProfileBlocks& P, int32_t f1_formula, bool f1reg, float hmf2, float /*nmf1*/, float hmf1, float nme,
                   float hef, float& hst, float& hz, float& t) {
-  auto P = [f1_formula](float h) { return f1_formula == 1 ? XE3_1(h) : XE3(h); };
+  auto F1 = [&P, f1_formula](float h) { return f1_formula == 1 ? XE3_1(P, h) : XE3(P, h); };
   const float hf1 = f1reg ? hmf1 : (hef + hmf2) / 2.0f;
 
   // The F1 formula already exceeds NmE at the valley top: a straight line.
-  if (P(hef) > nme) {
+  if (F1(hef) > nme) {
     hz = (hf1 + hef) / 2.0f;
-    t = (P(hz) - nme) / (hz - hef);
+    t = (F1(hz) - nme) / (hz - hef);
     hst = 0.0f;
     return;
   }
@@ -219,13 +217,13 @@ void CAL_HST_HZ_T(int32_t f1_formula, bool f1reg, float hmf2, float /*nmf1*/, fl
   for (int pass = 0; pass < 200; ++pass) {
     hst = std::round((lower + upper) / 2.0f * 1000.0f) / 1000.0f;
     if (hst == previous) break;
-    if (P(hst) > nme)
+    if (F1(hst) > nme)
       upper = hst;
     else
       lower = hst;
     previous = hst;
   }
-  if (P(hst) < nme) hst += 0.001f;
+  if (F1(hst) < nme) hst += 0.001f;
 
   hz = (hf1 + hst) / 2.0f;
   // Within one 0.001-km grid step of HEF. In single precision a height

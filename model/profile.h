@@ -1,5 +1,5 @@
-// Electron-density profile of the current grid point, m^-3, from the layer
-// parameters in the model blocks. Segments (each bound belongs to the
+// Electron-density profile of a grid point, m^-3, from the layer
+// parameters in its blocks (ProfileBlocks). Segments (each bound belongs to the
 // segment above it):
 //   h >= hmF2          XE0 (topside option 3) or XE1     topside
 //   hmF1 <= h < hmF2   XE2                               F2 bottomside
@@ -11,27 +11,46 @@
 
 #include <cstdint>
 
+#include "model/model_state.h"
 #include "platform/io/array1.h"
 
 namespace qor {
 
+// What the profile of a point is made of: its layer blocks, read-only, and
+// the topside's memo of its terms at the peak.
+struct ProfileBlocks {
+  const ExpLimit& EXP_LIMIT;
+  const PeakParams& PEAK_PARAMS;
+  const TopsideParams& TOPSIDE_PARAMS;
+  const F1Shape& F1_SHAPE;
+  const EValley& E_VALLEY;
+  const DRegion& D_REGION;
+  Xe1Base& xe1_base;
+};
+
+// The profile of the point an evaluator works with.
+inline ProfileBlocks profile_blocks(const ModelContext& m) {
+  const PointBlocks& p = m.point;
+  return {m.fixed.EXP_LIMIT, p.PEAK_PARAMS, p.TOPSIDE_PARAMS, p.F1_SHAPE, p.E_VALLEY, p.D_REGION, m.caches.xe1_base};
+}
+
 // Density at height h (km); reads opt(5) (F1 formula) and opt(10) (topside).
-float XE(const Array1<int32_t, 12>& opt, float h);
+float XE(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h);
 
 // XE at n heights: ne[i] is exactly XE(opt, h[i]). The shape-parameter
 // topside is worked several heights at a time, which is faster than one
 // XE call per height.
-void XE_many(const Array1<int32_t, 12>& opt, const float* h, float* ne, int n);
+void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n);
 
-float XE0(float h);    // Chapman topside with scale height HSCALE_F2
-float XE1(float h);    // shape-parameter topside (BETA, ETA, DELTA, ZETA)
-float XE2(float h);    // NMF2 exp(-x^B1) / cosh(x), x = (hmF2 - h) / B0
-float XE3(float h);    // F1 formula 2: XE2 + C1 NMF2 sqrt(|hmF1 - h| / B0)
-float XE3_1(float h);  // F1 formula 1: XE2 at a stretched height (D1F1)
-float XE4(float h);    // intermediate region, formula 2
-float XE4_1(float h);  // intermediate region, formula 1
-float XE5(float h);    // E peak and valley polynomial
-float XE6(float h);    // D region and lower E region
+float XE0(const ProfileBlocks& P, float h);    // Chapman topside with scale height HSCALE_F2
+float XE1(const ProfileBlocks& P, float h);    // shape-parameter topside (BETA, ETA, DELTA, ZETA)
+float XE2(const ProfileBlocks& P, float h);    // NMF2 exp(-x^B1) / cosh(x), x = (hmF2 - h) / B0
+float XE3(const ProfileBlocks& P, float h);    // F1 formula 2: XE2 + C1 NMF2 sqrt(|hmF1 - h| / B0)
+float XE3_1(const ProfileBlocks& P, float h);  // F1 formula 1: XE2 at a stretched height (D1F1)
+float XE4(const ProfileBlocks& P, float h);    // intermediate region, formula 2
+float XE4_1(const ProfileBlocks& P, float h);  // intermediate region, formula 1
+float XE5(const ProfileBlocks& P, float h);    // E peak and valley polynomial
+float XE6(const ProfileBlocks& P, float h);    // D region and lower E region
 
 // F1 peak height on the F2 bottomside by bisection. Without an F1 region
 // nmf1 := nmf2 and hmf1 := hmf2.
@@ -39,7 +58,7 @@ void CAL_HMF1(bool f1reg, float nmf2, float hmf2, float b0, float b1, float& nmf
 
 // HST, HZ, T of the intermediate region between HEF and the F1 formula of
 // f1_formula (1: XE3_1, otherwise XE3). nmf1 is not used.
-void CAL_HST_HZ_T(int32_t f1_formula, bool f1reg, float hmf2, float nmf1, float hmf1, float nme,
+void CAL_HST_HZ_T(const ProfileBlocks& P, int32_t f1_formula, bool f1reg, float hmf2, float nmf1, float hmf1, float nme,
                   float hef, float& hst, float& hz, float& t);
 
 }  // namespace qor

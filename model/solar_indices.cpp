@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/blocks.h"
 #include "model/file_reads.h"
+#include "model/model_caches.h"
 #include "model/stop.h"
 #include "platform/io/fixed_text.h"
 #include "platform/io/format.h"
@@ -205,9 +205,8 @@ void predict_last_cycle(IndexData& d) {
 
 }  // namespace
 
-void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
+void CAL_IG_SSN(IndexData& d, int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
                 Array1<float, 3>& values, float& half_width, int32_t& ierr) {
-  IndexData& d = model_state().index_data;
   d.INDEX_TABLE.fill(MISSING_INDEX);
   d.PRED_ERR_TABLE.fill(0.0f);
   values = {{MISSING_INDEX, MISSING_INDEX, MISSING_INDEX}};
@@ -269,10 +268,8 @@ Text<10> status_of(float day_value, float pred_err) {
 
 }  // namespace
 
-void GET_SOLAR_ACTIVITY(int32_t& ierr) {
-  SolarIndex& S = SOLAR_INDEX;
-  const TimeSeason& T = TIME_SEASON;
-  ActivityMemo& memo = model_state().activity_memo;
+void GET_SOLAR_ACTIVITY(const TimeSeason& T, SolarIndex& S, IndexData& index_data, ActivityMemo& memo,
+                        int32_t& ierr) {
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
 
   if (!S.SSN_STATUS.blank() && year == memo.year && day == memo.day) {
@@ -286,11 +283,11 @@ void GET_SOLAR_ACTIVITY(int32_t& ierr) {
   ierr = 0;
   // Both index kinds come from one opening of the index unit.
   std::lock_guard<std::recursive_mutex> turn(model_file_lock());
-  CAL_IG_SSN(1, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.ARIG, S.IG_PRED_ERR, ierr);
+  CAL_IG_SSN(index_data, 1, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.ARIG, S.IG_PRED_ERR, ierr);
   if (ierr == 0) {
     S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);
     int32_t ierr2 = 0;
-    CAL_IG_SSN(2, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.RZAR, S.SSN_PRED_ERR, ierr2);
+    CAL_IG_SSN(index_data, 2, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.RZAR, S.SSN_PRED_ERR, ierr2);
     S.SSN_STATUS = status_of(S.RZAR(3), S.SSN_PRED_ERR);
     const bool ig_failed = S.IG_STATUS == INDEX_STATUS.FAILED;
     const bool ssn_failed = S.SSN_STATUS == INDEX_STATUS.FAILED;

@@ -7,9 +7,13 @@
 #include <string_view>
 
 #include "core/vocabulary.h"
+#include "model/block_types.h"
 #include "platform/io/array1.h"
 
 namespace qor {
+
+struct IndexData;  // model/model_caches.h
+struct ActivityMemo;
 
 inline constexpr float MISSING_INDEX = -99.0f;  // a month without a value
 inline constexpr const char* INDEX_FILE = "IG_SSN.ASC";
@@ -30,15 +34,15 @@ struct IndexTable {
 
 // Pipeline step: fills ARIG, RZAR (month, neighbouring month, day),
 // IG_PRED_ERR, SSN_PRED_ERR, IG_STATUS, SSN_STATUS of SOLAR_INDEX for the UT
-// date of TIME_SEASON. ierr: 0 available, 1 index file could not be opened,
+// date of TIME_SEASON, with the index data and the memo it is handed. ierr: 0 available, 1 index file could not be opened,
 // 2 neither index available. Cached by UT year and day of year.
-void GET_SOLAR_ACTIVITY(int32_t& ierr);
+void GET_SOLAR_ACTIVITY(const TimeSeason&, SolarIndex&, IndexData& index_data, ActivityMemo& memo, int32_t& ierr);
 
 // One index for a date: kind 1 IG, 2 sunspot number. values(1..3) := month,
 // neighbouring month, day (MISSING_INDEX when not available); half_width :=
 // prediction half-width of the month (0 when observed); ierr 1 when the
 // file could not be opened.
-void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
+void CAL_IG_SSN(IndexData& d, int32_t kind, int32_t year, int32_t month, int32_t day, float ttt,
                 Array1<float, 3>& values, float& half_width, int32_t& ierr);
 
 // Reads one section of the index file: kind 1 opens the file on INDEX_UNIT

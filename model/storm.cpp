@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "model/ap_file.h"
-#include "model/blocks.h"
 #include "model/point_pipeline.h"
 #include "platform/io/format.h"
 
@@ -69,7 +68,10 @@ const std::array<std::array<float, 5>, 20> STORM_POLY{{
     {1.1393f, -0.000404f, 1.13e-07f, -1.01e-11f, 0.0f},
 }};
 
-void STORM_MODEL(int32_t choice) {
+void STORM_MODEL(const ModelContext& m, int32_t choice) {
+  PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   PeakParams& p = PEAK_PARAMS;
   TimeSeason& t = TIME_SEASON;
   p.STORMCORR = 1.0f;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/calendar.h"
 
 namespace qor {
@@ -20,7 +19,7 @@ float clamp_unit(float v) {
 
 }  // namespace
 
-void SOCO(int32_t doy, float lt, float lat, float lon, float& decl, float& zenith, float& sunrise,
+void SOCO(const ModelConstants& MODEL_CONSTANTS, int32_t doy, float lt, float lat, float lon, float& decl, float& zenith, float& sunrise,
           float& sunset) {
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
   const float htr = MODEL_CONSTANTS.HOUR_TO_RAD;
@@ -62,13 +61,14 @@ void SOCO(int32_t doy, float lt, float lat, float lon, float& decl, float& zenit
   if (sunset >= 24.0f) sunset -= 24.0f;
 }
 
-void CAL_ZENITH(float& lat, float lon) {
+void CAL_ZENITH(const ModelConstants& MODEL_CONSTANTS, const TimeSeason& TIME_SEASON, SunGeometry& SUN_GEOMETRY,
+                float& lat, float lon) {
   if (lat > 89.9999f) lat = 89.9999f;
   if (lat < -89.9999f) lat = -89.9999f;
   SunGeometry& G = SUN_GEOMETRY;
   const TimeSeason& T = TIME_SEASON;
-  SOCO(T.LDAY_YEAR, T.LT, lat, lon, G.SUN_DECL, G.XHI, G.SAX, G.SUX);
-  SOCO(T.LDAY_YEAR, 12.0f, lat, lon, G.SUN_DECL_NOON, G.XHINON, G.SAX_NOON, G.SUX_NOON);
+  SOCO(MODEL_CONSTANTS, T.LDAY_YEAR, T.LT, lat, lon, G.SUN_DECL, G.XHI, G.SAX, G.SUX);
+  SOCO(MODEL_CONSTANTS, T.LDAY_YEAR, 12.0f, lat, lon, G.SUN_DECL_NOON, G.XHINON, G.SAX_NOON, G.SUX_NOON);
   if (std::fabs(G.SAX) > 25.0f)
     G.NIGHT_TIME = G.SAX < 0.0f;  // polar night; polar day is day
   else if (G.SAX > G.SUX)
@@ -77,7 +77,7 @@ void CAL_ZENITH(float& lat, float lon) {
     G.NIGHT_TIME = T.LT > G.SUX || T.LT < G.SAX;
 }
 
-void CAL_SEASON() {
+void CAL_SEASON(const GeomagCoords& GEOMAG_COORDS, TimeSeason& TIME_SEASON) {
   TimeSeason& T = TIME_SEASON;
   T.SEASON = static_cast<int32_t>((static_cast<float>(T.IDAY_YEAR) + 45.0f) / 92.0f);
   if (T.SEASON == 0) T.SEASON = 4;
@@ -101,8 +101,7 @@ void CAL_SEASON() {
   }
 }
 
-void CAL_FACTORTTT() {
-  MonthWeightKey& key = model_state().month_weight_key;
+void CAL_FACTORTTT(const SolarIndex& SOLAR_INDEX, TimeSeason& TIME_SEASON, MonthWeightKey& key) {
   TimeSeason& T = TIME_SEASON;
   const float year = static_cast<float>(T.IYEAR), day = static_cast<float>(T.IDAY_YEAR);
   if (!SOLAR_INDEX.SSN_STATUS.blank() && year == key.year && day == key.day) return;

@@ -3,17 +3,19 @@
 // a 1-km step weighs (n1 + n2) * 500 m, the sums are divided by 1E16.
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/profile.h"
 #include "model/tec_tilt.h"
 
 namespace qor {
 
-void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float& running) {
+void CAL_TEC(const ModelContext& m, float hs, float& he, float& total, float& top, float& bottom, float& running) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   // Capped at 1500 km; a NaN end (which no height reaches) is capped too.
   if (!(he <= 1500.0f)) he = 1500.0f;
   const PeakParams& p = PEAK_PARAMS;
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const ProfileBlocks P = profile_blocks(m);
   const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
   const float hmF2 = p.hmF2;
 
@@ -39,7 +41,7 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
   int k = 0;            // current node
   bool at_node = false;  // next is the node step of node k
   if (hs == hmF2) {
-    prev = XE(opt, hs);
+    prev = XE(P, opt, hs);
     k = 3;
     at_node = true;
   }
@@ -55,7 +57,7 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
         f = (node[k] - (h - 1.0f)) * 500.0f;
         h = node[k];
       }
-      n = XE(opt, h);
+      n = XE(P, opt, h);
       add();
       if (walk_ends(h, rose)) {
         done = true;
@@ -66,7 +68,7 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
     }
     // Node step: from the node to the next whole km.
     h = std::trunc(node[k]) + 1.0f;
-    n = XE(opt, h);
+    n = XE(P, opt, h);
     f = (h - node[k]) * 500.0f;
     add();
     if (walk_ends(h, h > node[k])) {
@@ -86,7 +88,7 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
     float hb[kBlock], nb[kBlock];
     float next = h;
     for (float& x : hb) x = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
-    XE_many(opt, hb, nb, kBlock);
+    XE_many(P, opt, hb, nb, kBlock);
     for (int i = 0; i < kBlock && !done; ++i) {
       const float from = h;
       h = hb[i];
@@ -104,9 +106,12 @@ void CAL_TEC(float hs, float& he, float& total, float& top, float& bottom, float
   running = run / 1e16f;
 }
 
-void CAL_VORTEC(float& total, float& top, float& bottom) {
+void CAL_VORTEC(const ModelContext& m, float& total, float& top, float& bottom) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const PeakParams& p = PEAK_PARAMS;
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const ProfileBlocks P = profile_blocks(m);
   const int nodes = p.F1REG ? 4 : 3;
   const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.hmF2, p.hmF2};
 
@@ -114,7 +119,7 @@ void CAL_VORTEC(float& total, float& top, float& bottom) {
   // strictly inside the next kilometre inserted in order.
   float bot = 0.0f, h_prev = 50.0f, grid = 50.0f, h = 50.0f, n_prev = 0.0f;
   for (;;) {
-    const float n = XE(opt, h);
+    const float n = XE(P, opt, h);
     if (n_prev > 0.0f) bot += (h - h_prev) * (n_prev + n) / 2.0f;
     n_prev = n;
     int j = 0;

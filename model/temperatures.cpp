@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/calendar.h"
 #include "model/markers.h"
 #include "model/neutral_temp.h"
@@ -21,8 +20,11 @@ constexpr float TI_WIDTH_PRESET = 10.0f;
 constexpr float TI_WIDTH_FIVE_NODES = 5.0f;
 
 // HPOL at the current local time, sunrise and sunset.
-float day_night(float day, float night, float width = 1.0f) {
-  return HPOL(TIME_SEASON.LT, day, night, SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX, width, width);
+float day_night(const ModelContext& m, float day, float night, float width = 1.0f) {
+  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  return HPOL(EXP_LIMIT, TIME_SEASON.LT, day, night, SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX, width, width);
 }
 
 // Sum of the 81 SPHARM terms weighted by the log10 Te coefficients of
@@ -35,12 +37,15 @@ float teba_sum(const Array1<float, 82>& c, int k, int g) {
 
 // Height (km) above 500 km where TI first reaches ELTE, found in steps of
 // 500, 50, 5 and 0.5 km; false when none below AHH(7).
-bool find_ti_te_crossing(float& crossing) {
+bool find_ti_te_crossing(const ModelContext& m, float& crossing) {
+  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
+  const TeProfile& TE_PROFILE = m.point.TE_PROFILE;
+  const TiProfile& TI_PROFILE = m.point.TI_PROFILE;
   float x = 500.0f, dx = 500.0f;
   for (;;) {
     x += dx;
     if (x >= TE_PROFILE.AHH(7)) return false;
-    if (TI(x) < ELTE(x)) continue;
+    if (TI(EXP_LIMIT, TI_PROFILE, x) < ELTE(EXP_LIMIT, TE_PROFILE, x)) continue;
     x -= dx;
     dx /= 10.0f;
     if (dx <= 0.1f) break;
@@ -51,7 +56,15 @@ bool find_ti_te_crossing(float& crossing) {
 
 }  // namespace
 
-void CAL_TEMPERATURE_PARA() {
+void CAL_TEMPERATURE_PARA(const ModelContext& m) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  TeProfile& TE_PROFILE = m.point.TE_PROFILE;
+  TnParams& TN_PARAMS = m.point.TN_PARAMS;
+  TiProfile& TI_PROFILE = m.point.TI_PROFILE;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   const ModelOptions& opt = MODEL_OPTIONS;
   const TimeSeason& ts = TIME_SEASON;
   const GeomagCoords& gm = GEOMAG_COORDS;
@@ -74,12 +87,12 @@ void CAL_TEMPERATURE_PARA() {
 
   // 2-4. Neutral parameters at the point's time and at local midnight.
   float t120 = 0.0f;
-  CIRA86(ts.IDAY_YEAR, ts.UT * 3600.0f, gm.GLATI, gm.GLONG, ts.LT, cov, tn.TEXOS, t120, tn.SIGMA);
+  CIRA86(MODEL_CONSTANTS, m.caches.tn_latitude_terms, m.caches.tn_local_time_terms, ts.IDAY_YEAR, ts.UT * 3600.0f, gm.GLATI, gm.GLONG, ts.LT, cov, tn.TEXOS, t120, tn.SIGMA);
   float tex_n = tn.TEXOS, t120_n = t120, sig_n = tn.SIGMA;
   if (ts.LT != 0.0f) {
     float ut_midnight = 0.0f;
     LT_UT_HOUR(gm.GLONG, ut_midnight, 0.0f);
-    CIRA86(ts.IDAY_YEAR, ut_midnight * 3600.0f, gm.GLATI, gm.GLONG, 0.0f, cov, tex_n, t120_n,
+    CIRA86(MODEL_CONSTANTS, m.caches.tn_latitude_terms, m.caches.tn_local_time_terms, ts.IDAY_YEAR, ut_midnight * 3600.0f, gm.GLATI, gm.GLONG, 0.0f, cov, tex_n, t120_n,
            sig_n);
   }
   tn.TLBDH = tn.TEXOS - t120;
@@ -88,17 +101,17 @@ void CAL_TEMPERATURE_PARA() {
   // 5-10. Electron temperature at the seven nodes.
   Array1<float, 7> te{};
   te(1) = t120;
-  te_p.AHH(2) = day_night(60.0f * std::exp(-std::pow(gm.MLATI / 22.41f, 2.0f)) + 210.0f, 150.0f);
-  te(2) = day_night(800.0f * std::exp(-std::pow(gm.MLATI / 33.0f, 2.0f)) + 1500.0f,
+  te_p.AHH(2) = day_night(m, 60.0f * std::exp(-std::pow(gm.MLATI / 22.41f, 2.0f)) + 210.0f, 150.0f);
+  te(2) = day_night(m, 800.0f * std::exp(-std::pow(gm.MLATI / 33.0f, 2.0f)) + 1500.0f,
                     TN(150.0f, tex_n, dif_n, sig_n) + 20.0f);
   Array1<float, 6> e{};
-  TEBA(gm.DIP_LAT, ts.LT, ts.SEASON_NORTH, e);
+  TEBA(MODEL_CONSTANTS, gm.DIP_LAT, ts.LT, ts.SEASON_NORTH, e);
   te(3) = e(1);
   te(4) = e(2);
   te(6) = e(3);
   te(7) = e(4);
   const float x = std::exp(-gm.MLATI / 11.35f);
-  te(5) = day_night(2900.0f - 5600.0f * x / ((x + 1.0f) * (x + 1.0f)),
+  te(5) = day_night(m, 2900.0f - 5600.0f * x / ((x + 1.0f) * (x + 1.0f)),
                     839.0f + 1161.0f / (1.0f + std::exp(-(gm.ABS_MLAT - 45.0f) / 5.0f)), 1.5f);
   if (opt.TEMP_OPT == 2) {
     for (int i = 0; i < 3; ++i)
@@ -125,19 +138,20 @@ void CAL_TEMPERATURE_PARA() {
   ti_p.TI_NODE_H(1) = tn.XSM1;
   const float z = std::exp(-0.09f * gm.MLATI);
   const float ti_day = std::min(1240.0f - 1400.0f * z / ((z + 1.0f) * (z + 1.0f)), e(6) + 30.0f);
-  ti_p.TI_SLOPE(2) = day_night(3.0f, 0.0f);
+  ti_p.TI_SLOPE(2) = day_night(m, 3.0f, 0.0f);
   const float a = gm.ABS_MLAT * (0.47f + 0.024f * gm.ABS_MLAT) * MODEL_CONSTANTS.DEG_TO_RAD;
   const float q = std::cos(a);
   const float tn_night = TN(430.0f, tex_n, dif_n, sig_n);
   const float bound = std::max(e(5), tn_night);
   float ti_night = 1200.0f - 300.0f * (q < 0.0f ? -1.0f : 1.0f) * std::sqrt(std::fabs(q));
   ti_night = std::max(std::min(ti_night, bound), tn_night);
-  const float ti430 = ti_day > ti_night ? day_night(ti_day, ti_night) : ti_night;
+  const float ti430 = ti_day > ti_night ? day_night(m, ti_day, ti_night) : ti_night;
 
   // 19-20. Height where the tangent to the neutral profile reaches Ti430
   // at 430 km: the ion temperature leaves the neutral temperature there.
   bool failed = false;
-  REGFA1(130.0f, 500.0f, TEDER(130.0f), TEDER(500.0f), 0.01f, ti430, TEDER, failed, ti_p.TI_BASE_H);
+  auto tangent_at_xsm1 = [&tn](float h) { return TEDER(tn, h); };
+  REGFA1(130.0f, 500.0f, TEDER(tn, 130.0f), TEDER(tn, 500.0f), 0.01f, ti430, tangent_at_xsm1, failed, ti_p.TI_BASE_H);
   if (failed) ti_p.TI_BASE_H = 200.0f;
   ti_p.TI_BASE_TN = tn_at(ti_p.TI_BASE_H);
   ti_p.TI_SLOPE(1) = failed ? (ti430 - ti_p.TI_BASE_TN) / (tn.XSM1 - ti_p.TI_BASE_H)
@@ -148,7 +162,7 @@ void CAL_TEMPERATURE_PARA() {
   ti_p.TI_WIDTH(2) = TI_WIDTH_PRESET;
   ti_p.TI_NODES = 2;
   float xc = 0.0f;
-  if (!find_ti_te_crossing(xc)) return;
+  if (!find_ti_te_crossing(m, xc)) return;
   ti_p.TI_NODES = 3;
   ti_p.TI_SLOPE(3) = te_p.STTE(6);
   ti_p.TI_NODE_H(2) = xc;
@@ -168,23 +182,21 @@ void CAL_TEMPERATURE_PARA() {
   ti_p.TI_NODE_H(4) = te_p.AHH(6);
 }
 
-float ELTE(float h) {
-  const TeProfile& p = TE_PROFILE;
+float ELTE(const ExpLimit& EXP_LIMIT, const TeProfile& p, float h) {
   float t = p.ATE1 + p.STTE(1) * (h - p.AHH(1));
   for (int i = 1; i <= 5; ++i)
     t += (p.STTE(i + 1) - p.STTE(i)) *
-         (EPTR(h, p.TE_WIDTH(i), p.AHH(i + 1)) - EPTR(p.AHH(1), p.TE_WIDTH(i), p.AHH(i + 1))) *
+         (EPTR(EXP_LIMIT, h, p.TE_WIDTH(i), p.AHH(i + 1)) - EPTR(EXP_LIMIT, p.AHH(1), p.TE_WIDTH(i), p.AHH(i + 1))) *
          p.TE_WIDTH(i);
   return t;
 }
 
-float TI(float h) {
-  const TiProfile& p = TI_PROFILE;
+float TI(const ExpLimit& EXP_LIMIT, const TiProfile& p, float h) {
   const int transitions = std::clamp(p.TI_NODES, 1, 5) - 1;
   float t = p.TI_BASE_TN + p.TI_SLOPE(1) * (h - p.TI_BASE_H);
   for (int i = 1; i <= transitions; ++i)
     t += (p.TI_SLOPE(i + 1) - p.TI_SLOPE(i)) *
-         (EPTR(h, p.TI_WIDTH(i), p.TI_NODE_H(i)) - EPTR(p.TI_BASE_H, p.TI_WIDTH(i), p.TI_NODE_H(i))) *
+         (EPTR(EXP_LIMIT, h, p.TI_WIDTH(i), p.TI_NODE_H(i)) - EPTR(EXP_LIMIT, p.TI_BASE_H, p.TI_WIDTH(i), p.TI_NODE_H(i))) *
          p.TI_WIDTH(i);
   return t;
 }
@@ -199,7 +211,7 @@ float TEDE(float h, float ne, float c) {
   return factor * t;
 }
 
-void TEBA(float dip_lat, float lt, int32_t ns, Array1<float, 6>& e) {
+void TEBA(const ModelConstants& MODEL_CONSTANTS, float dip_lat, float lt, int32_t ns, Array1<float, 6>& e) {
   // Season group: 1 equinox (spring, autumn), 2 solstice; northern winter
   // is the solstice group at the mirrored latitude.
   int group = 1;

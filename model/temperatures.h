@@ -1,12 +1,14 @@
-// Electron and ion temperature profiles of the current grid point: the
-// per-point set-up CAL_TEMPERATURE_PARA writes TN_PARAMS, TE_PROFILE and
-// TI_PROFILE; ELTE and TI evaluate them at any height. Heights in km,
+// Electron and ion temperature profiles of a grid point: the per-point
+// set-up CAL_TEMPERATURE_PARA writes TN_PARAMS, TE_PROFILE and TI_PROFILE
+// (and the neutral-temperature caches); ELTE and TI evaluate them at any
+// height. Heights in km,
 // temperatures in K.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/io/array1.h"
+#include "model/model_state.h"
 
 namespace qor {
 
@@ -15,13 +17,13 @@ namespace qor {
 // solar indices of the point. Points that need fewer than five ion
 // temperature nodes use the preset widths TI_WIDTH(1..2) = 10 km, so a
 // point's profile does not depend on the points computed before it.
-void CAL_TEMPERATURE_PARA();
+void CAL_TEMPERATURE_PARA(const ModelContext& m);
 
 // Electron temperature at h from TE_PROFILE.
-float ELTE(float h);
+float ELTE(const ExpLimit&, const TeProfile&, float h);
 
 // Ion temperature at h from TI_PROFILE.
-float TI(float h);
+float TI(const ExpLimit&, const TiProfile&, float h);
 
 // Electron temperature at h from the electron density ne (m^-3) and the
 // activity index c (the set-up passes -COV).
@@ -30,7 +32,7 @@ float TEDE(float h, float ne, float c);
 // Electron temperatures of the spherical-harmonic model at dip latitude
 // dip_lat (deg) and local time lt (h) for the northern season ns (1..4):
 // e(1..4) at 300, 400, 1400, 3000 km; e(5), e(6) at 400 km at 0 h and 12 h.
-void TEBA(float dip_lat, float lt, int32_t ns, Array1<float, 6>& e);
+void TEBA(const ModelConstants&, float dip_lat, float lt, int32_t ns, Array1<float, 6>& e);
 
 // Terms of the spherical-harmonic expansion to degree l and order m at
 // colatitude colat and azimuth az (rad): (l+1)^2 values, first the Legendre

@@ -1,7 +1,6 @@
 // F2 bottomside thickness B0 and shape B1.
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/topside.h"
 #include "model/transition.h"
 
@@ -23,18 +22,25 @@ constexpr float kNodeWidth = 3.0f;
 
 }  // namespace
 
-void GET_B0(int32_t option, float hmF2, float& B0, float& thickness) {
+void GET_B0(const ModelContext& m, int32_t option, float hmF2, float& B0, float& thickness) {
+  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   thickness = 0.0f;
   const TimeSeason& t = TIME_SEASON;
   const SunGeometry& s = SUN_GEOMETRY;
   switch (option) {
     case 1:
-      B0 = B0_98(t.LT, s.SAX, s.SUX, t.SEASON_NORTH, SOLAR_INDEX.RSSN, GEOMAG_COORDS.GLONG,
+      B0 = B0_98(EXP_LIMIT, t.LT, s.SAX, s.SUX, t.SEASON_NORTH, SOLAR_INDEX.RSSN, GEOMAG_COORDS.GLONG,
                  GEOMAG_COORDS.MODIP);
       break;
     case 2: {  // Gulyaeva: thickness = hmF2 - h0.5 = (1 - ratio) hmF2
       float sx = 0.0f, g = 0.0f;
-      ROGUL(t.SEADAY, s.XHI, sx, g);
+      ROGUL(MODEL_CONSTANTS, t.SEADAY, s.XHI, sx, g);
       if (s.NIGHT_TIME) g = 0.91f - hmF2 / 4000.0f;
       thickness = (1.0f - g) * hmF2;
       B0 = thickness / 0.755566f;
@@ -48,7 +54,7 @@ void GET_B0(int32_t option, float hmF2, float& B0, float& thickness) {
   }
 }
 
-float B0_98(float hour, float sunrise, float sunset, int32_t season, float r, float lon,
+float B0_98(const ExpLimit& EXP_LIMIT, float hour, float sunrise, float sunset, int32_t season, float r, float lon,
             float modip) {
   int32_t south = season + 2;
   if (south > 4) south -= 4;
@@ -59,7 +65,7 @@ float B0_98(float hour, float sunrise, float sunset, int32_t season, float r, fl
       const float b10 = kB0Table[j][0][dn][s - 1], b100 = kB0Table[j][1][dn][s - 1];
       return b10 + (r - 10.0f) * (b100 - b10) / 90.0f;
     };
-    return HPOL(hour, level(0), level(1), sunrise, sunset, 1.0f, 1.0f);
+    return HPOL(EXP_LIMIT, hour, level(0), level(1), sunrise, sunset, 1.0f, 1.0f);
   };
   const bool south_at_equator = lon > 200.0f && lon < 320.0f;
   const float q[5] = {
@@ -72,18 +78,22 @@ float B0_98(float hour, float sunrise, float sunset, int32_t season, float r, fl
   float b0 = q[0];
   for (int i = 0; i < 5; ++i)
     b0 += (d[i + 1] - d[i]) * kNodeWidth *
-          (EPTR(z, kNodeWidth, kNodeCentre[i]) - EPTR(0.0f, kNodeWidth, kNodeCentre[i]));
+          (EPTR(EXP_LIMIT, z, kNodeWidth, kNodeCentre[i]) - EPTR(EXP_LIMIT, 0.0f, kNodeWidth, kNodeCentre[i]));
   return b0;
 }
 
-void ROGUL(int32_t day, float chi, float& sx, float& ratio) {
+void ROGUL(const ModelConstants& MODEL_CONSTANTS, int32_t day, float chi, float& sx, float& ratio) {
   sx = 2.0f - std::cos(static_cast<float>(day) * MODEL_CONSTANTS.DAY_TO_RAD);
   ratio = 0.8f - 0.2f / (1.0f + std::exp((chi - 20.0f * sx) / 15.0f));
 }
 
-void GET_B1(int32_t option, float& B1) {
+void GET_B1(const ModelContext& m, int32_t option, float& B1) {
+  const ExpLimit& EXP_LIMIT = m.fixed.EXP_LIMIT;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
+  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   if (option == 1)
-    B1 = HPOL(TIME_SEASON.LT, 1.9f, 2.6f, SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX, 1.0f, 1.0f);
+    B1 = HPOL(EXP_LIMIT, TIME_SEASON.LT, 1.9f, 2.6f, SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX, 1.0f, 1.0f);
   else if (option == 2 || option == 3)
     B1 = MODEL_OPTIONS.B1_USER;
 }

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/settings.h"
-#include "model/blocks.h"
 #include "model/point_pipeline.h"
 #include "model/profile.h"
 #include "model/tec_tilt.h"
@@ -24,14 +22,14 @@ constexpr float kStepHeightKm = 0.5f, kStepLatDeg = 0.02f, kStepLonDeg = 0.1f;
 // grid evaluation computes them but with every routine and no checks; the
 // geomagnetic coordinates, the solar indices, the D region and the topside
 // parameters stay those of the grid point.
-void run_probe_chain() {
-  GeomagCoords& g = GEOMAG_COORDS;
-  set_point_season_and_sun(g.GLATI, g.GLONG);
-  set_point_activity_levels();
-  run_layer_chain(LayerChainPlan::tilt_probe());
+void run_probe_chain(const ModelContext& m) {
+  GeomagCoords& g = m.point.GEOMAG_COORDS;
+  set_point_season_and_sun(m, g.GLATI, g.GLONG);
+  set_point_activity_levels(m.point.SOLAR_INDEX);
+  run_layer_chain(m, LayerChainPlan::tilt_probe());
 }
 
-bool inside_f_layer(float h) { return h > PEAK_PARAMS.HEF && h < PEAK_PARAMS.hmF2; }
+bool inside_f_layer(const PeakParams& p, float h) { return h > p.HEF && h < p.hmF2; }
 
 // (n(-2) - 8 n(-1) + 8 n(1) - n(2)) / (12 step), the differences of
 // neighbouring values taken first: equal values give exactly 0, so a flat
@@ -43,28 +41,34 @@ float five_point(const float n[5], float step) {
 // The model state a probe changes: restored whole after the probes, so that
 // every altitude of a tilt profile works with the grid point's parameters.
 struct SavedState {
-  TimeSeason time = TIME_SEASON;
-  GeomagCoords geomag = GEOMAG_COORDS;
-  SunGeometry sun = SUN_GEOMETRY;
-  SolarIndex solar = SOLAR_INDEX;
-  PeakParams peak = PEAK_PARAMS;
-  EValley valley = E_VALLEY;
-  F1Shape f1 = F1_SHAPE;
+  explicit SavedState(const PointBlocks& p)
+      : time(p.TIME_SEASON), geomag(p.GEOMAG_COORDS), sun(p.SUN_GEOMETRY), solar(p.SOLAR_INDEX),
+        peak(p.PEAK_PARAMS), valley(p.E_VALLEY), f1(p.F1_SHAPE) {}
+  TimeSeason time;
+  GeomagCoords geomag;
+  SunGeometry sun;
+  SolarIndex solar;
+  PeakParams peak;
+  EValley valley;
+  F1Shape f1;
 
-  void restore() const {
-    TIME_SEASON = time;
-    GEOMAG_COORDS = geomag;
-    SUN_GEOMETRY = sun;
-    SOLAR_INDEX = solar;
-    PEAK_PARAMS = peak;
-    E_VALLEY = valley;
-    F1_SHAPE = f1;
+  void restore(PointBlocks& p) const {
+    p.TIME_SEASON = time;
+    p.GEOMAG_COORDS = geomag;
+    p.SUN_GEOMETRY = sun;
+    p.SOLAR_INDEX = solar;
+    p.PEAK_PARAMS = peak;
+    p.E_VALLEY = valley;
+    p.F1_SHAPE = f1;
   }
 };
 
 // Gradient components (m^-3 per km): vertical, north, east. False when a
 // probe leaves the open interval (HEF, hmF2).
-bool gradient(float h0, float& gv, float& glat, float& glon) {
+bool gradient(const ModelContext& m, float h0, float& gv, float& glat, float& glon) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
   GeomagCoords& g = GEOMAG_COORDS;
   const float rad = MODEL_CONSTANTS.DEG_TO_RAD;
@@ -73,30 +77,30 @@ bool gradient(float h0, float& gv, float& glat, float& glon) {
   const float rlon = std::sin((90.0f - std::fabs(lat0)) * rad) * rlat;  // km per degree of longitude
   float n[5];
 
-  n[2] = XE(opt, h0);
+  n[2] = XE(profile_blocks(m), opt, h0);
   for (int i : {-2, -1, 1, 2}) {
     const float hp = h0 + kStepHeightKm * static_cast<float>(i);
-    if (!inside_f_layer(hp)) return false;
-    n[i + 2] = XE(opt, hp);
+    if (!inside_f_layer(m.point.PEAK_PARAMS, hp)) return false;
+    n[i + 2] = XE(profile_blocks(m), opt, hp);
   }
   gv = five_point(n, kStepHeightKm);
 
   g.GLONG = lon0;
   for (int i = -2; i <= 2; ++i) {
     g.GLATI = lat0 + kStepLatDeg * static_cast<float>(i);
-    run_probe_chain();
-    if (!inside_f_layer(h0)) return false;
-    n[i + 2] = XE(opt, h0);
+    run_probe_chain(m);
+    if (!inside_f_layer(m.point.PEAK_PARAMS, h0)) return false;
+    n[i + 2] = XE(profile_blocks(m), opt, h0);
   }
   glat = five_point(n, kStepLatDeg * rlat);
   g.GLATI = lat0;
 
   for (int i : {-2, -1, 1, 2}) {
     g.GLONG = lon0 + kStepLonDeg * static_cast<float>(i);
-    convert_point_time({.local_from_ut = true}, g.GLONG);
-    run_probe_chain();
-    if (!inside_f_layer(h0)) return false;
-    n[i + 2] = XE(opt, h0);
+    convert_point_time(m.point.TIME_SEASON, {.local_from_ut = true}, g.GLONG);
+    run_probe_chain(m);
+    if (!inside_f_layer(m.point.PEAK_PARAMS, h0)) return false;
+    n[i + 2] = XE(profile_blocks(m), opt, h0);
   }
   glon = five_point(n, kStepLonDeg * rlon);
   return true;
@@ -104,23 +108,26 @@ bool gradient(float h0, float& gv, float& glat, float& glon) {
 
 }  // namespace
 
-void CAL_TILT(float& h, float& tilt, float& azimuth) {
-  if (h == SETTINGS.fixedHEIGHT) h = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f;
+void CAL_TILT(const ModelContext& m, float fixed_height, float& h, float& tilt, float& azimuth) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
+  if (h == fixed_height) h = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f;
   tilt = 0.0f;
   azimuth = 0.0f;
-  if (!inside_f_layer(h)) return;
+  if (!inside_f_layer(m.point.PEAK_PARAMS, h)) return;
   if (std::fabs(GEOMAG_COORDS.GLATI) >= 89.9f) return;
 
-  const SavedState saved;
+  const SavedState saved(m.point);
   float gv = 0.0f, glat = 0.0f, glon = 0.0f;
-  const bool ok = gradient(h, gv, glat, glon);
-  saved.restore();
+  const bool ok = gradient(m, h, gv, glat, glon);
+  saved.restore(m.point);
   if (!ok) return;
 
-  tilt_direction(gv, glat, glon, tilt, azimuth);
+  tilt_direction(MODEL_CONSTANTS, gv, glat, glon, tilt, azimuth);
 }
 
-void tilt_direction(float gv, float glat, float glon, float& tilt, float& azimuth) {
+void tilt_direction(const ModelConstants& MODEL_CONSTANTS, float gv, float glat, float glon, float& tilt, float& azimuth) {
   tilt = 0.0f;
   azimuth = 0.0f;
   const float to_deg = 1.0f / MODEL_CONSTANTS.DEG_TO_RAD;

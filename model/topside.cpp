@@ -5,14 +5,18 @@
 #include <cmath>
 #include <vector>
 
-#include "model/blocks.h"
 #include "model/profile.h"
 
 namespace qor {
 
-void GET_TOP_PARA(int32_t option) {
+void GET_TOP_PARA(const ModelContext& m, int32_t option) {
+  const ModelConstants& MODEL_CONSTANTS = m.fixed.MODEL_CONSTANTS;
+  TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
+  const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (option == 3) {
-    GET_SHFPEAK();
+    GET_SHFPEAK(m);
     return;
   }
   TopsideParams& t = TOPSIDE_PARAMS;
@@ -41,9 +45,12 @@ void GET_TOP_PARA(int32_t option) {
   t.DELTA = (t.ETA / z1 - t.ZETA / 2.0f) / (t.ETA * z2 + t.ZETA / 400.0f);
 }
 
-void GET_SHFPEAK() {
+void GET_SHFPEAK(const ModelContext& m) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   PeakParams& p = PEAK_PARAMS;
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const ProfileBlocks P = profile_blocks(m);
   const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
 
   // Every whole km from 51 km to hmF2 plus the node heights. The grid grows
@@ -54,7 +61,7 @@ void GET_SHFPEAK() {
   ne.reserve(expected);
   auto store = [&](float h) {
     hs.push_back(h);
-    ne.push_back(XE(opt, h));
+    ne.push_back(XE(P, opt, h));
   };
 
   float h = 50.0f;

@@ -8,12 +8,12 @@
 #include "core/settings.h"
 #include "dialogs/error_messages.h"
 #include "display/plotframe.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 

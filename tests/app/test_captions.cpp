@@ -9,8 +9,8 @@
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {

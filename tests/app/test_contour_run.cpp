@@ -18,7 +18,6 @@
 #include "display/palette.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/window.h"
@@ -26,6 +25,7 @@
 #include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/debug_trace.h"
-#include "model/blocks.h"
 #include "platform/io/units.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -33,7 +33,7 @@ struct DebugBlocks : ::testing::Test {
   std::vector<std::string> time_block() {
     std::vector<std::string> records;
     UnitCapture capture(DEBUG_UNIT, records);
-    debug_time(trace);
+    debug_time(m, trace);
     return records;
   }
 };

@@ -22,7 +22,6 @@
 #include "display/contour.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/model_state.h"
 #include "model/move_variable.h"
@@ -33,6 +32,7 @@
 #include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 namespace {
@@ -74,7 +74,7 @@ class GridThreads : public RunTest {
   // The run of `settings` (applied to the defaults) with `threads` threads.
   RunFiles run_with(const char* threads, const std::function<void()>& settings) {
     setenv("QOR_THREADS", threads, 1);
-    program_model_state().reset();
+    ::qor::test_model::state().reset();
     SET_CONST();
     reset_worldmap_cache(display().WORLDMAP_CACHE);
     default_run_settings();

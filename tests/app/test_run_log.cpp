@@ -11,7 +11,6 @@
 #include "core/settings.h"
 #include "dialogs/error_messages.h"
 #include "display/plotframe.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/tec_tilt.h"
@@ -20,6 +19,7 @@
 #include "platform/gui/window.h"
 #include "platform/io/fixed_text.h"
 #include "tests/app/run_fixture.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 namespace {
@@ -306,7 +306,7 @@ TEST_F(LogTest, TecItemsLogTheIntegralsOfThePoint) {
     const auto results = result_lines(log());
     ASSERT_EQ(results.size(), 1u);
     float end = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
-    CAL_TEC(50.0f, end, total, top, bottom, running);  // same model state as the run's point
+    CAL_TEC(m, 50.0f, end, total, top, bottom, running);  // same model state as the run's point
     const float expect = item == 14 ? total : item == 15 ? bottom : top;
     EXPECT_GT(expect, 0.0f);
     EXPECT_NEAR(column(results[0], 13, 25), expect, 5e-4) << item;
@@ -331,7 +331,7 @@ TEST_F(LogTest, NightF1AndSkippedSlots) {
     SETTINGS.TOPIC_TYPE(1) = 3;
     SETTINGS.MODELOPT(8) = 2;
     SETTINGS.TYPED_FOE = 30.0f;
-    PEAK_PARAMS.foE = slot;
+    SETTINGS.LAYER_MARKERS.foE = slot;  // as the model-options dialog leaves it
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome, slot == NOT_NEEDED ? RunOutcome::completed : RunOutcome::abandoned) << slot;
     EXPECT_EQ(showed_message(130), slot != NOT_NEEDED) << slot;

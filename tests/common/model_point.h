@@ -8,11 +8,11 @@
 
 #include <cstdint>
 
-#include "model/blocks.h"
 #include "model/calendar.h"
 #include "model/markers.h"
 #include "model/point_pipeline.h"
 #include "model/solar_indices.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::test {
 
@@ -54,7 +54,7 @@ inline int32_t set_grid_point(const GridPoint& g) {
   GEOMAG_COORDS.GLATI = g.lat;
   GEOMAG_COORDS.GLONG = g.lon;
   PointCoords c;
-  set_point_location(0, c);
+  set_point_location(MODEL_CONSTANTS, GEOMAG_COORDS, 0, c);
 
   TimeSeason& ts = TIME_SEASON;
   int32_t leap = 0;
@@ -64,16 +64,16 @@ inline int32_t set_grid_point(const GridPoint& g) {
   ts.IDAY_MON = g.day;
   DATE_DAY(leap, g.month, g.day, ts.IDAY_YEAR);
   ts.UT = g.ut;
-  convert_point_time({.local_from_ut = true}, c.glon);
-  set_point_season_and_sun(c.glat, c.glon);
+  convert_point_time(TIME_SEASON, {.local_from_ut = true}, c.glon);
+  set_point_season_and_sun(m, c.glat, c.glon);
 
   int32_t ierr = 0;
   switch (g.indices) {
-    case Indices::kIndexFile: GET_SOLAR_ACTIVITY(ierr); break;
-    case Indices::kObserved: set_point_indices(g.ssn, g.ig); break;
-    case Indices::kSweep: set_point_indices(g.ssn, sweep_ig(g.ssn)); break;
+    case Indices::kIndexFile: GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr); break;
+    case Indices::kObserved: set_point_indices(SOLAR_INDEX, g.ssn, g.ig); break;
+    case Indices::kSweep: set_point_indices(SOLAR_INDEX, g.ssn, sweep_ig(g.ssn)); break;
   }
-  set_point_activity_levels();
+  set_point_activity_levels(SOLAR_INDEX);
   return ierr;
 }
 
@@ -91,7 +91,7 @@ inline int32_t run_layer_chain(Peak peak = Peak::kModelled) {
   LayerChainPlan plan;
   plan.honour_markers = false;
   plan.given_f2_peak = peak == Peak::kGiven;
-  return qor::run_layer_chain(plan).check;
+  return qor::run_layer_chain(m, plan).check;
 }
 
 }  // namespace qor::test

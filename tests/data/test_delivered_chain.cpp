@@ -22,6 +22,7 @@
 #include "tests/common/model_point.h"
 #include "tests/data/chain_failures.h"
 #include "tests/data/data_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <string>
 
-#include "model/blocks.h"
 #include "model/calendar.h"
 #include "model/set_const.h"
 #include "model/solar_indices.h"
 #include "tests/data/data_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -38,7 +38,7 @@ Indices indices_on(int32_t year, int32_t month) {
   SOLAR_INDEX.SSN_STATUS = INDEX_STATUS.OBSERVED;
   SOLAR_INDEX.IG_STATUS = INDEX_STATUS.OBSERVED;
   Indices r{};
-  GET_SOLAR_ACTIVITY(r.ierr);
+  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, r.ierr);
   r.ssn = SOLAR_INDEX.RZAR(3);
   r.ig = SOLAR_INDEX.ARIG(3);
   r.ssn_err = SOLAR_INDEX.SSN_PRED_ERR;

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 
-#include "model/blocks.h"
 #include "model/coefficient_files.h"
 #include "model/fof2_maps.h"
 #include "model/geomag.h"
@@ -17,6 +16,7 @@
 #include "model/point_pipeline.h"
 #include "model/set_const.h"
 #include "tests/data/data_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -36,7 +36,7 @@ void set_point(const MapPoint& p) {
   TIME_SEASON.ttt = 0.0f;
   TIME_SEASON.UT = p.ut;
   float glat = p.lat, glon = p.lon, mlat = 0.0f, mlon = 0.0f;
-  CAL_GEOMAG(0, glat, glon, mlat, mlon);
+  CAL_GEOMAG(MODEL_CONSTANTS, GEOMAG_COORDS, 0, glat, glon, mlat, mlon);
   GEOMAG_COORDS.GLATI = p.lat;
   GEOMAG_COORDS.GLONG = p.lon;
   for (int i = 1; i <= 2; ++i) {
@@ -51,14 +51,14 @@ float fof2(Family fam, const MapPoint& p) {
   Array1<int32_t, 12> opt{};
   opt(1) = fam == Family::CCIR ? 2 : 1;
   float f = 0.0f;
-  GET_FOF2(opt, f);
+  GET_FOF2(m, opt, f);
   return f;
 }
 
 float hmf2(const MapPoint& p, float foE, float foF2) {
   set_point(p);
   float h = 0.0f;
-  GET_HMF2(foE, foF2, h);
+  GET_HMF2(m, foE, foF2, h);
   return h;
 }
 
@@ -72,7 +72,7 @@ float model_foE(int month, float lat, float lon, float ut, float r) {
   const double cn = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec);
   float chi = static_cast<float>(std::acos(c) * 180.0 / M_PI), chin = static_cast<float>(std::acos(cn) * 180.0 / M_PI);
   const float cov = solar_activity_level(r);
-  return FOEEDI(cov, chi, chin, std::fabs(lat));
+  return FOEEDI(MODEL_CONSTANTS, cov, chi, chin, std::fabs(lat));
 }
 
 float local_noon_ut(float lon) { return std::fmod(12.0f - lon / 15.0f + 48.0f, 24.0f); }

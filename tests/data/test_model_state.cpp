@@ -23,6 +23,7 @@
 #include "model/temperatures.h"
 #include "tests/common/model_point.h"
 #include "tests/data/data_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -58,16 +59,16 @@ Values compute(const GridPoint& g) {
   for (float x : {SOLAR_INDEX.RSSN, SOLAR_INDEX.RSAT, TIME_SEASON.ttt, p.foE, p.hmE, p.foF2, p.hmF2, p.B0,
                   p.B1, p.foF1, p.hmF1, p.HEF, p.NMF2, TOPSIDE_PARAMS.BETA})
     add(x);
-  for (float h = 80.0f; h <= 1500.0f; h += 35.0f) add(XE(MODEL_OPTIONS.LAYER_OPT, h));
+  for (float h = 80.0f; h <= 1500.0f; h += 35.0f) add(XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, h));
   float end = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
-  CAL_TEC(50.0f, end, total, top, bottom, running);
+  CAL_TEC(m, 50.0f, end, total, top, bottom, running);
   add(total);
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   const TnParams& tn = TN_PARAMS;
   for (float h : {150.0f, 400.0f, 1200.0f}) {
     add(TN(h, tn.TEXOS, tn.TLBDH, tn.SIGMA));
-    add(TI(h));
-    add(ELTE(h));
+    add(TI(EXP_LIMIT, TI_PROFILE, h));
+    add(ELTE(EXP_LIMIT, TE_PROFILE, h));
   }
   return v;
 }
@@ -78,7 +79,7 @@ std::vector<Values> on_fresh_state_elsewhere(const std::vector<GridPoint>& point
   std::vector<Values> out;
   std::thread worker([&] {
     auto state = std::make_unique<ModelState>();
-    ModelStateScope scope(*state);
+    test_model::Scope scope(*state);
     prepare_state();
     for (const GridPoint& g : points) out.push_back(compute(g));
   });
@@ -90,7 +91,7 @@ class ModelStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(chdir(QOR_DATA_DIR), 0);
-    program_model_state().reset();
+    ::qor::test_model::state().reset();
     prepare_state();
   }
   void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
@@ -106,10 +107,10 @@ TEST_F(ModelStateTest, ResetGivesTheResultsOfAFreshState) {
   // Spoil two caches: the mixed foF2 maps of the last point's month and the
   // remembered solar indices of the last date read from the index file.
   // Without a reset the last point's values change.
-  ModelState& s = program_model_state();
-  for (float& c : s.fof2_maps.mixed[0]) c *= 1.5f;
-  s.activity_memo.RZAR(3) += 40.0f;
-  s.activity_memo.ARIG(3) += 40.0f;
+  ModelState& s = ::qor::test_model::state();
+  for (float& c : s.caches.fof2_maps.mixed[0]) c *= 1.5f;
+  s.caches.activity_memo.RZAR(3) += 40.0f;
+  s.caches.activity_memo.ARIG(3) += 40.0f;
   ASSERT_NE(compute(points.back()), fresh.back());
 
   s.reset();
@@ -125,18 +126,18 @@ TEST_F(ModelStateTest, APointOnAnotherThreadWithItsOwnStateHasTheProgramStatesVa
   // computes the points in reverse order with a copy of it.
   static_assert(std::is_trivially_copyable_v<ModelState>);
   const auto before = std::make_unique<ModelState>();
-  std::memcpy(before.get(), &program_model_state(), sizeof(ModelState));
+  std::memcpy(before.get(), &::qor::test_model::state(), sizeof(ModelState));
   std::vector<Values> there(std::size(kPoints));
   std::thread worker([&] {
     auto own = std::make_unique<ModelState>(*before);
-    ModelStateScope scope(*own);
+    test_model::Scope scope(*own);
     for (int i = static_cast<int>(std::size(kPoints)) - 1; i >= 0; --i) there[i] = compute(kPoints[i]);
   });
   worker.join();
 
   for (std::size_t i = 0; i < std::size(kPoints); ++i) EXPECT_EQ(there[i], here[i]) << "point " << i;
   // The worker left the program's state as it was.
-  EXPECT_EQ(std::memcmp(before.get(), &program_model_state(), sizeof(ModelState)), 0);
+  EXPECT_EQ(std::memcmp(before.get(), &::qor::test_model::state(), sizeof(ModelState)), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/set_const.h"
 #include "tests/common/model_point.h"
 #include "tests/data/data_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(PublishedCcirMaps, EveryValueReadsBackAsPublished) {
   for (const auto& m : months) {
     SCOPED_TRACE(::testing::Message() << "month " << m.month);
     std::vector<float> f2(F2_RAW), fm3(FM3_RAW);
-    read_coefficient_file(CoeffFamily::CCIR, m.month, f2.data(), fm3.data());
+    CoefficientBuffers buffers;
+    read_coefficient_file(buffers, CoeffFamily::CCIR, m.month, f2.data(), fm3.data());
     auto published = [](const char* text) { return static_cast<float>(std::strtod(text, nullptr)); };
     EXPECT_EQ(f2.front(), published(m.f2_first));
     EXPECT_EQ(f2.back(), published(m.f2_last));
@@ -83,7 +85,7 @@ TEST_F(PublishedCcirMaps, EveryValueReadsBackAsPublished) {
     all.insert(all.end(), fm3.begin(), fm3.end());
     EXPECT_EQ(fnv1a(all), m.hash);
     std::vector<float> ursi_f2(F2_RAW);
-    read_coefficient_file(CoeffFamily::URSI, m.month, ursi_f2.data(), nullptr);
+    read_coefficient_file(buffers, CoeffFamily::URSI, m.month, ursi_f2.data(), nullptr);
     EXPECT_EQ(ursi_f2, f2);
   }
 }

@@ -7,9 +7,7 @@
 #include "core/settings.h"
 #include "dialogs/controls.h"
 #include "dialogs/dialog_memories.h"
-#include "model/blocks.h"
 #include "model/markers.h"
-#include "model/set_const.h"
 #include "platform/gui/dialog.h"
 
 namespace qor::test {
@@ -17,7 +15,6 @@ namespace qor::test {
 // The start values of the settings record (as at program start), and the
 // dialogs' memories as at program start.
 inline void start_values(DialogMemories& memories) {
-  SET_CONST();  // the model's constants, as at start-up (GGM needs them)
   Settings& s = SETTINGS;
   s = Settings{};
   s.TOPIC_TYPE(1) = 1;
@@ -38,7 +35,6 @@ inline void start_values(DialogMemories& memories) {
   s.TABULATED = false;
   s.PLOTTED = true;
   memories = DialogMemories{};
-  PEAK_PARAMS = PeakParams{};
 }
 
 inline std::string text(dlg::Dialog& d, int id) {

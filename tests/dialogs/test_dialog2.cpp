@@ -70,15 +70,15 @@ TEST_F(Dialog2, ListsEnabledByTopicItemAndTheirMarkers) {
                            .press(OK));
     EXPECT_EQ(test::run_dialog2(memories), OK);
     auto needed = [&on = on](int k) { return std::find(on.begin(), on.end(), k) != on.end() ? 0.0f : NOT_NEEDED; };
-    EXPECT_EQ(PEAK_PARAMS.foF2, needed(FOF2));
-    EXPECT_EQ(PEAK_PARAMS.hmF2, needed(HMF2));
-    EXPECT_EQ(PEAK_PARAMS.B0, needed(B0));
-    EXPECT_EQ(PEAK_PARAMS.B1, needed(B1));
-    EXPECT_EQ(PEAK_PARAMS.foF1, needed(FOF1));
-    EXPECT_EQ(PEAK_PARAMS.C1, needed(C1D1));
-    EXPECT_EQ(PEAK_PARAMS.D1F1, needed(C1D1));
-    EXPECT_EQ(PEAK_PARAMS.foE, needed(FOE));
-    EXPECT_EQ(PEAK_PARAMS.hmE, needed(HME));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.foF2, needed(FOF2));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.hmF2, needed(HMF2));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.B0, needed(B0));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.B1, needed(B1));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.foF1, needed(FOF1));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.C1, needed(C1D1));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.D1F1, needed(C1D1));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.foE, needed(FOE));
+    EXPECT_EQ(SETTINGS.LAYER_MARKERS.hmE, needed(HME));
     EXPECT_EQ(S.MODELOPT(F1_FORMULA), 1);
     EXPECT_TRUE(S.MODELTEXT(F1_FORMULA) == "VOR MODEL");
     // texts of disabled slots are blank once the foF2 list was read
@@ -95,7 +95,7 @@ TEST_F(Dialog2, WithoutTopic1NothingIsWritten) {
   S.TOPICNAME(2) = TOPIC_ITEMS(2, 2);
   S.MODELOPT(3) = 2;
   S.MODELTEXT(3) = "Gulyaeva Formula";
-  PEAK_PARAMS.foF2 = 123.0f;
+  SETTINGS.LAYER_MARKERS.foF2 = 123.0f;
   answer_dialog(112, DialogScript()
                          .inspect([](dlg::Dialog& d) {
                            EXPECT_FALSE(enabled(d, FOF2_LIST));
@@ -108,7 +108,7 @@ TEST_F(Dialog2, WithoutTopic1NothingIsWritten) {
   test::expect_error_dialog(122);  // "Related to User-input Ne" with nothing typed
   answer_dialog(112, DialogScript().press(GO_BACK));
   EXPECT_EQ(test::run_dialog2(memories), GO_BACK);
-  EXPECT_EQ(PEAK_PARAMS.foF2, 123.0f);
+  EXPECT_EQ(SETTINGS.LAYER_MARKERS.foF2, 123.0f);
   EXPECT_EQ(S.MODELOPT(3), 2);
   EXPECT_TRUE(S.MODELTEXT(3) == "Gulyaeva Formula");
   EXPECT_TRUE(S.TEMPMODEL == "Related to User-input Ne");

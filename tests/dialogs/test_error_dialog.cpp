@@ -10,7 +10,7 @@
 #include "dialogs/error_dialog.h"
 #include "dialogs/error_messages.h"
 #include "dialogs/resource_116.h"
-#include "model/stop.h"
+#include "core/program_stop.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
 

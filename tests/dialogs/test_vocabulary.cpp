@@ -109,7 +109,7 @@ TEST(ModelChoices, SlotsListsAndUserInputPositions) {
     EXPECT_NE(m.typed, nullptr);
     EXPECT_NE(m.marker, nullptr);
   }
-  EXPECT_EQ(MODEL_CHOICES(slot::C1D1).marker2, &PeakParams::D1F1);
+  EXPECT_EQ(MODEL_CHOICES(slot::C1D1).marker2, &LayerMarkers::D1F1);
   EXPECT_EQ(MODEL_CHOICES(slot::TOPSIDE).items[2], "VOR-Model");
   EXPECT_EQ(MODEL_CHOICES(slot::STORM).list, 1131);
   EXPECT_EQ(MODEL_CHOICES(slot::F1_PROBABILITY).list, 1133);

@@ -121,7 +121,8 @@ TEST(Plot2, SetUpLevelsBarAndLabels) {
        {1, 25, 51, 76, 102, 128, 153, 179, 204, 230, 256}, {"   0", "  10"}},
       {"2.3E5..1.87E6", 1, 2.3E5f, 1.87E6f, 2.0E5f, 2.0E5f, 2.0E6f, 10, 2.0E6f,
        {1, 28, 56, 85, 113, 142, 170, 199, 227, 256}, {"0.20E+6", "0.40E+6", "0.60E+6"}},
-      {"0..0.3", 1, 0.0f, 0.3f, 0.025f, 0.0f, 0.33f, 15, 0.35f, {}, {"  0.000", "  0.025", "  0.050"}},
+      {"0..0.3", 1, 0.0f, 0.3f, 0.025f, 0.0f, 0.33f, 15, 0.35f,  // the last level above VMAX: index 256
+       {1, 18, 36, 54, 73, 91, 109, 128, 146, 164, 182, 201, 219, 237, 256}, {"  0.000", "  0.025", "  0.050"}},
       {"3.2=3.2", 1, 3.2f, 3.2f, 0.01f, 3.2f, 3.21f, 2, 3.21f, {1, 256}, {"   3.20", "   3.21"}},
       {"window 3 100=100", 3, 100.0f, 100.0f, 0.01f, 100.0f, 100.0f, 1, 100.0f, {1}, {" 100.00"}},
   };
@@ -233,6 +234,96 @@ TEST(Plot2, RowContourDrawsEachLevelWhereTheFieldHasIt) {
   EXPECT_EQ(display().contours.SCAN_ORDER, "YX");
   EXPECT_EQ(vmin, 2.0f);
   EXPECT_EQ(vmax, 28.0f);
+}
+
+// Corners of the drawing, each on a contour of levels 0, 2, .., 28 (the
+// range 0.5 to 27.3; level 12 the middle one, colour index 109):
+// - two lines both at one level (d = 0) are joined across the gap at every
+//   column (row mode) or row (column mode), filling the band;
+// - a row of 0.0 (an ion at 0 %, read back as a gap) next to another, with
+//   level 1 at 0.0, is such a band of level 1, black;
+// - of two grid values on one pixel the later one is kept;
+// - the "*" needs the previous row above FRAME_BOTTOM - 50 (row mode) and
+//   the column right of FRAME_LEFT + 50 (column mode).
+TEST(Plot2, CornersOfTheDrawing) {
+  struct Case {
+    const char* what;
+    const char* var1;
+    float v1_end;
+    const char* var2;
+    float v2_start, v2_end;
+    Grid grid;
+    std::function<float(float, float)> field;
+    std::function<void()> check;
+  };
+  const int32_t level12 = palette_rgb(109);
+  const auto band_at = [](int32_t rgb, std::vector<std::pair<int16_t, int16_t>> pixels) {
+    return [rgb, pixels] {
+      for (auto [x, y] : pixels) EXPECT_EQ(gui::get_pixel_rgb(x, y), rgb) << x << ", " << y;
+    };
+  };
+  const auto star = [](int level) { return [level] { EXPECT_EQ(contour_window(1).STAR_LEVEL, level); }; };
+  const auto ramp = [](float lat) { return 2.0f + 24.0f * (lat + 90.0f) / 180.0f; };
+  // Which of the two values on a pixel (1/64 h apart, 32 pixels an hour) a point is.
+  const auto later_on_pixel = [](float ut) { return static_cast<int>(ut * 64.0f) % 2 == 1 || ut == 18.75f; };
+  const auto levels_at_their_latitudes = [&] {
+    for (float level : {6.0f, 14.0f, 22.0f}) {
+      const int y = 550 - static_cast<int>((level - 2.0f) / 24.0f * 400.0f);
+      const int32_t rgb = palette_rgb(static_cast<int>(level * 256.0f / 28.0f));
+      for (int16_t x : {250, 480, 700}) EXPECT_TRUE(colour_near(x, y, rgb)) << level << " at x " << x;
+    }
+  };
+  const auto nothing_inside = [] {
+    int coloured = 0;
+    for (int16_t y = 152; y < 549; y += 3)
+      for (int16_t x = 182; x < 776; x += 3) coloured += gui::get_pixel_rgb(x, y) != RGB_WHITE;
+    EXPECT_EQ(coloured, 0);
+  };
+  const Case cases[] = {
+      {"row mode, rows 100 and 110 both at 12", "UT HOUR (hrs)", 24.0f, "SS NUMBER", 0.0f, 400.0f,
+       {0.0f, 24.0f, 2.0f, 0.0f, 400.0f, 10.0f, false},
+       [](float, float y) { return y < 100.0f ? 2.0f + 0.1f * y : y <= 110.0f ? 12.0f : 1.0f + 0.1f * y; },
+       band_at(level12, {{250, 445}, {480, 442}, {700, 448}})},
+      {"column mode, columns 300 and 310 both at 12", "LONGITUDE (Deg)", 600.0f, "SS NUMBER", 0.0f, 250.0f,
+       {0.0f, 600.0f, 10.0f, 0.0f, 250.0f, 5.0f, true},
+       [](float x, float) { return x < 300.0f ? 2.0f + x / 30.0f : x <= 310.0f ? 12.0f : 12.0f + (x - 310.0f) / 30.0f; },
+       band_at(level12, {{485, 200}, {482, 350}, {488, 500}})},
+      {"row mode, rows at 0.0 up to latitude -45", "UT HOUR (hrs)", 24.0f, "LATITUDE (Deg)", -90.0f, 90.0f,
+       {0.0f, 24.0f, 2.0f, -90.0f, 90.0f, 15.0f, false},
+       [ramp](float, float lat) { return lat <= -45.0f ? 0.0f : ramp(lat); },
+       [band_at] {
+         band_at(RGB_BLACK, {{250, 545}, {480, 500}, {700, 455}})();
+         EXPECT_EQ(gui::get_pixel_rgb(480, 430), RGB_WHITE);  // above the band
+       }},
+      {"row mode, the later of two values on a pixel kept", "UT HOUR (hrs)", 18.75f, "LATITUDE (Deg)", -90.0f, 90.0f,
+       {0.0f, 18.75f, 1.0f / 64.0f, -90.0f, 90.0f, 2.5f, false},
+       [=](float ut, float lat) { return later_on_pixel(ut) ? ramp(lat) : NO_RESULT; }, levels_at_their_latitudes},
+      {"row mode, the earlier of two values on a pixel overwritten", "UT HOUR (hrs)", 18.75f, "LATITUDE (Deg)",
+       -90.0f, 90.0f, {0.0f, 18.75f, 1.0f / 64.0f, -90.0f, 90.0f, 2.5f, false},
+       [=](float ut, float lat) { return later_on_pixel(ut) ? NO_RESULT : ramp(lat); }, nothing_inside},
+      // level 12 between rows 50 and 51 (pixel rows 500, 499) or 51 and 52 (499, 498)
+      {"row mode, previous row at FRAME_BOTTOM - 50: no *", "UT HOUR (hrs)", 24.0f, "SS NUMBER", 0.0f, 400.0f,
+       {0.0f, 24.0f, 2.0f, 0.0f, 400.0f, 1.0f, false}, [](float, float y) { return 12.0f + (y - 50.5f) * 0.1f; },
+       star(0)},
+      {"row mode, previous row one above: *", "UT HOUR (hrs)", 24.0f, "SS NUMBER", 0.0f, 400.0f,
+       {0.0f, 24.0f, 2.0f, 0.0f, 400.0f, 1.0f, false}, [](float, float y) { return 12.0f + (y - 51.5f) * 0.1f; },
+       star(7)},
+      // level 12 between columns 49 and 50 (pixel columns 229, 230) or 50 and 51 (230, 231)
+      {"column mode, column at FRAME_LEFT + 50: no *", "LONGITUDE (Deg)", 600.0f, "SS NUMBER", 0.0f, 400.0f,
+       {0.0f, 600.0f, 1.0f, 0.0f, 400.0f, 10.0f, true}, [](float x, float) { return 12.0f + (x - 49.5f) * 0.1f; },
+       star(0)},
+      {"column mode, column one right of it: *", "LONGITUDE (Deg)", 600.0f, "SS NUMBER", 0.0f, 400.0f,
+       {0.0f, 600.0f, 1.0f, 0.0f, 400.0f, 10.0f, true}, [](float x, float) { return 12.0f + (x - 50.5f) * 0.1f; },
+       star(7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plot_variables(c.var1, 0.0f, c.v1_end, c.var2, c.v2_start, c.v2_end);
+    float vmin = 0.5f, vmax = 27.3f;
+    run_contour(1, c.grid, vmin, vmax, c.field, c.check);
+    ASSERT_EQ(contour_window(1).NLEVELS, 15);
+    EXPECT_FLOAT_EQ(contour_window(1).LEVELS(1), 0.0f);
+  }
 }
 
 // Density over altitude and latitude, missing below 65 km and above 2000 km.

@@ -21,6 +21,7 @@
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
 #include "tests/common/contour_frame.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "display/plotframe.h"
 #include "platform/gui/draw_record.h"
 #include "platform/gui/window.h"
-#include "tests/e2e/program_fixture.h"
+#include "tests/e2e/graphs_fixture.h"
 
 namespace qor {
 namespace {
@@ -26,69 +26,13 @@ using namespace gui::scripted;
 using namespace id101;
 using gui::DrawCall;
 using gui::DrawKind;
-using Calls = std::vector<DrawCall>;
-
-// The recorded drawing of the graph windows at the end of one run.
-struct Graphs {
-  std::map<int, Calls> calls;
-  std::map<int, bool> open;
-};
-
-// Runs the program with the main dialog answered by `main_dialog`, OK in
-// the model options, no more instruction box, and ends it at the mouse wait
-// with the left button; saves each graph window as "<name>_<unit>.png".
-Graphs run_graphs(DialogScript main_dialog, const std::string& name, test::WorkDir& work) {
-  static Graphs graphs;
-  graphs = {};
-  answer_dialog(101, main_dialog.press(OK));
-  answer_dialog(112, DialogScript().press(id112::OK));
-  answer_message_box(gui::MsgAnswer::no);
-  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
-  gui::record_drawing(true);
-  const ProgramEnd end = test::run_program([&name] {
-    for (int unit : {121, 122, 123}) {
-      graphs.open[unit] = gui::has_window(unit);
-      if (!graphs.open[unit]) continue;
-      graphs.calls[unit] = gui::recorded_drawing(unit);
-      gui::save_window(unit, name + "_" + std::to_string(unit) + ".png");
-    }
-  });
-  gui::record_drawing(false);
-  EXPECT_EQ(end, ProgramEnd::returned);
-  for (int unit : {121, 122, 123})
-    if (graphs.open[unit]) work.keep(name + "_" + std::to_string(unit) + ".png");
-  return graphs;
-}
-
-std::vector<DrawCall> lines_of(const Calls& calls, int32_t colour) {
-  std::vector<DrawCall> r;
-  for (const DrawCall& d : calls)
-    if (d.kind == DrawKind::line && d.color == colour) r.push_back(d);
-  return r;
-}
-
-bool has_text(const Calls& calls, const std::string& text) {
-  return std::any_of(calls.begin(), calls.end(),
-                     [&](const DrawCall& d) { return d.kind == DrawKind::text && d.text == text; });
-}
-
-std::vector<DrawCall> texts_in(const Calls& calls, int32_t colour) {
-  std::vector<DrawCall> r;
-  for (const DrawCall& d : calls)
-    if (d.kind == DrawKind::text && d.color == colour) r.push_back(d);
-  return r;
-}
-
-// Every stroke of a curve lies within the frame, widened by the stroke's
-// one-pixel copies.
-void expect_curve_inside(const std::vector<DrawCall>& curve) {
-  for (const DrawCall& d : curve) {
-    EXPECT_GE(std::min(d.x1, d.x2), 179);
-    EXPECT_LE(std::max(d.x1, d.x2), 781);
-    EXPECT_GE(std::min(d.y1, d.y2), 149);
-    EXPECT_LE(std::max(d.y1, d.y2), 551);
-  }
-}
+using test::Calls;
+using test::expect_curve_inside;
+using test::Graphs;
+using test::has_text;
+using test::lines_of;
+using test::run_graphs;
+using test::texts_in;
 
 TEST(Graphs, Fof2LatitudeVariation) {
   test::WorkDir work;

@@ -5,6 +5,7 @@
 #include "app/main_qor_win.h"
 #include "dialogs/error_messages.h"
 #include "platform/gui/scripted_user.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -19,7 +20,7 @@ TEST(ProgramStop, NumberedStopShowsItsMessageAndEndsTheProgram) {
   MessageBuffer buffer;
   const ProgramEnd end = run_as_program([&buffer] {
     set_stop_handler([&buffer](const StopRequest& stop) { show_program_stop(stop, buffer); });
-    stop_program(151);
+    end_program(151);
   });
   set_stop_handler({});
   EXPECT_EQ(end, ProgramEnd::stopped);
@@ -34,7 +35,7 @@ TEST(ProgramStop, TextStopShowsTheTextInAnErrorBox) {
   MessageBuffer buffer;
   const ProgramEnd end = run_as_program([&buffer] {
     set_stop_handler([&buffer](const StopRequest& stop) { show_program_stop(stop, buffer); });
-    stop_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
+    end_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
   });
   set_stop_handler({});
   EXPECT_EQ(end, ProgramEnd::stopped);

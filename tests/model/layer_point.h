@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "model/blocks.h"
 #include "model/set_const.h"
 #include "tests/common/model_point.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::test {
 

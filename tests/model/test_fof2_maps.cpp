@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "model/blocks.h"
 #include "model/fof2_maps.h"
 #include "model/markers.h"
 #include "model/model_state.h"
 #include "model/set_const.h"
 #include "model/stop.h"
 #include "scratch_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -93,10 +93,9 @@ void write_bin(const std::string& family, int month, const MonthFile& m) {
 class Fof2Maps : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_model_state().reset();  // empty caches, as at program start
+    ::qor::test_model::state().reset();  // empty caches, as at program start
     SET_CONST();
     stops.clear();
-    set_stop_handler([this](const StopRequest& r) { stops.push_back(r.message); });
     MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;
     MODEL_OPTIONS.HMF2_USER = NOT_GIVEN;
     GEOMAG_COORDS.MODIP = 50.0f;
@@ -106,8 +105,6 @@ class Fof2Maps : public ::testing::Test {
     TIME_SEASON.UT = 12.0f;
     set_indices(0.0f, 0.0f);
   }
-  void TearDown() override { set_stop_handler({}); }
-
   static void set_date(int month, int day, float ttt) {
     TIME_SEASON.MONTH = month;
     TIME_SEASON.IDAY_MON = day;
@@ -122,8 +119,20 @@ class Fof2Maps : public ::testing::Test {
     Array1<int32_t, 12> opt{};
     opt(1) = choice;
     float f = -1.0f;
-    GET_FOF2(opt, f);
+    GET_FOF2(m, opt, f);
     return f;
+  }
+
+  // Runs f; true when the model stopped, its message kept in `stops`.
+  template <typename F>
+  bool stopped(F f) {
+    try {
+      f();
+    } catch (const ProgramStop& s) {
+      stops.push_back(s.request.message);
+      return true;
+    }
+    return false;
   }
 
   ScratchDir dir;
@@ -168,13 +177,13 @@ TEST_F(Fof2Maps, UserValuesAndTheMarker) {
   EXPECT_EQ(fof2(kCCIR), 0.0f);  // only 9999.0 selects the maps
   MODEL_OPTIONS.HMF2_USER = 350.0f;
   float h = -1.0f;
-  GET_HMF2(3.0f, 9.0f, h);
+  GET_HMF2(m, 3.0f, 9.0f, h);
   EXPECT_EQ(h, 350.0f);
   EXPECT_TRUE(stops.empty());  // no file was needed
   // 9999.0 or more selects the maps: here no file exists.
   MODEL_OPTIONS.HMF2_USER = 10000.0f;
   set_date(3, 15, 0.0f);
-  EXPECT_THROW(GET_HMF2(3.0f, 9.0f, h), ProgramStop);
+  EXPECT_TRUE(stopped([&] { GET_HMF2(m, 3.0f, 9.0f, h); }));
   EXPECT_EQ(stops, std::vector<int>{152});
 }
 
@@ -251,7 +260,7 @@ TEST_F(Fof2Maps, CoefficientFileFailuresStopWithTheFamilyMessage) {
     write_asc("CCIR", 4, good);
     write_asc("URSI", 4, good);
     set_date(3, 20, 0.0f);
-    EXPECT_THROW(fof2(c.choice), ProgramStop) << c.what;
+    EXPECT_TRUE(stopped([&] { fof2(c.choice); })) << c.what;
     EXPECT_EQ(stops, std::vector<int>{c.message}) << c.what;
   }
 }
@@ -288,7 +297,7 @@ TEST_F(Fof2Maps, CachesAvoidFilesAndRemixOnIndexChange) {
   // A change of choice reads the other family.
   EXPECT_FLOAT_EQ(fof2(kCCIR), 2.0f);
   // Back to URSI: the files are gone now, so the program stops.
-  EXPECT_THROW(fof2(kURSI), ProgramStop);
+  EXPECT_TRUE(stopped([&] { fof2(kURSI); }));
   EXPECT_EQ(stops, std::vector<int>{151});
 }
 
@@ -298,15 +307,15 @@ TEST_F(Fof2Maps, Hmf2FromTheMixedM3000Maps) {
   set_date(9, 25, 0.5f);
   set_indices(50.0f, 50.0f);
   float h = -1.0f;
-  GET_HMF2(3.0f, 9.0f, h);
+  GET_HMF2(m, 3.0f, 9.0f, h);
   const float m_sep = 3.0f + 0.4f * 0.5f, m_oct = 2.6f + 0.4f * 0.5f;
   const float m = m_sep + (m_oct - m_sep) * 0.5f;
   EXPECT_FLOAT_EQ(h, HMF2ED(30.0f, 50.0f, 9.0f / 3.0f, m));
   // GET_FOF2 keeps its own cache: it reads the same files for itself.
   ScratchDir::remove("CCIR19.ASC");
-  GET_HMF2(3.0f, 9.0f, h);  // still cached
+  GET_HMF2(qor::m, 3.0f, 9.0f, h);  // still cached
   EXPECT_TRUE(stops.empty());
-  EXPECT_THROW(fof2(kCCIR), ProgramStop);
+  EXPECT_TRUE(stopped([&] { fof2(kCCIR); }));
   EXPECT_EQ(stops, std::vector<int>{152});
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/layer_params.h"
 #include "model/markers.h"
 #include "model/set_const.h"
 #include "tests/model/layer_point.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -30,12 +30,12 @@ TEST_F(LayerParams, FoeFormula) {
   };
   for (const Case& c : cases) {
     float chin = c.chin;
-    EXPECT_NEAR(FOEEDI(c.flux, c.chi, chin, c.lat), c.foE, 5e-4f) << c.chi << " " << c.lat;
+    EXPECT_NEAR(FOEEDI(MODEL_CONSTANTS, c.flux, c.chi, chin, c.lat), c.foE, 5e-4f) << c.chi << " " << c.lat;
     EXPECT_EQ(chin, c.chin);
   }
   // A noon angle of 90 or more becomes 89.999 in the caller's variable.
   float chin = 95.0f;
-  FOEEDI(100.0f, 120.0f, chin, 50.0f);
+  FOEEDI(MODEL_CONSTANTS, 100.0f, 120.0f, chin, 50.0f);
   EXPECT_FLOAT_EQ(chin, 89.999f);
 }
 
@@ -45,23 +45,23 @@ TEST_F(LayerParams, UserValuesWinOverTheFormulas) {
   SOLAR_INDEX.COV = 145.45f;
   GEOMAG_COORDS.ABS_GLAT = 40.0f;
   float foE = 0.0f, hmE = 0.0f;
-  GET_FOE(foE);
-  GET_HME(hmE);
+  GET_FOE(m, foE);
+  GET_HME(MODEL_OPTIONS, hmE);
   EXPECT_NEAR(foE, 3.670f, 5e-4f);
   EXPECT_EQ(hmE, 110.0f);
   MODEL_OPTIONS.FOE_USER = 2.5f;
   MODEL_OPTIONS.HME_USER = 105.0f;
-  GET_FOE(foE);
-  GET_HME(hmE);
+  GET_FOE(m, foE);
+  GET_HME(MODEL_OPTIONS, hmE);
   EXPECT_EQ(foE, 2.5f);
   EXPECT_EQ(hmE, 105.0f);
 }
 
 TEST_F(LayerParams, Fof1FormulaAndLimitingAngle) {
-  EXPECT_NEAR(FOF1ED(30.0f, 100.0f, 30.0f), 5.306f, 5e-4f);
-  EXPECT_NEAR(FOF1ED(0.0f, 0.0f, 49.0f), 4.183f, 5e-4f);
-  EXPECT_EQ(FOF1ED(0.0f, 0.0f, 50.0f), 0.0f);  // beyond 49.847 deg
-  EXPECT_EQ(FOF1ED(0.0f, 0.0f, 89.5f), 0.0f);
+  EXPECT_NEAR(FOF1ED(MODEL_CONSTANTS, 30.0f, 100.0f, 30.0f), 5.306f, 5e-4f);
+  EXPECT_NEAR(FOF1ED(MODEL_CONSTANTS, 0.0f, 0.0f, 49.0f), 4.183f, 5e-4f);
+  EXPECT_EQ(FOF1ED(MODEL_CONSTANTS, 0.0f, 0.0f, 50.0f), 0.0f);  // beyond 49.847 deg
+  EXPECT_EQ(FOF1ED(MODEL_CONSTANTS, 0.0f, 0.0f, 89.5f), 0.0f);
 }
 
 TEST_F(LayerParams, F1RegionFromFof1) {
@@ -88,7 +88,7 @@ TEST_F(LayerParams, F1RegionFromFof1) {
     SUN_GEOMETRY.NIGHT_TIME = c.night;
     float foF1 = -1.0f;
     bool f1reg = !c.f1reg;
-    GET_FOF1(c.foE, foF1, c.foF2, f1reg);
+    GET_FOF1(m, c.foE, foF1, c.foF2, f1reg);
     EXPECT_NEAR(foF1, c.foF1, 5e-4f) << c.what;
     EXPECT_EQ(f1reg, c.f1reg) << c.what;
   }
@@ -96,10 +96,10 @@ TEST_F(LayerParams, F1RegionFromFof1) {
 
 TEST_F(LayerParams, F1Probability) {
   float p1 = 0.0f, p2 = 0.0f;
-  F1_PROB(30.0f, 45.0f, 100.0f, p1, p2);
+  F1_PROB(MODEL_CONSTANTS, 30.0f, 45.0f, 100.0f, p1, p2);
   EXPECT_NEAR(p1, 0.72894f, 2e-5f);
   EXPECT_NEAR(p2, 0.84905f, 2e-5f);
-  F1_PROB(179.0f, 0.0f, 0.0f, p1, p2);  // below 0.001: 0
+  F1_PROB(MODEL_CONSTANTS, 179.0f, 0.0f, 0.0f, p1, p2);  // below 0.001: 0
   EXPECT_EQ(p1, 0.0f);
   EXPECT_EQ(p2, 0.0f);
 }
@@ -127,7 +127,7 @@ TEST_F(LayerParams, F1ProbabilityOptionKeepsZeroDensityRegionsOut) {
     PEAK_PARAMS.foF1 = c.foF1;
     E_VALLEY.VALLEY_NIGHT = c.night;
     PEAK_PARAMS.F1REG = !c.f1reg;
-    GET_F1_PROBABILITY(c.option);
+    GET_F1_PROBABILITY(m, c.option);
     EXPECT_EQ(PEAK_PARAMS.F1REG, c.f1reg) << c.what;
   }
 }
@@ -139,28 +139,28 @@ TEST_F(LayerParams, F1ShapeParameters) {
   TIME_SEASON.LT = 12.0f;
   MODEL_OPTIONS.C1_USER = 0.2f;
   float C1 = -1.0f, D1 = -1.0f;
-  GET_C1D1(false, C1, D1);  // no F1 region: 0 even with a typed C1
+  GET_C1D1(m, false, C1, D1);  // no F1 region: 0 even with a typed C1
   EXPECT_EQ(C1, 0.0f);
   EXPECT_EQ(D1, 0.0f);
-  GET_C1D1(true, C1, D1);
+  GET_C1D1(m, true, C1, D1);
   EXPECT_EQ(C1, 0.2f);
   EXPECT_EQ(D1, 0.2f);
   MODEL_OPTIONS.C1_USER = NOT_GIVEN;
-  GET_C1D1(true, C1, D1);
+  GET_C1D1(m, true, C1, D1);
   EXPECT_NEAR(C1, 0.09f + 0.11f / 1.22313f, 1e-5f);
   EXPECT_NEAR(D1, 2.5f * C1, 1e-5f);  // noon
   TIME_SEASON.LT = 18.5f;             // past the quarter period: negative, so 0
-  GET_C1D1(true, C1, D1);
+  GET_C1D1(m, true, C1, D1);
   EXPECT_EQ(D1, 0.0f);
   GEOMAG_COORDS.ABS_MODIP = 10.0f;  // m = 4.32 near the magnetic equator
-  GET_C1D1(true, C1, D1);
+  GET_C1D1(m, true, C1, D1);
   EXPECT_NEAR(C1, 0.09f + 0.11f / 4.32f, 1e-6f);
 }
 
 TEST_F(LayerParams, DPeakDensity) {
-  EXPECT_NEAR(XMDED(30.0f, 100.0f, 4e8f), 1.2814e9f, 2e5f);
-  EXPECT_EQ(XMDED(85.0f, 0.0f, 4e8f), 4e8f);  // formula below the night value
-  EXPECT_EQ(XMDED(95.0f, 100.0f, 4e8f), 4e8f);
+  EXPECT_NEAR(XMDED(MODEL_CONSTANTS, 30.0f, 100.0f, 4e8f), 1.2814e9f, 2e5f);
+  EXPECT_EQ(XMDED(MODEL_CONSTANTS, 85.0f, 0.0f, 4e8f), 4e8f);  // formula below the night value
+  EXPECT_EQ(XMDED(MODEL_CONSTANTS, 95.0f, 100.0f, 4e8f), 4e8f);
 }
 
 // p(x) = x^2 (E1 + E2 x + E3 x^2 + E4 x^3) and its derivative.
@@ -193,7 +193,7 @@ TEST_F(LayerParams, ValleyByDayAndAtNight) {
     SUN_GEOMETRY.NIGHT_TIME = c.night;
     float width = 0.0f, depth = 0.0f;
     Array1<float, 4> E{};
-    GET_VALLEY(width, depth, E);
+    GET_VALLEY(qor::m, width, depth, E);
     EXPECT_NEAR(depth, c.depth, 1e-4f) << c.what;  // positive in both cases
     EXPECT_NEAR(width, c.width, 1e-4f) << c.what;
     // The fitted polynomial meets its conditions.
@@ -236,7 +236,7 @@ TEST_F(LayerParams, ValleyNearTheMagneticEquator) {
   SUN_GEOMETRY.NIGHT_TIME = false;
   float width = -1.0f, depth = 0.0f;
   Array1<float, 4> E{};
-  GET_VALLEY(width, depth, E);
+  GET_VALLEY(m, width, depth, E);
   EXPECT_NEAR(width, 17.8f / 4.32f, 1e-5f);
   EXPECT_NEAR(depth, 10.0f / 4.32f, 1e-5f);
   EXPECT_NEAR(valley_p(E, 10.5 / 4.32), -10.0 / 4.32 / 100.0, 1e-5);

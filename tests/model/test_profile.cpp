@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "model/blocks.h"
 #include "model/profile.h"
 #include "model/set_const.h"
 #include "tests/model/layer_point.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -24,24 +24,24 @@ void set_f2_example() {
 TEST(Profile, BottomsideAndChapmanTopsideValues) {
   set_f2_example();
   const PeakParams& p = PEAK_PARAMS;
-  EXPECT_NEAR(XE2(200.0f) / p.NMF2, 0.238406f, 2e-6f);
-  EXPECT_NEAR(XE2(250.0f) / p.NMF2, 0.751974f, 2e-6f);
-  EXPECT_FLOAT_EQ(XE2(300.0f), p.NMF2);
+  EXPECT_NEAR(XE2(profile_blocks(m), 200.0f) / p.NMF2, 0.238406f, 2e-6f);
+  EXPECT_NEAR(XE2(profile_blocks(m), 250.0f) / p.NMF2, 0.751974f, 2e-6f);
+  EXPECT_FLOAT_EQ(XE2(profile_blocks(m), 300.0f), p.NMF2);
 
   PEAK_PARAMS.HSCALE_F2 = 50.0f;
-  EXPECT_NEAR(XE0(350.0f) / p.NMF2, 0.831986f, 2e-6f);
-  EXPECT_NEAR(XE0(400.0f) / p.NMF2, 0.566846f, 2e-6f);
+  EXPECT_NEAR(XE0(profile_blocks(m), 350.0f) / p.NMF2, 0.831986f, 2e-6f);
+  EXPECT_NEAR(XE0(profile_blocks(m), 400.0f) / p.NMF2, 0.566846f, 2e-6f);
 }
 
 TEST(Profile, BothTopsidesGiveTheF2PeakDensity) {
   test::build_point(test::kDayPoint);
   const PeakParams& p = PEAK_PARAMS;
   PEAK_PARAMS.HSCALE_F2 = 47.0f;
-  EXPECT_FLOAT_EQ(XE0(p.hmF2), p.NMF2);
-  EXPECT_FLOAT_EQ(XE1(p.hmF2), p.NMF2);
+  EXPECT_FLOAT_EQ(XE0(profile_blocks(m), p.hmF2), p.NMF2);
+  EXPECT_FLOAT_EQ(XE1(profile_blocks(m), p.hmF2), p.NMF2);
   // Above the peak both fall off.
-  EXPECT_LT(XE1(p.hmF2 + 200.0f), 0.5f * p.NMF2);
-  EXPECT_LT(XE0(p.hmF2 + 200.0f), 0.5f * p.NMF2);
+  EXPECT_LT(XE1(profile_blocks(m), p.hmF2 + 200.0f), 0.5f * p.NMF2);
+  EXPECT_LT(XE0(profile_blocks(m), p.hmF2 + 200.0f), 0.5f * p.NMF2);
 }
 
 TEST(Profile, F1PeakHeightByBisection) {
@@ -70,31 +70,31 @@ TEST(Profile, IntermediateRegionShapes) {
   float hst, hz, t;
 
   // P(HEF) above NmE: straight line from NmE at HEF to P(HZ) at HZ.
-  const float nme_low = 0.5f * XE2(130.0f);
-  CAL_HST_HZ_T(1, false, 300.0f, 0.0f, 300.0f, nme_low, 130.0f, hst, hz, t);
+  const float nme_low = 0.5f * XE2(profile_blocks(m), 130.0f);
+  CAL_HST_HZ_T(profile_blocks(m), 1, false, 300.0f, 0.0f, 300.0f, nme_low, 130.0f, hst, hz, t);
   EXPECT_EQ(hst, 0.0f);
   EXPECT_FLOAT_EQ(hz, (215.0f + 130.0f) / 2.0f);
-  EXPECT_NEAR(t, (XE2(hz) - nme_low) / (hz - 130.0f), 1e-3f * std::fabs(t));
+  EXPECT_NEAR(t, (XE2(profile_blocks(m), hz) - nme_low) / (hz - 130.0f), 1e-3f * std::fabs(t));
 
   // P(HEF) below NmE: HST is where P reaches NmE, on a 0.001-km grid.
-  const float nme_high = XE2(150.0f);
-  CAL_HST_HZ_T(1, false, 300.0f, 0.0f, 300.0f, nme_high, 130.0f, hst, hz, t);
+  const float nme_high = XE2(profile_blocks(m), 150.0f);
+  CAL_HST_HZ_T(profile_blocks(m), 1, false, 300.0f, 0.0f, 300.0f, nme_high, 130.0f, hst, hz, t);
   EXPECT_NEAR(hst, 150.0f, 0.0015f);
-  EXPECT_GE(XE2(hst), nme_high * (1.0f - 1e-6f));
+  EXPECT_GE(XE2(profile_blocks(m), hst), nme_high * (1.0f - 1e-6f));
   EXPECT_FLOAT_EQ(hz, (215.0f + hst) / 2.0f);
   EXPECT_NEAR(t, (hz - hst) * (hz - hst) / (hst - 130.0f), 1e-3f);
 
   // P reaches NmE within 0.001 km of HEF: HST = HEF, T = 0, and XE4_1
   // applies the F1 shape at h itself.
-  const float nme_at_hef = XE2(130.0f);
-  CAL_HST_HZ_T(1, false, 300.0f, 0.0f, 300.0f, nme_at_hef, 130.0f, hst, hz, t);
+  const float nme_at_hef = XE2(profile_blocks(m), 130.0f);
+  CAL_HST_HZ_T(profile_blocks(m), 1, false, 300.0f, 0.0f, 300.0f, nme_at_hef, 130.0f, hst, hz, t);
   EXPECT_EQ(hst, 130.0f);
   EXPECT_EQ(t, 0.0f);
   F1_SHAPE.HST = hst;
   F1_SHAPE.HZ = hz;
   F1_SHAPE.T = t;
   p.NME = nme_at_hef;
-  EXPECT_NEAR(XE4_1(140.0f) / XE2(140.0f), 1.0f, 2e-6f);
+  EXPECT_NEAR(XE4_1(profile_blocks(m), 140.0f) / XE2(profile_blocks(m), 140.0f), 1.0f, 2e-6f);
 }
 
 TEST(Profile, EPeakByDayAndAtNight) {
@@ -104,12 +104,12 @@ TEST(Profile, EPeakByDayAndAtNight) {
   p.NME = 1.5e11f;
   E_VALLEY.E = {{-1e-3f, 2e-5f, 1e-7f, -1e-9f}};
   E_VALLEY.VALLEY_NIGHT = false;
-  EXPECT_EQ(XE5(110.0f), p.NME);
+  EXPECT_EQ(XE5(profile_blocks(m), 110.0f), p.NME);
   const float t = 10.0f;
   const float poly = t * t * (-1e-3f + t * (2e-5f + t * (1e-7f + t * -1e-9f)));
-  EXPECT_FLOAT_EQ(XE5(120.0f), p.NME * (1.0f + poly));
+  EXPECT_FLOAT_EQ(XE5(profile_blocks(m), 120.0f), p.NME * (1.0f + poly));
   E_VALLEY.VALLEY_NIGHT = true;
-  EXPECT_FLOAT_EQ(XE5(120.0f), p.NME * std::exp(poly));
+  EXPECT_FLOAT_EQ(XE5(profile_blocks(m), 120.0f), p.NME * std::exp(poly));
 }
 
 TEST(Profile, SegmentChoiceFollowsTheOptions) {
@@ -119,15 +119,15 @@ TEST(Profile, SegmentChoiceFollowsTheOptions) {
   Array1<int32_t, 12> opt = MODEL_OPTIONS.LAYER_OPT;
   const float h_top = p.hmF2 + 100.0f, h_f1 = (F1_SHAPE.HZ + p.hmF1) / 2.0f;
   opt(10) = 3;
-  EXPECT_EQ(XE(opt, h_top), XE0(h_top));
+  EXPECT_EQ(XE(profile_blocks(m), opt, h_top), XE0(profile_blocks(m), h_top));
   opt(10) = 2;
-  EXPECT_EQ(XE(opt, h_top), XE1(h_top));
+  EXPECT_EQ(XE(profile_blocks(m), opt, h_top), XE1(profile_blocks(m), h_top));
   opt(5) = 2;
-  EXPECT_EQ(XE(opt, h_f1), XE3(h_f1));
+  EXPECT_EQ(XE(profile_blocks(m), opt, h_f1), XE3(profile_blocks(m), h_f1));
   opt(5) = 1;
-  EXPECT_EQ(XE(opt, h_f1), XE3_1(h_f1));
-  EXPECT_EQ(XE(opt, (p.hmF1 + p.hmF2) / 2.0f), XE2((p.hmF1 + p.hmF2) / 2.0f));
-  EXPECT_EQ(XE(opt, 90.0f), XE6(90.0f));
+  EXPECT_EQ(XE(profile_blocks(m), opt, h_f1), XE3_1(profile_blocks(m), h_f1));
+  EXPECT_EQ(XE(profile_blocks(m), opt, (p.hmF1 + p.hmF2) / 2.0f), XE2(profile_blocks(m), (p.hmF1 + p.hmF2) / 2.0f));
+  EXPECT_EQ(XE(profile_blocks(m), opt, 90.0f), XE6(profile_blocks(m), 90.0f));
 }
 
 // The profile is continuous at every segment boundary (and at the D-region
@@ -149,8 +149,8 @@ TEST(Profile, ContinuousAtEverySegmentBoundary) {
       bounds.push_back({"hmF1", p.hmF1});
     }
     for (const auto& [what, h] : bounds) {
-      const float at = XE(opt, h);
-      const float below = XE(opt, h - 0.001f);
+      const float at = XE(profile_blocks(m), opt, h);
+      const float below = XE(profile_blocks(m), opt, h - 0.001f);
       ASSERT_GT(at, 0.0f) << spec->name << " " << what;
       // A jump of a wrong formula is several per cent; XE3 meets XE2 at hmF1
       // with a square-root cusp, 0.15 % over 0.001 km.
@@ -181,9 +181,9 @@ TEST(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
     for (const Case& c : cases) {
       std::vector<float> h(c.n), ne(c.n);
       for (int i = 0; i < c.n; ++i) h[i] = c.start + c.step * static_cast<float>(i);
-      XE_many(opt, h.data(), ne.data(), c.n);
+      XE_many(profile_blocks(m), opt, h.data(), ne.data(), c.n);
       for (int i = 0; i < c.n; ++i)
-        ASSERT_EQ(ne[i], XE(opt, h[i])) << spec->name << ", " << c.what << " at " << h[i];
+        ASSERT_EQ(ne[i], XE(profile_blocks(m), opt, h[i])) << spec->name << ", " << c.what << " at " << h[i];
     }
   }
   // Limit branches of the transitions: a steep topside (|BETA| small).
@@ -191,8 +191,8 @@ TEST(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
   TOPSIDE_PARAMS.BETA = -1.0f;
   std::vector<float> h(64), ne(64);
   for (int i = 0; i < 64; ++i) h[i] = PEAK_PARAMS.hmF2 + 20.0f * static_cast<float>(i);
-  XE_many(MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
-  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(h[i])) << h[i];
+  XE_many(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(m), h[i])) << h[i];
 }
 
 TEST(Profile, DayPointHasTheExpectedLayers) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/blocks.h"
 #include "model/solar_indices.h"
 #include "model/stop.h"
 #include "platform/io/units.h"
 #include "scratch_dir.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -100,11 +100,9 @@ class SolarIndices : public ::testing::Test {
   void SetUp() override {
     window = std::make_shared<MessageWindow>();
     register_unit_backend(0, window);
-    set_stop_handler([this](const StopRequest& r) { stop_texts.push_back(r.text); });
     SOLAR_INDEX.SSN_STATUS = "";
   }
   void TearDown() override {
-    set_stop_handler({});
     unregister_unit_backend(0);
     close_unit(INDEX_UNIT);
   }
@@ -121,8 +119,19 @@ class SolarIndices : public ::testing::Test {
   static int32_t activity() {
     SOLAR_INDEX.SSN_STATUS = "";  // force a new computation
     int32_t ierr = -1;
-    GET_SOLAR_ACTIVITY(ierr);
+    GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
     return ierr;
+  }
+
+  // GET_SOLAR_ACTIVITY; true when the model stopped, its text kept in `stop_texts`.
+  bool activity_stops() {
+    try {
+      activity();
+    } catch (const ProgramStop& s) {
+      stop_texts.push_back(s.request.text);
+      return true;
+    }
+    return false;
   }
 
   ScratchDir dir;
@@ -353,7 +362,7 @@ TEST_F(SolarIndices, MissingFileGivesCodeOneEveryTime) {
   EXPECT_EQ(activity(), 1);
   SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";  // remembered with the date
   int32_t ierr = -1;
-  GET_SOLAR_ACTIVITY(ierr);
+  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
   EXPECT_EQ(ierr, 1);
 }
 
@@ -368,7 +377,7 @@ TEST_F(SolarIndices, SameDateRestoresTheRememberedResult) {
   SOLAR_INDEX.SSN_STATUS = "USER-INPUT";
   ScratchDir::remove(INDEX_FILE);  // no file needed
   int32_t ierr = -1;
-  GET_SOLAR_ACTIVITY(ierr);
+  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(SOLAR_INDEX.RZAR(3), r3);
   EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
@@ -405,7 +414,7 @@ TEST_F(SolarIndices, StructuralFaultsStopWithTheirTexts) {
     stop_texts.clear();
     ScratchDir::write(INDEX_FILE, c.file);
     set_date(1991, 3, 15, 74, 0.0f);
-    EXPECT_THROW(activity(), ProgramStop) << c.stop;
+    EXPECT_TRUE(activity_stops()) << c.stop;
     ASSERT_EQ(stop_texts.size(), 1u);
     EXPECT_EQ(stop_texts[0], c.stop);
     if (c.window.empty())
@@ -446,7 +455,7 @@ TEST_F(SolarIndices, MoreThanThirtyCyclesStop) {
   for (int c = 1; c <= 31; ++c) file += data_line(1750 + c - 1, 1, full, c);
   ScratchDir::write(INDEX_FILE, file);
   set_date(1760, 3, 15, 74, 0.0f);
-  EXPECT_THROW(activity(), ProgramStop);
+  EXPECT_TRUE(activity_stops());
   ASSERT_EQ(stop_texts.size(), 1u);
   EXPECT_NE(stop_texts[0].find("IG_SSN.ASC"), std::string::npos);
 }

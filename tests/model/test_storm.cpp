@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "model/ap_file.h"
-#include "model/blocks.h"
 #include "model/set_const.h"
 #include "model/storm.h"
 #include "tools/ap_fixture/ap_fixture.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -308,7 +308,7 @@ TEST_F(StormModel, AppliesTheFactorToFoF2) {
   int32_t hour = 13;
   STORM(constant_ap(50), 50.0f, 20.0f, 1, cglat, hour, 10, expected);
   ASSERT_GT(std::fabs(expected - 1.0f), 0.01f);
-  STORM_MODEL(2);
+  STORM_MODEL(m, 2);
   EXPECT_EQ(PEAK_PARAMS.STORMCORR, expected);
   EXPECT_FLOAT_EQ(PEAK_PARAMS.foF2, 8.0f * expected);
   EXPECT_FLOAT_EQ(PEAK_PARAMS.NMF2, 1.24e10f * PEAK_PARAMS.foF2 * PEAK_PARAMS.foF2);
@@ -326,14 +326,14 @@ TEST_F(StormModel, NoCorrectionWhenNotIncludedOrNotServed) {
     TIME_SEASON.IYEAR = c.year;
     PEAK_PARAMS.foF2 = 8.0f;
     PEAK_PARAMS.STORMCORR = 0.0f;
-    STORM_MODEL(c.choice);
+    STORM_MODEL(m, c.choice);
     EXPECT_EQ(PEAK_PARAMS.STORMCORR, 1.0f) << c.what;
     EXPECT_EQ(PEAK_PARAMS.foF2, 8.0f) << c.what;
   }
 }
 
 TEST_F(StormModel, MissingFileLeavesFoF2Quiet) {
-  STORM_MODEL(2);
+  STORM_MODEL(m, 2);
   EXPECT_EQ(PEAK_PARAMS.STORMCORR, 1.0f);
   EXPECT_EQ(PEAK_PARAMS.foF2, 8.0f);
 }

@@ -1,9 +1,9 @@
 // Sun position, night flag, season and month weighting.
 #include <gtest/gtest.h>
 
-#include "model/blocks.h"
 #include "model/set_const.h"
 #include "model/sun.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(Sun, SocoValues) {
   };
   for (const auto& c : cases) {
     float decl, zen, rise, set;
-    SOCO(c.doy, c.lt, c.lat, c.lon, decl, zen, rise, set);
+    SOCO(MODEL_CONSTANTS, c.doy, c.lt, c.lat, c.lon, decl, zen, rise, set);
     EXPECT_NEAR(decl, c.decl, 1e-3f) << c.doy;
     EXPECT_NEAR(zen, c.zenith, 1e-3f) << c.doy;
     EXPECT_NEAR(rise, c.rise, 1e-3f) << c.doy;
@@ -34,7 +34,7 @@ TEST_F(Sun, PolarDayAndNight) {
     TIME_SEASON.LDAY_YEAR = 172;
     TIME_SEASON.LT = 3.0f;
     float lat = c.lat;
-    CAL_ZENITH(lat, 0.0f);
+    CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
     EXPECT_EQ(SUN_GEOMETRY.SAX, c.marker);
     EXPECT_EQ(SUN_GEOMETRY.SUX, c.marker);
     EXPECT_EQ(SUN_GEOMETRY.SAX_NOON, c.marker);
@@ -46,10 +46,10 @@ TEST_F(Sun, CalZenithClampsLatitudeAndSetsNightBetweenSunsetAndSunrise) {
   TIME_SEASON.LDAY_YEAR = 80;
   TIME_SEASON.LT = 12.0f;
   float lat = 90.0f;
-  CAL_ZENITH(lat, 0.0f);
+  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
   EXPECT_EQ(lat, 89.9999f);
   lat = -95.0f;
-  CAL_ZENITH(lat, 0.0f);
+  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
   EXPECT_EQ(lat, -89.9999f);
 
   // Equator, day 172: sunrise 5.968, sunset 18.088 local hours.
@@ -58,7 +58,7 @@ TEST_F(Sun, CalZenithClampsLatitudeAndSetsNightBetweenSunsetAndSunrise) {
     TIME_SEASON.LDAY_YEAR = 172;
     TIME_SEASON.LT = c.lt;
     float l = 0.0f;
-    CAL_ZENITH(l, 0.0f);
+    CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
     EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lt;
     EXPECT_NEAR(SUN_GEOMETRY.XHINON, 23.380f, 1e-3f);
   }
@@ -66,13 +66,13 @@ TEST_F(Sun, CalZenithClampsLatitudeAndSetsNightBetweenSunsetAndSunrise) {
   TIME_SEASON.LDAY_YEAR = 172;
   float l = 0.0f;
   TIME_SEASON.LT = 12.0f;
-  CAL_ZENITH(l, 0.0f);
+  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
   const float rise = SUN_GEOMETRY.SAX, set = SUN_GEOMETRY.SUX;
   TIME_SEASON.LT = rise;  // a local time equal to sunrise counts as day
-  CAL_ZENITH(l, 0.0f);
+  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
   EXPECT_FALSE(SUN_GEOMETRY.NIGHT_TIME);
   TIME_SEASON.LT = set;
-  CAL_ZENITH(l, 0.0f);
+  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
   EXPECT_FALSE(SUN_GEOMETRY.NIGHT_TIME);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Sun, NightOnlyBetweenSunsetAndSunriseWhenSunsetComesFirstOnTheClock) {
     TIME_SEASON.LDAY_YEAR = 303;
     TIME_SEASON.LT = c.lt;
     float lat = -74.7f;
-    CAL_ZENITH(lat, 0.0f);
+    CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
     ASSERT_LT(SUN_GEOMETRY.SAX, 25.0f) << c.lt;
     ASSERT_GT(SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX) << c.lt;
     EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lt;
@@ -117,7 +117,7 @@ TEST_F(Sun, SeasonFractionalMonthAndSeasonalDay) {
     TIME_SEASON.LMONTH = c.lmonth;
     TIME_SEASON.LDAY_MON = c.lday;
     GEOMAG_COORDS.GLATI = c.glat;
-    CAL_SEASON();
+    CAL_SEASON(GEOMAG_COORDS, TIME_SEASON);
     EXPECT_EQ(TIME_SEASON.SEASON, c.season) << c.iday_year << " " << c.glat;
     EXPECT_EQ(TIME_SEASON.SEASON_NORTH, c.season_north) << c.iday_year;
     EXPECT_EQ(TIME_SEASON.SEADAY, c.seaday) << c.iday_year << " " << c.glat;
@@ -147,7 +147,7 @@ TEST_F(Sun, MonthWeight) {
   };
   for (const auto& c : cases) {
     set_ut_date(c.year, c.month, c.day, c.doy);
-    CAL_FACTORTTT();
+    CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
     EXPECT_FLOAT_EQ(TIME_SEASON.ttt, c.ttt) << c.year << "-" << c.month << "-" << c.day;
   }
 }
@@ -155,17 +155,17 @@ TEST_F(Sun, MonthWeight) {
 TEST_F(Sun, MonthWeightCachedByUtDateUnlessStatusBlank) {
   SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";
   set_ut_date(1999, 3, 1, 60);
-  CAL_FACTORTTT();
+  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
   ASSERT_FLOAT_EQ(TIME_SEASON.ttt, 15.0f / 29.0f);
   TIME_SEASON.ttt = -1.0f;  // a second call on the same date keeps the value
-  CAL_FACTORTTT();
+  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
   EXPECT_EQ(TIME_SEASON.ttt, -1.0f);
   SOLAR_INDEX.SSN_STATUS = "";  // blank status recomputes
-  CAL_FACTORTTT();
+  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
   EXPECT_FLOAT_EQ(TIME_SEASON.ttt, 15.0f / 29.0f);
   SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";
   set_ut_date(1999, 3, 15, 74);  // a new date recomputes
-  CAL_FACTORTTT();
+  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
   EXPECT_EQ(TIME_SEASON.ttt, 0.0f);
 }
 

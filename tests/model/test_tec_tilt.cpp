@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "core/settings.h"
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/profile.h"
 #include "model/set_const.h"
@@ -17,6 +16,7 @@
 #include "model/topside.h"
 #include "tests/common/model_point.h"
 #include "tests/model/layer_point.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -28,7 +28,7 @@ double fine_tec(float a, float b) {
   const double dh = static_cast<double>(b - a) / steps;
   double sum = 0.0;
   for (int i = 0; i <= steps; ++i)
-    sum += (i == 0 || i == steps ? 0.5 : 1.0) * XE(opt, static_cast<float>(a + i * dh));
+    sum += (i == 0 || i == steps ? 0.5 : 1.0) * XE(profile_blocks(m), opt, static_cast<float>(a + i * dh));
   return sum * dh * 1000.0 / 1e16;
 }
 
@@ -36,7 +36,7 @@ TEST(Tec, MatchesAFineIntegralBelowAndAboveThePeak) {
   for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kMorningPoint}) {
     test::build_point(*spec);
     float he = 1500.0f, total, top, bottom, running;
-    CAL_TEC(50.0f, he, total, top, bottom, running);
+    CAL_TEC(m, 50.0f, he, total, top, bottom, running);
     const float hmF2 = PEAK_PARAMS.hmF2;
     // The density at 50 km counts as 0; it is negligible against the sums.
     EXPECT_NEAR(bottom, fine_tec(50.0f, hmF2), 2e-3 * bottom) << spec->name;
@@ -50,10 +50,10 @@ TEST(Tec, EndHeightIsCappedAndPassedByAtMostOneKm) {
   test::build_point(test::kDayPoint);
   float total, top, bottom, running;
   float he = 2500.0f;
-  CAL_TEC(50.0f, he, total, top, bottom, running);
+  CAL_TEC(m, 50.0f, he, total, top, bottom, running);
   EXPECT_EQ(he, 1500.0f);  // written back
   float he1500 = 1500.0f, total1500;
-  CAL_TEC(50.0f, he1500, total1500, top, bottom, running);
+  CAL_TEC(m, 50.0f, he1500, total1500, top, bottom, running);
   EXPECT_EQ(total, total1500);
 
   // A non-integer end ends at the next whole km; the running total is the
@@ -64,9 +64,9 @@ TEST(Tec, EndHeightIsCappedAndPassedByAtMostOneKm) {
   const Case cases[] = {{400.3f, 401.0f}, {250.5f, 251.0f}, {800.0f, 800.0f}};
   for (const Case& c : cases) {
     float a = c.he, b = c.reached, ta, tb;
-    CAL_TEC(50.0f, a, ta, top, bottom, running);
+    CAL_TEC(m, 50.0f, a, ta, top, bottom, running);
     EXPECT_EQ(running, ta) << c.he;
-    CAL_TEC(50.0f, b, tb, top, bottom, running);
+    CAL_TEC(m, 50.0f, b, tb, top, bottom, running);
     EXPECT_EQ(ta, tb) << c.he;
     EXPECT_EQ(a, c.he);  // only a cap changes the caller's value
   }
@@ -78,13 +78,13 @@ TEST(Tec, StartAtThePeakIntegratesTheTopsideOnly) {
   test::build_point(spec);
   const float hs = PEAK_PARAMS.hmF2;
   float he = 1500.0f, total, top, bottom, running;
-  CAL_TEC(hs, he, total, top, bottom, running);
+  CAL_TEC(m, hs, he, total, top, bottom, running);
   EXPECT_EQ(bottom, 0.0f);
   EXPECT_EQ(total, top);
   EXPECT_NEAR(top, fine_tec(hs, 1500.0f), 2e-3 * top);
   // The same topside as from 50 km.
   float he2 = 1500.0f, total2, top2, bottom2;
-  CAL_TEC(50.0f, he2, total2, top2, bottom2, running);
+  CAL_TEC(m, 50.0f, he2, total2, top2, bottom2, running);
   EXPECT_NEAR(top, top2, 1e-5f * top2);
 }
 
@@ -94,7 +94,7 @@ TEST(Tec, ScaleHeightTopsideInClosedForm) {
     s.topside = 3;
     test::build_point(s);
     float total, top, bottom;
-    CAL_VORTEC(total, top, bottom);
+    CAL_VORTEC(m, total, top, bottom);
     const PeakParams& p = PEAK_PARAMS;
     EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom) << s.name;
     EXPECT_FLOAT_EQ(top, 2.821f * p.NMF2 * p.HSCALE_F2 * 1e-13f) << s.name;
@@ -113,13 +113,13 @@ TEST(Tec, NodesInsideOneKilometreAreBothUsed) {
   p.hmF1 = p.HEF + 0.6f;
   F1_SHAPE.HZ = p.HEF + 0.3f;
   float total, top, bottom;
-  CAL_VORTEC(total, top, bottom);
+  CAL_VORTEC(m, total, top, bottom);
   EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
   // CAL_TEC's node step of HEF passes hmF1, whose shortened step and node
   // step then cancel (see NodeStepsOfTheTrapezoidSum); on a smooth profile
   // its sum stays as close.
   float he = p.hmF2, running;
-  CAL_TEC(50.0f, he, total, top, bottom, running);
+  CAL_TEC(m, 50.0f, he, total, top, bottom, running);
   EXPECT_NEAR(bottom, fine_tec(50.0f, p.hmF2), 2e-3 * bottom);
 }
 
@@ -161,7 +161,7 @@ double trapezoid(const std::vector<float>& hs, double first) {
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
   double sum = 0.0, prev = first;
   for (size_t i = 1; i < hs.size(); ++i) {
-    const double n = XE(opt, hs[i]);
+    const double n = XE(profile_blocks(m), opt, hs[i]);
     sum += (hs[i] - hs[i - 1]) * (prev + n) / 2.0;
     prev = n;
   }
@@ -200,10 +200,10 @@ TEST(Tec, VorTecBottomsideUsesEveryNodeOnce) {
     step_profile(c.hmE, c.hef, c.hmF2);
     const std::vector<float> hs = heights(c.hmF2, c.nodes_used);
     // The density at 50 km is the first point of the sum.
-    const double n50 = XE(MODEL_OPTIONS.LAYER_OPT, 50.0f);
+    const double n50 = XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, 50.0f);
     const double expected = trapezoid(hs, n50) * 1e-13;  // m^-3 km to 1E16 m^-2
     float total = 0.0f, top = 0.0f, bottom = 0.0f;
-    CAL_VORTEC(total, top, bottom);
+    CAL_VORTEC(m, total, top, bottom);
     EXPECT_NEAR(bottom, expected, 1e-5 * expected) << c.what;
     for (float node : c.nodes_used) {
       if (node == c.hmF2) continue;
@@ -224,7 +224,7 @@ TEST(Tec, VorTecEndsAtANodeOnAWholeKm) {
   auto integrate_and_exit = [] {
     alarm(10);
     float total = 0.0f, top = 0.0f, bottom = 0.0f;
-    CAL_VORTEC(total, top, bottom);
+    CAL_VORTEC(m, total, top, bottom);
     std::_Exit(0);
   };
   EXPECT_EXIT(integrate_and_exit(), ::testing::ExitedWithCode(0), "");
@@ -252,12 +252,12 @@ TEST(Tec, NodeStepsOfTheTrapezoidSum) {
     if (end > c.hmF2) {
       std::vector<float> above{c.hmF2};
       for (float h = std::trunc(c.hmF2) + 1.0f; h <= end; h += 1.0f) above.push_back(h);
-      top_expected = trapezoid(above, XE(MODEL_OPTIONS.LAYER_OPT, c.hmF2));
+      top_expected = trapezoid(above, XE(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, c.hmF2));
     }
     bottom_expected *= 1e-13;  // m^-3 km to 1E16 m^-2; the density at 50 km counts as 0
     top_expected *= 1e-13;
     float he = c.he, total = 0.0f, top = 0.0f, bottom = 0.0f, running = 0.0f;
-    CAL_TEC(50.0f, he, total, top, bottom, running);
+    CAL_TEC(m, 50.0f, he, total, top, bottom, running);
     EXPECT_NEAR(bottom, bottom_expected, 1e-5 * bottom_expected) << c.what;
     EXPECT_NEAR(top, top_expected, 1e-5 * top_expected + 1e-6) << c.what;
     EXPECT_EQ(running, total) << c.what;
@@ -287,7 +287,7 @@ TEST(TiltDirection, AnglesOfTheGradient) {
   };
   for (const Case& c : cases) {
     float tilt = -1.0f, az = -1.0f;
-    tilt_direction(c.gv, c.glat, c.glon, tilt, az);
+    tilt_direction(MODEL_CONSTANTS, c.gv, c.glat, c.glon, tilt, az);
     EXPECT_NEAR(tilt, c.tilt, 1e-3f) << c.what;
     EXPECT_NEAR(az, c.azimuth, 1e-3f) << c.what;
   }
@@ -317,7 +317,7 @@ TEST(Tilt, FixedAltitudeWorksAtTheMiddleOfTheFLayer) {
     tilt_point(40.0f, 10.0f, c.ut);
     const float middle = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f;
     float h = NOT_GIVEN, tilt = -1.0f, az = -1.0f;
-    CAL_TILT(h, tilt, az);
+    CAL_TILT(m, SETTINGS.fixedHEIGHT, h, tilt, az);
     EXPECT_EQ(h, middle) << c.ut;  // handed back
     EXPECT_GT(tilt, 0.0f) << c.ut;
     EXPECT_LT(tilt, 5.0f) << c.ut;  // density grows upward below the peak
@@ -339,14 +339,14 @@ TEST(Tilt, ZeroOutsideTheFLayerAndNearThePole) {
   };
   for (const Case& c : cases) {
     float h = c.h, tilt = -1.0f, az = -1.0f;
-    CAL_TILT(h, tilt, az);
+    CAL_TILT(m, SETTINGS.fixedHEIGHT, h, tilt, az);
     EXPECT_EQ(tilt, 0.0f) << c.what;
     EXPECT_EQ(az, 0.0f) << c.what;
     EXPECT_EQ(h, c.h) << c.what;
   }
   tilt_point(89.95f, 10.0f);
   float h = (PEAK_PARAMS.hmF2 + PEAK_PARAMS.HEF) / 2.0f, tilt = -1.0f, az = -1.0f;
-  CAL_TILT(h, tilt, az);
+  CAL_TILT(m, SETTINGS.fixedHEIGHT, h, tilt, az);
   EXPECT_EQ(tilt, 0.0f);
   EXPECT_EQ(az, 0.0f);
 }
@@ -362,7 +362,7 @@ TEST(Tilt, NoHorizontalGradientWhenTheF2LayerIsTyped) {
   float h = PEAK_PARAMS.hmF2 - 20.0f, tilt = -1.0f, az = -1.0f;
   ASSERT_TRUE(PEAK_PARAMS.F1REG);
   ASSERT_GT(h - 1.0f, PEAK_PARAMS.hmF1);
-  CAL_TILT(h, tilt, az);
+  CAL_TILT(m, SETTINGS.fixedHEIGHT, h, tilt, az);
   EXPECT_EQ(tilt, 0.0f);
   EXPECT_EQ(az, 0.0f);
 }
@@ -372,18 +372,18 @@ TEST(Tilt, RestoresThePointsParametersAfterTheProbes) {
   const auto& opt = MODEL_OPTIONS.LAYER_OPT;
   const float heights[] = {90.0f, 115.0f, 150.0f, 200.0f, 260.0f, 300.0f, 500.0f};
   float before[7];
-  for (int i = 0; i < 7; ++i) before[i] = XE(opt, heights[i]);
+  for (int i = 0; i < 7; ++i) before[i] = XE(profile_blocks(m), opt, heights[i]);
   const float lt = TIME_SEASON.LT, xhi = SUN_GEOMETRY.XHI, lon = GEOMAG_COORDS.GLONG;
   float h1 = NOT_GIVEN, t1, a1;
-  CAL_TILT(h1, t1, a1);
+  CAL_TILT(m, SETTINGS.fixedHEIGHT, h1, t1, a1);
   ASSERT_GT(t1, 0.0f);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(XE(opt, heights[i]), before[i]) << heights[i];
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(XE(profile_blocks(m), opt, heights[i]), before[i]) << heights[i];
   EXPECT_EQ(TIME_SEASON.LT, lt);
   EXPECT_EQ(SUN_GEOMETRY.XHI, xhi);
   EXPECT_EQ(GEOMAG_COORDS.GLONG, lon);
   // So the same height gives the same tilt again.
   float h2 = h1, t2, a2;
-  CAL_TILT(h2, t2, a2);
+  CAL_TILT(m, SETTINGS.fixedHEIGHT, h2, t2, a2);
   EXPECT_EQ(t2, t1);
   EXPECT_EQ(a2, a1);
 }
@@ -423,15 +423,15 @@ TEST(Tec, HeightWalksEndForNonFiniteOrHugeNodes) {
       float* nodes[4] = {&p.hmE, &p.HEF, &p.hmF1, &p.hmF2};
       *nodes[node] = bad;
       float he = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
-      CAL_TEC(50.0f, he, total, top, bottom, running);
+      CAL_TEC(m, 50.0f, he, total, top, bottom, running);
       EXPECT_EQ(he, 1500.0f);
       if (!(bad > 0.0f)) {
-        CAL_VORTEC(total, top, bottom);
-        GET_SHFPEAK();
+        CAL_VORTEC(m, total, top, bottom);
+        GET_SHFPEAK(m);
       }
       if (node == 3 && std::isnan(bad)) {
         float he2 = 1500.0f;
-        CAL_TEC(50.0f, he2, total, top, bottom, running);
+        CAL_TEC(m, 50.0f, he2, total, top, bottom, running);
         EXPECT_FALSE(std::isfinite(total)) << "a NaN peak gives no TEC, not a number";
       }
     }

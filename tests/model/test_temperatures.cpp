@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/neutral_temp.h"
 #include "model/set_const.h"
 #include "model/temperatures.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -97,11 +97,11 @@ TEST_F(Temperatures, TebaSeasonsAndTheMidnightAndNoonValues) {
   for (float lat : {-50.0f, 20.0f, 65.0f}) {
     for (float lt : {3.0f, 14.5f}) {
       Array1<float, 6> winter{}, summer_mirrored{}, summer{}, spring{}, autumn{};
-      TEBA(lat, lt, 4, winter);
-      TEBA(-lat, lt, 2, summer_mirrored);
-      TEBA(lat, lt, 2, summer);
-      TEBA(lat, lt, 1, spring);
-      TEBA(lat, lt, 3, autumn);
+      TEBA(MODEL_CONSTANTS, lat, lt, 4, winter);
+      TEBA(MODEL_CONSTANTS, -lat, lt, 2, summer_mirrored);
+      TEBA(MODEL_CONSTANTS, lat, lt, 2, summer);
+      TEBA(MODEL_CONSTANTS, lat, lt, 1, spring);
+      TEBA(MODEL_CONSTANTS, lat, lt, 3, autumn);
       for (int i = 1; i <= 6; ++i) {
         // Northern winter is the solstice group at the mirrored latitude,
         // 3000 km, midnight and noon included.
@@ -118,8 +118,8 @@ TEST_F(Temperatures, TebaSeasonsAndTheMidnightAndNoonValues) {
       EXPECT_FLOAT_EQ(winter(4), std::pow(10.0f, s));
       // Midnight and noon at 400 km.
       Array1<float, 6> at0{}, at12{};
-      TEBA(lat, 0.0f, 1, at0);
-      TEBA(lat, 12.0f, 1, at12);
+      TEBA(MODEL_CONSTANTS, lat, 0.0f, 1, at0);
+      TEBA(MODEL_CONSTANTS, lat, 12.0f, 1, at12);
       EXPECT_FLOAT_EQ(spring(5), at0(2));
       EXPECT_FLOAT_EQ(spring(6), at12(2));
     }
@@ -133,7 +133,7 @@ TEST_F(Temperatures, TebaValuesAreSmoothInRangeAndRiseWithHeight) {
       Array1<float, 6> prev_t{};
       for (float lt = 0.0f; lt <= 24.0f; lt += 0.5f) {
         Array1<float, 6> e{};
-        TEBA(lat, lt, ns, e);
+        TEBA(MODEL_CONSTANTS, lat, lt, ns, e);
         for (int k = 1; k <= 6; ++k) {
           EXPECT_GT(e(k), 900.0f);
           EXPECT_LT(e(k), 4500.0f);
@@ -158,11 +158,11 @@ TEST_F(Temperatures, TebaValuesAreSmoothInRangeAndRiseWithHeight) {
 
 TEST_F(Temperatures, ProfilesStartOnTheirBases) {
   set_point({150.0f, 2, 35.0f, 10.0f});
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   EXPECT_EQ(TN_PARAMS.XSM1, 430.0f);
-  EXPECT_FLOAT_EQ(ELTE(TE_PROFILE.AHH(1)), TE_PROFILE.ATE1);
+  EXPECT_FLOAT_EQ(ELTE(EXP_LIMIT, TE_PROFILE, TE_PROFILE.AHH(1)), TE_PROFILE.ATE1);
   EXPECT_FLOAT_EQ(TE_PROFILE.ATE1, tn(120.0f));  // Te(1) is the 120-km neutral temperature
-  EXPECT_FLOAT_EQ(TI(TI_PROFILE.TI_BASE_H), TI_PROFILE.TI_BASE_TN);
+  EXPECT_FLOAT_EQ(TI(EXP_LIMIT, TI_PROFILE, TI_PROFILE.TI_BASE_H), TI_PROFILE.TI_BASE_TN);
   EXPECT_FLOAT_EQ(TI_PROFILE.TI_BASE_TN, tn(TI_PROFILE.TI_BASE_H));
   EXPECT_GT(TI_PROFILE.TI_BASE_H, 130.0f);
   EXPECT_LT(TI_PROFILE.TI_BASE_H, 500.0f);
@@ -170,8 +170,8 @@ TEST_F(Temperatures, ProfilesStartOnTheirBases) {
   EXPECT_FLOAT_EQ(TI_PROFILE.TI_SLOPE(1),
                   DTNDH(TI_PROFILE.TI_BASE_H, TN_PARAMS.TEXOS, TN_PARAMS.TLBDH, TN_PARAMS.SIGMA));
   for (float h = 130.0f; h <= 3000.0f; h += 10.0f) {
-    EXPECT_GT(ELTE(h), 300.0f) << h;
-    EXPECT_LT(ELTE(h), 4500.0f) << h;
+    EXPECT_GT(ELTE(EXP_LIMIT, TE_PROFILE, h), 300.0f) << h;
+    EXPECT_LT(ELTE(EXP_LIMIT, TE_PROFILE, h), 4500.0f) << h;
   }
 }
 
@@ -182,9 +182,9 @@ TEST_F(Temperatures, ProfilesOverTheGlobeAreInRangeAndVarySmoothly) {
       float prev[6] = {};
       for (float lat = -80.0f; lat <= 80.0f; lat += 5.0f) {
         set_point({120.0f, ns, lat, lt});
-        CAL_TEMPERATURE_PARA();
+        CAL_TEMPERATURE_PARA(m);
         for (int i = 0; i < 6; ++i) {
-          const float te = ELTE(heights[i]);
+          const float te = ELTE(EXP_LIMIT, TE_PROFILE, heights[i]);
           EXPECT_GT(te, 300.0f) << ns << " " << lt << " " << lat << " " << heights[i];
           EXPECT_LT(te, 4500.0f) << ns << " " << lt << " " << lat << " " << heights[i];
           // The heights of the table vary smoothly with latitude (600 km has
@@ -201,7 +201,7 @@ TEST_F(Temperatures, ProfilesOverTheGlobeAreInRangeAndVarySmoothly) {
 
 TEST_F(Temperatures, IonTemperatureNodesByCrossingHeight) {
   set_point(FIVE_NODES);
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   ASSERT_EQ(TI_PROFILE.TI_NODES, 5);
   EXPECT_GT(TI_PROFILE.TI_NODE_H(2), 500.0f);
   EXPECT_LE(TI_PROFILE.TI_NODE_H(2), 600.0f);
@@ -214,7 +214,7 @@ TEST_F(Temperatures, IonTemperatureNodesByCrossingHeight) {
   EXPECT_FLOAT_EQ(std::fmod(TI_PROFILE.TI_NODE_H(2) - 500.25f, 0.5f), 0.0f);
 
   set_point(FOUR_NODES);
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   ASSERT_EQ(TI_PROFILE.TI_NODES, 4);
   EXPECT_GT(TI_PROFILE.TI_NODE_H(2), 600.0f);
   EXPECT_EQ(TI_PROFILE.TI_NODE_H(3), 1400.0f);
@@ -222,27 +222,27 @@ TEST_F(Temperatures, IonTemperatureNodesByCrossingHeight) {
   EXPECT_EQ(TI_PROFILE.TI_SLOPE(4), TE_PROFILE.STTE(6));
 
   set_point(TWO_NODES);
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   EXPECT_EQ(TI_PROFILE.TI_NODES, 2);
-  for (float h = 500.0f; h < 3000.0f; h += 50.0f) EXPECT_LT(TI(h), ELTE(h)) << h;
+  for (float h = 500.0f; h < 3000.0f; h += 50.0f) EXPECT_LT(TI(EXP_LIMIT, TI_PROFILE, h), ELTE(EXP_LIMIT, TE_PROFILE, h)) << h;
 }
 
 TEST_F(Temperatures, APointDoesNotDependOnTheFiveNodePointBeforeIt) {
   for (const Point& p : {FOUR_NODES, TWO_NODES}) {
     set_point(p);
-    CAL_TEMPERATURE_PARA();
+    CAL_TEMPERATURE_PARA(m);
     const TiProfile fresh = TI_PROFILE;
     float ti_fresh[6];
-    for (int i = 0; i < 6; ++i) ti_fresh[i] = TI(300.0f + 500.0f * i);
+    for (int i = 0; i < 6; ++i) ti_fresh[i] = TI(EXP_LIMIT, TI_PROFILE, 300.0f + 500.0f * i);
 
     set_point(FIVE_NODES);
-    CAL_TEMPERATURE_PARA();
+    CAL_TEMPERATURE_PARA(m);
     set_point(p);
-    CAL_TEMPERATURE_PARA();
+    CAL_TEMPERATURE_PARA(m);
     EXPECT_EQ(TI_PROFILE.TI_WIDTH(1), 10.0f);
     EXPECT_EQ(TI_PROFILE.TI_WIDTH(2), 10.0f);
     EXPECT_EQ(TI_PROFILE.TI_NODES, fresh.TI_NODES);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(TI(300.0f + 500.0f * i), ti_fresh[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(TI(EXP_LIMIT, TI_PROFILE, 300.0f + 500.0f * i), ti_fresh[i]) << i;
   }
 }
 
@@ -251,7 +251,7 @@ TEST_F(Temperatures, UnbracketedBaseHeightFallsBackTo200Km) {
   // neutral temperature there, which every tangent of the neutral profile
   // exceeds: no root, base 200 km and the straight slope to Ti430.
   set_point(FIVE_NODES);
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   EXPECT_EQ(TI_PROFILE.TI_BASE_H, 200.0f);
   EXPECT_FLOAT_EQ(TI_PROFILE.TI_BASE_TN, tn(200.0f));
   EXPECT_NE(TI_PROFILE.TI_SLOPE(1),
@@ -269,7 +269,7 @@ TEST_F(Temperatures, MidnightTakesTheNeutralValuesOfThePointItself) {
     TIME_SEASON.UT = 12.0f;
     SUN_GEOMETRY.SAX = -99.0f;
     SUN_GEOMETRY.SUX = -99.0f;
-    CAL_TEMPERATURE_PARA();
+    CAL_TEMPERATURE_PARA(m);
     EXPECT_EQ(TI_PROFILE.TI_BASE_H, 200.0f);
     return TI_PROFILE.TI_BASE_TN + TI_PROFILE.TI_SLOPE(1) * (430.0f - 200.0f);
   };
@@ -283,16 +283,16 @@ TEST_F(Temperatures, MidnightTakesTheNeutralValuesOfThePointItself) {
 TEST_F(Temperatures, TypedDensityReplacesTheTebaValueAt300Km) {
   const Point p{150.0f, 1, 30.0f, 11.0f};
   set_point(p);
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   const TeProfile model = TE_PROFILE;
   float model_nodes[8];
   for (int n = 1; n <= 7; ++n) model_nodes[n] = te_node(n);
 
   set_point(p, 2);
   MODEL_OPTIONS.NE_USER = {{2.0E5f, 0.0f, 0.0f}};  // only the 300-km density
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   Array1<float, 6> e{};
-  TEBA(p.lat, p.lt, p.season_north, e);
+  TEBA(MODEL_CONSTANTS, p.lat, p.lt, p.season_north, e);
   const float tede = TEDE(300.0f, 2.0E11f, -p.cov);
   ASSERT_GT(std::fabs(tede - e(1)), 100.0f);
   // Only node 3's raw value changes; its corner correction scales the
@@ -305,7 +305,7 @@ TEST_F(Temperatures, TypedDensityReplacesTheTebaValueAt300Km) {
   // Densities of 0 and the NOT_GIVEN marker leave the model values.
   set_point(p, 2);
   MODEL_OPTIONS.NE_USER = {{NOT_GIVEN, 0.0f, NOT_GIVEN}};
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(te_node(n), model_nodes[n]) << n;
 }
 
@@ -313,9 +313,9 @@ TEST_F(Temperatures, NodeBelowTheNeutralTemperatureIsRaised) {
   // Equatorial midnight at high flux: the 600-km night formula gives about
   // 839 K, well below the neutral temperature there.
   set_point({200.0f, 1, 0.0f, 0.0f});
-  CAL_TEMPERATURE_PARA();
+  CAL_TEMPERATURE_PARA(m);
   ASSERT_GT(tn(600.0f), 839.0f + 150.0f);
-  EXPECT_NEAR(ELTE(600.0f), tn(600.0f), 40.0f);
+  EXPECT_NEAR(ELTE(EXP_LIMIT, TE_PROFILE, 600.0f), tn(600.0f), 40.0f);
   EXPECT_GT(te_node(7), tn(3000.0f));
 }
 

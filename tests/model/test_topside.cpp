@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "model/blocks.h"
 #include "model/markers.h"
 #include "model/profile.h"
 #include "model/set_const.h"
 #include "model/topside.h"
 #include "tests/model/layer_point.h"
+#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -32,16 +32,16 @@ TEST_F(Thickness, TabulatedB0) {
       {2, 55.0f, 250.0f, 0.0f, 192.07f},  // southern season at the equator node
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(B0_98(12.0f, 6.0f, 18.0f, c.season, c.r, c.lon, c.modip), c.b0, 0.01f)
+    EXPECT_NEAR(B0_98(EXP_LIMIT, 12.0f, 6.0f, 18.0f, c.season, c.r, c.lon, c.modip), c.b0, 0.01f)
         << c.season << " " << c.lon << " " << c.modip;
   // Constant beyond +-45 deg of modip.
-  EXPECT_NEAR(B0_98(12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 80.0f), B0_98(12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 60.0f),
+  EXPECT_NEAR(B0_98(EXP_LIMIT, 12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 80.0f), B0_98(EXP_LIMIT, 12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 60.0f),
               0.05f);
 }
 
 TEST_F(Thickness, GulyaevaRatioAndB0Choices) {
   float sx = 0.0f, ratio = 0.0f;
-  ROGUL(172, 30.0f, sx, ratio);
+  ROGUL(MODEL_CONSTANTS, 172, 30.0f, sx, ratio);
   EXPECT_NEAR(sx, 2.98371f, 1e-5f);
   EXPECT_NEAR(ratio, 0.62430f, 1e-5f);
 
@@ -63,7 +63,7 @@ TEST_F(Thickness, GulyaevaRatioAndB0Choices) {
   for (const Case& c : cases) {
     SUN_GEOMETRY.NIGHT_TIME = c.night;
     float b0 = -5.0f, thickness = -1.0f;
-    GET_B0(c.option, 300.0f, b0, thickness);
+    GET_B0(m, c.option, 300.0f, b0, thickness);
     EXPECT_NEAR(thickness, c.thickness, 0.01f) << c.what;
     EXPECT_NEAR(b0, c.b0, 0.01f) << c.what;
   }
@@ -74,15 +74,15 @@ TEST_F(Thickness, B1ModelledOrTyped) {
   SUN_GEOMETRY.SAX = 6.0f;
   SUN_GEOMETRY.SUX = 18.0f;
   float b1 = 0.0f;
-  GET_B1(1, b1);
+  GET_B1(m, 1, b1);
   EXPECT_NEAR(b1, 1.903462f, 2e-6f);
   MODEL_OPTIONS.B1_USER = 3.1f;
-  GET_B1(2, b1);
+  GET_B1(m, 2, b1);
   EXPECT_EQ(b1, 3.1f);  // used as given
   b1 = 0.0f;
-  GET_B1(3, b1);
+  GET_B1(m, 3, b1);
   EXPECT_EQ(b1, 3.1f);
-  GET_B1(9, b1);
+  GET_B1(m, 9, b1);
   EXPECT_EQ(b1, 3.1f);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Thickness, TopsideShapeParameters) {
       {2, -131.0817f, 0.0608996f, 0.0827457f, -3.81487f},
   };
   for (const Case& c : cases) {
-    GET_TOP_PARA(c.option);
+    GET_TOP_PARA(m, c.option);
     const TopsideParams& t = TOPSIDE_PARAMS;
     EXPECT_NEAR(t.BETA, c.beta, 2e-4f) << c.option;
     EXPECT_NEAR(t.ETA, c.eta, 2e-7f) << c.option;
@@ -116,7 +116,7 @@ float fine_integral() {
   const int steps = static_cast<int>((p.hmF2 - p.HEF) * 100.0f);
   const double dh = (p.hmF2 - p.HEF) / steps;
   for (int i = 0; i <= steps; ++i) {
-    const double s = XE(opt, static_cast<float>(p.HEF + i * dh)) / p.NMF2;
+    const double s = XE(profile_blocks(m), opt, static_cast<float>(p.HEF + i * dh)) / p.NMF2;
     sum += (i == 0 || i == steps ? 0.5 : 1.0) * s * s * dh;
   }
   return static_cast<float>(sum);
@@ -139,7 +139,7 @@ TEST_F(Thickness, ScaleHeightOfAnEmptyIntegralIsOneKm) {
   test::build_point(test::kDayPointChapman);
   PEAK_PARAMS.F1REG = false;
   PEAK_PARAMS.HEF = PEAK_PARAMS.hmF2;  // nothing between HEF and hmF2
-  GET_SHFPEAK();
+  GET_SHFPEAK(m);
   EXPECT_EQ(PEAK_PARAMS.HSCALE_F2, 1.0f);
 }
 

@@ -91,7 +91,8 @@ std::string verify_month(CoeffFamily family, int month, const std::string& writt
 
   std::vector<float> f2(F2_RAW), fm3(FM3_RAW);
   try {
-    read_coefficient_file(family, month, f2.data(), ccir ? fm3.data() : nullptr);
+    CoefficientBuffers buffers;
+    read_coefficient_file(buffers, family, month, f2.data(), ccir ? fm3.data() : nullptr);
   } catch (const ProgramStop& stop) {
     return "the program's reader stops on " + written_path + " (message " + std::to_string(stop.request.message) +
            ")";

@@ -61,8 +61,9 @@ void to_geodetic(const Vec& r, double& lat, double& lon, double& alt) {
 Vec field_direction(const Vec& r) {
   double lat, lon, alt;
   to_geodetic(r, lat, lon, alt);
+  static const qor::ModelConstants constants = qor::fixed_blocks().MODEL_CONSTANTS;
   float X, Y, Z, F, dip, dec, modip;
-  qor::FIELDG(static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(alt), X, Y, Z, F,
+  qor::FIELDG(constants, static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(alt), X, Y, Z, F,
               dip, dec, modip);
   const double p = lat * kPi / 180.0, l = lon * kPi / 180.0;
   const Vec north{-std::sin(p) * std::cos(l), -std::sin(p) * std::sin(l), std::cos(p)};
@@ -130,7 +131,6 @@ constexpr std::array<double, 20> kEquator{98.10, 99.21, 98.54, 97.94, 98.59, 99.
 }  // namespace
 
 int main() {
-  qor::SET_CONST();
   double table[91][20];
   for (int i = 0; i < 91; ++i)
     for (int m = 0; m < 20; ++m) table[i][m] = 90.0 - corrected_latitude(2.0 * i - 90.0, 18.0 * m);

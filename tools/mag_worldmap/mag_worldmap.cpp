@@ -19,12 +19,13 @@ constexpr std::size_t kBytes = static_cast<std::size_t>(MAP_COLS) * MAP_ROWS;
 void geomagnetic_raster(std::span<const uint8_t> geographic, std::span<uint8_t> geomagnetic) {
   assert(geographic.size() == kBytes && geomagnetic.size() == kBytes);
   std::fill(geomagnetic.begin(), geomagnetic.end(), uint8_t{0});
+  const ModelConstants constants = fixed_blocks().MODEL_CONSTANTS;
   for (int c = 1; c <= MAP_COLS; ++c)
     for (int r = 1; r <= MAP_ROWS; ++r) {
       float mlon = static_cast<float>(c - 1) * 0.15f;
       float mlat = static_cast<float>(r - 1) * 0.1125f - 90.0f;
       float glat = 0.0f, glon = 0.0f;
-      GGM(1, glat, glon, mlat, mlon);
+      GGM(constants, 1, glat, glon, mlat, mlon);
       int gc = static_cast<int>(glon / 0.15f) + 1;
       int gr = static_cast<int>((glat + 90.0f) / 0.1125f) + 1;
       if (gc > MAP_COLS) gc = 1;
@@ -38,7 +39,6 @@ void geomagnetic_raster(std::span<const uint8_t> geographic, std::span<uint8_t> 
 
 MagWorldmapResult MAG_WORLDMAP() {
   MagWorldmapResult res;
-  SET_CONST();  // GGM works through DEG_TO_RAD
   std::vector<uint8_t> geo(kBytes), mag(kBytes);
   if (IoStatus st = open_unit(kUnit, "WORLDMAP.BIN", {FileStatus::old_file, Access::stream, 0, Action::read}); !st) {
     res.message = "cannot open WORLDMAP.BIN: " + st.message;
