@@ -53,7 +53,9 @@ void BM_TemperaturesPerAltitude(benchmark::State& state) {
   float h = 120.0f;
   for (auto _ : state) {
     const qor::TnParams& t = st.point.TN_PARAMS;
-    benchmark::DoNotOptimize(qor::TN(h, t.TEXOS, t.TLBDH, t.SIGMA) + qor::TI(st.fixed.EXP_LIMIT, st.point.TI_PROFILE, h) + qor::ELTE(st.fixed.EXP_LIMIT, st.point.TE_PROFILE, h));
+    benchmark::DoNotOptimize(qor::TN(h, t.TEXOS, t.TLBDH, t.SIGMA) +
+                             qor::TI(st.fixed.EXP_LIMIT, st.point.TI_PROFILE, h) +
+                             qor::ELTE(st.fixed.EXP_LIMIT, st.point.TE_PROFILE, h));
     h = h >= 3000.0f ? 120.0f : h + 10.0f;
   }
 }

@@ -44,10 +44,9 @@ class DeliveredChain : public test::ModelTest {
 std::string describe(ModelContext ctx, const GridPoint& g) {
   const PeakParams& p = ctx.point.PEAK_PARAMS;
   std::ostringstream os;
-  os << g.year << "-" << g.month << "-" << g.day << " UT " << g.ut << " lat " << g.lat << " lon " << g.lon
-     << ": R " << ctx.point.SOLAR_INDEX.RSSN << " modip " << ctx.point.GEOMAG_COORDS.MODIP << " foE " << p.foE << " foF2 "
-     << p.foF2 << " hmF2 " << p.hmF2 << " foF1 " << p.foF1 << " B0 " << p.B0 << " HEF " << p.HEF
-     << " hmF1 " << p.hmF1;
+  os << g.year << "-" << g.month << "-" << g.day << " UT " << g.ut << " lat " << g.lat << " lon " << g.lon << ": R "
+     << ctx.point.SOLAR_INDEX.RSSN << " modip " << ctx.point.GEOMAG_COORDS.MODIP << " foE " << p.foE << " foF2 "
+     << p.foF2 << " hmF2 " << p.hmF2 << " foF1 " << p.foF1 << " B0 " << p.B0 << " HEF " << p.HEF << " hmF1 " << p.hmF1;
   return os.str();
 }
 

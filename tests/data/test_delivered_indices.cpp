@@ -38,7 +38,8 @@ Indices indices_on(ModelContext ctx, int32_t year, int32_t month) {
   ctx.point.SOLAR_INDEX.SSN_STATUS = INDEX_STATUS.OBSERVED;
   ctx.point.SOLAR_INDEX.IG_STATUS = INDEX_STATUS.OBSERVED;
   Indices r{};
-  GET_SOLAR_ACTIVITY(ctx.point.TIME_SEASON, ctx.point.SOLAR_INDEX, ctx.caches.index_data, ctx.caches.activity_memo, r.ierr);
+  GET_SOLAR_ACTIVITY(ctx.point.TIME_SEASON, ctx.point.SOLAR_INDEX, ctx.caches.index_data, ctx.caches.activity_memo,
+                     r.ierr);
   r.ssn = ctx.point.SOLAR_INDEX.RZAR(3);
   r.ig = ctx.point.SOLAR_INDEX.ARIG(3);
   r.ssn_err = ctx.point.SOLAR_INDEX.SSN_PRED_ERR;

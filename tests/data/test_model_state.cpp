@@ -56,8 +56,8 @@ Values compute(ModelContext ctx, const GridPoint& g) {
   EXPECT_EQ(test::set_grid_point(ctx, g), 0);
   EXPECT_EQ(test::run_layer_chain(ctx), 0);
   const PeakParams& p = ctx.point.PEAK_PARAMS;
-  for (float x : {ctx.point.SOLAR_INDEX.RSSN, ctx.point.SOLAR_INDEX.RSAT, ctx.point.TIME_SEASON.ttt, p.foE, p.hmE, p.foF2, p.hmF2, p.B0,
-                  p.B1, p.foF1, p.hmF1, p.HEF, p.NMF2, ctx.point.TOPSIDE_PARAMS.BETA})
+  for (float x : {ctx.point.SOLAR_INDEX.RSSN, ctx.point.SOLAR_INDEX.RSAT, ctx.point.TIME_SEASON.ttt, p.foE, p.hmE,
+                  p.foF2, p.hmF2, p.B0, p.B1, p.foF1, p.hmF1, p.HEF, p.NMF2, ctx.point.TOPSIDE_PARAMS.BETA})
     add(x);
   for (float h = 80.0f; h <= 1500.0f; h += 35.0f) add(XE(profile_blocks(ctx), ctx.run.MODEL_OPTIONS.LAYER_OPT, h));
   float end = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;

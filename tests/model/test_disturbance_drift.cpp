@@ -76,7 +76,8 @@ TEST_F(DisturbanceDrift, WeightedFitRecoversLayerAmplitudes) {
     x(i) = heights[i - 1];
     w(i) = 1.0f;
     for (int j = 0; j < 3; ++j)
-      y(i) += amp[j] * (i <= 6 ? RLAY(st.fixed.EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1)) : D1LAY(st.fixed.EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1)));
+      y(i) += amp[j] * (i <= 6 ? RLAY(st.fixed.EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1))
+                               : D1LAY(st.fixed.EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1)));
   }
   Array1<float, 5> var{};
   bool singular = true;
@@ -95,7 +96,8 @@ TEST_F(DisturbanceDrift, EpsteinLayerSetUpPassesItsPoints) {
   for (const Case& c : {Case{false, 4.0E11f, 200.0f}, Case{true, 0.0f, 0.0f}, Case{false, 0.0f, 0.0f}}) {
     Array1<float, 4> hxl{}, scl{}, amp{};
     int32_t quality = -1;
-    INILAY(st.fixed.EXP_LIMIT, st.caches.inilay_reference, c.night, nmf2, c.nmf1, nme, nv, hmf2, c.hmf1, hme, hv1, hv2, half, hxl, scl, amp, quality);
+    INILAY(st.fixed.EXP_LIMIT, st.caches.inilay_reference, c.night, nmf2, c.nmf1, nme, nv, hmf2, c.hmf1, hme, hv1, hv2,
+           half, hxl, scl, amp, quality);
     EXPECT_GE(quality, 0);
     EXPECT_LE(quality, 1);
     EXPECT_EQ(hxl(3), hv2);

@@ -10,7 +10,11 @@
 namespace qor {
 namespace {
 
-class SetConst : public test::ModelTest {};
+class SetConst : public test::ModelTest {
+ protected:
+  VariableRanges& var_ranges = st.run.VARIABLE_RANGES;
+  ModelOptions& options = st.run.MODEL_OPTIONS;
+};
 
 TEST_F(SetConst, ConstantsAndPresets) {
   SET_CONST(st.fixed, st.point);
@@ -34,6 +38,8 @@ TEST_F(SetConst, ConstantsAndPresets) {
 
 class MoveVariable : public test::ModelTest {
  protected:
+  VariableRanges& var_ranges = st.run.VARIABLE_RANGES;
+  ModelOptions& options = st.run.MODEL_OPTIONS;
   void SetUp() override {
     SETTINGS = Settings{};
     SETTINGS.TOPIC_TYPE = {{1, 0, 0}};
@@ -95,16 +101,16 @@ TEST_F(MoveVariable, StepsFromSpansAndTypedSteps) {
     SETTINGS.TABULATED = c.tabulated;
     MOVE_VARIABLE(SETTINGS, st.run, st.point);
     const Array1<int32_t, 2>* ranges[] = {
-        nullptr, &st.run.VARIABLE_RANGES.LAT_RANGE, &st.run.VARIABLE_RANGES.LON_RANGE, &st.run.VARIABLE_RANGES.UT_RANGE,
-        &st.run.VARIABLE_RANGES.LT_RANGE, &st.run.VARIABLE_RANGES.SSN_RANGE, &st.run.VARIABLE_RANGES.ALT_RANGE};
+        nullptr, &var_ranges.LAT_RANGE, &var_ranges.LON_RANGE, &var_ranges.UT_RANGE,
+        &var_ranges.LT_RANGE, &var_ranges.SSN_RANGE, &var_ranges.ALT_RANGE};
     EXPECT_EQ((*ranges[c.var])(1), c.lo) << c.name << " " << c.end;
     EXPECT_EQ((*ranges[c.var])(2), c.hi) << c.name << " " << c.end;
-    EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(c.var), c.grid_step) << c.name << " " << c.end << " " << c.step;
+    EXPECT_EQ(var_ranges.VAR_STEP(c.var), c.grid_step) << c.name << " " << c.end << " " << c.step;
     for (int v = 1; v <= 6; ++v) {
       if (v == c.var) continue;
       EXPECT_EQ((*ranges[v])(1), NOT_VARYING);
       EXPECT_EQ((*ranges[v])(2), NOT_VARYING);
-      EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(v), 1) << c.name << " var " << v;
+      EXPECT_EQ(var_ranges.VAR_STEP(v), 1) << c.name << " var " << v;
     }
   }
 }
@@ -115,22 +121,22 @@ TEST_F(MoveVariable, SecondVariableUsesItsOwnStep) {
   SETTINGS.PLOTTED = false;
   SETTINGS.TABULATED = true;
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(1), 100);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(2), 300);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.LON_RANGE(2), 3600);
+  EXPECT_EQ(var_ranges.VAR_STEP(1), 100);
+  EXPECT_EQ(var_ranges.VAR_STEP(2), 300);
+  EXPECT_EQ(var_ranges.LON_RANGE(2), 3600);
 }
 
 TEST_F(MoveVariable, TruncationTowardZeroAndEqualEnds) {
   var1("LATITUDE (Deg)", -0.05f, 0.09f, 1);
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.LAT_RANGE(1), 0);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.LAT_RANGE(2), 0);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(1), 2);
+  EXPECT_EQ(var_ranges.LAT_RANGE(1), 0);
+  EXPECT_EQ(var_ranges.LAT_RANGE(2), 0);
+  EXPECT_EQ(var_ranges.VAR_STEP(1), 2);
   var1("UT HOUR (hrs)", 1.239f, 2.999f, 1);
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.UT_RANGE(1), 123);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.UT_RANGE(2), 299);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.LAT_RANGE(1), NOT_VARYING);
+  EXPECT_EQ(var_ranges.UT_RANGE(1), 123);
+  EXPECT_EQ(var_ranges.UT_RANGE(2), 299);
+  EXPECT_EQ(var_ranges.LAT_RANGE(1), NOT_VARYING);
 }
 
 TEST_F(MoveVariable, StepsBelowOneGridUnitBecomeOneUnit) {
@@ -142,21 +148,21 @@ TEST_F(MoveVariable, StepsBelowOneGridUnitBecomeOneUnit) {
   for (const auto& c : cases) {
     var1(c.name, 0, 10, c.step);
     MOVE_VARIABLE(SETTINGS, st.run, st.point);
-    EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(c.var), 1) << c.name;
+    EXPECT_EQ(var_ranges.VAR_STEP(c.var), 1) << c.name;
   }
   var1("LATITUDE (Deg)", 0, 10, -2.0f);  // a negative step is taken by its magnitude
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(1), 20);
+  EXPECT_EQ(var_ranges.VAR_STEP(1), 20);
 }
 
 TEST_F(MoveVariable, OtherNamesSetNoRange) {
   for (const char* name : {"", "TIME (hrs)", "NONE"}) {
     var1(name, 0, 100, 10);
     MOVE_VARIABLE(SETTINGS, st.run, st.point);
-    for (auto* r : {&st.run.VARIABLE_RANGES.LAT_RANGE, &st.run.VARIABLE_RANGES.LON_RANGE, &st.run.VARIABLE_RANGES.UT_RANGE,
-                    &st.run.VARIABLE_RANGES.LT_RANGE, &st.run.VARIABLE_RANGES.SSN_RANGE, &st.run.VARIABLE_RANGES.ALT_RANGE})
+    for (auto* r : {&var_ranges.LAT_RANGE, &var_ranges.LON_RANGE, &var_ranges.UT_RANGE,
+                    &var_ranges.LT_RANGE, &var_ranges.SSN_RANGE, &var_ranges.ALT_RANGE})
       EXPECT_EQ((*r)(1), NOT_VARYING) << name;
-    for (int v = 1; v <= 6; ++v) EXPECT_EQ(st.run.VARIABLE_RANGES.VAR_STEP(v), 1);
+    for (int v = 1; v <= 6; ++v) EXPECT_EQ(var_ranges.VAR_STEP(v), 1);
   }
 }
 
@@ -189,30 +195,30 @@ TEST_F(MoveVariable, OptionsOfGroupsThatAreOnAndGivenDates) {
   SETTINGS.UTDATE = {{2001, 3, 1, 60}};
   SETTINGS.LTDATE = {{0, 0, 0, 0}};
   st.point.TIME_SEASON.LYEAR = 1234;
-  st.run.MODEL_OPTIONS.TEMP_OPT = 7;
-  st.run.MODEL_OPTIONS.ION_OPT = 7;
+  options.TEMP_OPT = 7;
+  options.ION_OPT = 7;
   SETTINGS.TOPIC_TYPE = {{1, 0, 0}};
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.LAYER_OPT(12), 12);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.FOF2_USER, 7.5f);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.HME_USER, 110.0f);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.TEMP_OPT, 7);  // groups that are off keep their options
-  EXPECT_EQ(st.run.MODEL_OPTIONS.ION_OPT, 7);
+  EXPECT_EQ(options.LAYER_OPT(12), 12);
+  EXPECT_EQ(options.FOF2_USER, 7.5f);
+  EXPECT_EQ(options.HME_USER, 110.0f);
+  EXPECT_EQ(options.TEMP_OPT, 7);  // groups that are off keep their options
+  EXPECT_EQ(options.ION_OPT, 7);
   EXPECT_EQ(st.point.TIME_SEASON.IYEAR, 2001);
   EXPECT_EQ(st.point.TIME_SEASON.IDAY_YEAR, 60);
   EXPECT_EQ(st.point.TIME_SEASON.LYEAR, 1234);  // local date not given: left for the driver
 
   SETTINGS.TOPIC_TYPE = {{0, 2, 3}};
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.TEMP_OPT, 2);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.NE_USER(1), 1e6f);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.NE_USER(3), 2e5f);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.ION_OPT, 2);
+  EXPECT_EQ(options.TEMP_OPT, 2);
+  EXPECT_EQ(options.NE_USER(1), 1e6f);
+  EXPECT_EQ(options.NE_USER(3), 2e5f);
+  EXPECT_EQ(options.ION_OPT, 2);
   SETTINGS.TEMPMODEL = "Standard";
   SETTINGS.IONMODEL = "Standard";
   MOVE_VARIABLE(SETTINGS, st.run, st.point);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.TEMP_OPT, 1);
-  EXPECT_EQ(st.run.MODEL_OPTIONS.ION_OPT, 1);
+  EXPECT_EQ(options.TEMP_OPT, 1);
+  EXPECT_EQ(options.ION_OPT, 1);
 }
 
 }  // namespace

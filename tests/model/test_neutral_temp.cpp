@@ -41,9 +41,12 @@ TEST_F(NeutralTemp, TangentValueAtXsm1) {
 
 TEST_F(NeutralTemp, Cira86IsPlausibleAndFollowsSunAndFlux) {
   float tex_day, t120_day, s_day, tex_night, t120_night, s_night, tex_high, t120_high, s_high;
-  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 12.0f * 3600.0f, 10.0f, 0.0f, 14.0f, 100.0f, tex_day, t120_day, s_day);
-  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 0.0f, 10.0f, 0.0f, 2.0f, 100.0f, tex_night, t120_night, s_night);
-  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 12.0f * 3600.0f, 10.0f, 0.0f, 14.0f, 200.0f, tex_high, t120_high, s_high);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 12.0f * 3600.0f,
+         10.0f, 0.0f, 14.0f, 100.0f, tex_day, t120_day, s_day);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 0.0f, 10.0f, 0.0f,
+         2.0f, 100.0f, tex_night, t120_night, s_night);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 12.0f * 3600.0f,
+         10.0f, 0.0f, 14.0f, 200.0f, tex_high, t120_high, s_high);
   EXPECT_GT(tex_day, 700.0f);
   EXPECT_LT(tex_high, 1600.0f);
   EXPECT_GT(tex_day, tex_night);  // afternoon warmer than the early morning
@@ -72,15 +75,17 @@ TEST_F(NeutralTemp, Cira86CachesGiveTheResultsOfFreshComputations) {
   int i = 0;
   for (const Point& before : {before_a, before_b}) {
     float a, b, c;
-    CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, before.day, before.ut_s, before.lat, before.lon, before.lt, before.flux, a, b, c);
-    CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, target.day, target.ut_s, target.lat, target.lon, target.lt, target.flux, r[i][0], r[i][1],
-           r[i][2]);
+    CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, before.day,
+           before.ut_s, before.lat, before.lon, before.lt, before.flux, a, b, c);
+    CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, target.day,
+           target.ut_s, target.lat, target.lon, target.lt, target.flux, r[i][0], r[i][1], r[i][2]);
     ++i;
   }
   for (int k = 0; k < 3; ++k) EXPECT_EQ(r[0][k], r[1][k]) << k;
   // A change of latitude alone is not hidden by the cache.
   float a, b, c;
-  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, target.day, target.ut_s, target.lat + 1.0f, target.lon, target.lt, target.flux, a, b, c);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, target.day, target.ut_s,
+         target.lat + 1.0f, target.lon, target.lt, target.flux, a, b, c);
   EXPECT_NE(a, r[0][0]);
 }
 

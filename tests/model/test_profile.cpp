@@ -13,10 +13,11 @@ namespace {
 
 class Profile : public test::ModelTest {
  protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
   // F2 layer of the worked example: foF2 7 MHz at 300 km, B0 100 km, B1 2.6.
   void set_f2_example() {
     SET_CONST(st.fixed, st.point);
-    PeakParams& p = st.point.PEAK_PARAMS;
+    PeakParams& p = peak;
     p.hmF2 = 300.0f;
     p.NMF2 = 6.076e11f;
     p.B0 = 100.0f;
@@ -26,20 +27,20 @@ class Profile : public test::ModelTest {
 
 TEST_F(Profile, BottomsideAndChapmanTopsideValues) {
   set_f2_example();
-  const PeakParams& p = st.point.PEAK_PARAMS;
+  const PeakParams& p = peak;
   EXPECT_NEAR(XE2(profile_blocks(ctx), 200.0f) / p.NMF2, 0.238406f, 2e-6f);
   EXPECT_NEAR(XE2(profile_blocks(ctx), 250.0f) / p.NMF2, 0.751974f, 2e-6f);
   EXPECT_FLOAT_EQ(XE2(profile_blocks(ctx), 300.0f), p.NMF2);
 
-  st.point.PEAK_PARAMS.HSCALE_F2 = 50.0f;
+  peak.HSCALE_F2 = 50.0f;
   EXPECT_NEAR(XE0(profile_blocks(ctx), 350.0f) / p.NMF2, 0.831986f, 2e-6f);
   EXPECT_NEAR(XE0(profile_blocks(ctx), 400.0f) / p.NMF2, 0.566846f, 2e-6f);
 }
 
 TEST_F(Profile, BothTopsidesGiveTheF2PeakDensity) {
   test::build_point(st, test::kDayPoint);
-  const PeakParams& p = st.point.PEAK_PARAMS;
-  st.point.PEAK_PARAMS.HSCALE_F2 = 47.0f;
+  const PeakParams& p = peak;
+  peak.HSCALE_F2 = 47.0f;
   EXPECT_FLOAT_EQ(XE0(profile_blocks(ctx), p.hmF2), p.NMF2);
   EXPECT_FLOAT_EQ(XE1(profile_blocks(ctx), p.hmF2), p.NMF2);
   // Above the peak both fall off.
@@ -65,7 +66,7 @@ TEST_F(Profile, F1PeakHeightByBisection) {
 TEST_F(Profile, IntermediateRegionShapes) {
   // No F1 region: hmF1 = hmF2 and the F1 formula is the F2 bottomside.
   set_f2_example();
-  PeakParams& p = st.point.PEAK_PARAMS;
+  PeakParams& p = peak;
   p.F1REG = false;
   p.hmF1 = p.hmF2;
   p.C1 = p.D1F1 = 0.0f;
@@ -102,7 +103,7 @@ TEST_F(Profile, IntermediateRegionShapes) {
 
 TEST_F(Profile, EPeakByDayAndAtNight) {
   SET_CONST(st.fixed, st.point);
-  PeakParams& p = st.point.PEAK_PARAMS;
+  PeakParams& p = peak;
   p.hmE = 110.0f;
   p.NME = 1.5e11f;
   st.point.E_VALLEY.E = {{-1e-3f, 2e-5f, 1e-7f, -1e-9f}};
@@ -117,7 +118,7 @@ TEST_F(Profile, EPeakByDayAndAtNight) {
 
 TEST_F(Profile, SegmentChoiceFollowsTheOptions) {
   test::build_point(st, test::kDayPoint);
-  const PeakParams& p = st.point.PEAK_PARAMS;
+  const PeakParams& p = peak;
   ASSERT_TRUE(p.F1REG);
   Array1<int32_t, 12> opt = st.run.MODEL_OPTIONS.LAYER_OPT;
   const float h_top = p.hmF2 + 100.0f, h_f1 = (st.point.F1_SHAPE.HZ + p.hmF1) / 2.0f;
@@ -139,8 +140,8 @@ TEST_F(Profile, ContinuousAtEverySegmentBoundary) {
   for (const test::PointSpec* spec : {&test::kDayPoint, &test::kDayPointFormula2, &test::kDayPointChapman,
                                       &test::kMorningPoint, &test::kNightPoint}) {
     test::build_point(st, *spec);
-    const PeakParams& p = st.point.PEAK_PARAMS;
-    st.point.PEAK_PARAMS.HSCALE_F2 = 45.0f;
+    const PeakParams& p = peak;
+    peak.HSCALE_F2 = 45.0f;
     const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
     ASSERT_GT(st.point.E_VALLEY.WIDTH, 0.0f) << spec->name;
     ASSERT_LT(p.hmE, p.HEF) << spec->name;
@@ -167,9 +168,9 @@ TEST_F(Profile, ContinuousAtEverySegmentBoundary) {
 TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
   for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kDayPointChapman}) {
     test::build_point(st, *spec);
-    st.point.PEAK_PARAMS.HSCALE_F2 = 45.0f;
+    peak.HSCALE_F2 = 45.0f;
     const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
-    const float hmF2 = st.point.PEAK_PARAMS.hmF2;
+    const float hmF2 = peak.hmF2;
     struct Case {
       const char* what;
       float start, step;
@@ -193,22 +194,22 @@ TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
   test::build_point(st, test::kDayPoint);
   st.point.TOPSIDE_PARAMS.BETA = -1.0f;
   std::vector<float> h(64), ne(64);
-  for (int i = 0; i < 64; ++i) h[i] = st.point.PEAK_PARAMS.hmF2 + 20.0f * static_cast<float>(i);
+  for (int i = 0; i < 64; ++i) h[i] = peak.hmF2 + 20.0f * static_cast<float>(i);
   XE_many(profile_blocks(ctx), st.run.MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
   for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(ctx), h[i])) << h[i];
 }
 
 TEST_F(Profile, DayPointHasTheExpectedLayers) {
   test::build_point(st, test::kDayPoint);
-  const PeakParams& p = st.point.PEAK_PARAMS;
+  const PeakParams& p = peak;
   EXPECT_TRUE(p.F1REG);
   EXPECT_LT(p.hmE, p.HEF);
   EXPECT_LE(p.HEF, st.point.F1_SHAPE.HZ);
   EXPECT_LE(st.point.F1_SHAPE.HZ, p.hmF1);
   EXPECT_LT(p.hmF1, p.hmF2);
   test::build_point(st, test::kNightPoint);
-  EXPECT_FALSE(st.point.PEAK_PARAMS.F1REG);
-  EXPECT_EQ(st.point.PEAK_PARAMS.hmF1, st.point.PEAK_PARAMS.hmF2);  // the XE2 segment is empty
+  EXPECT_FALSE(peak.F1REG);
+  EXPECT_EQ(peak.hmF1, peak.hmF2);  // the XE2 segment is empty
 }
 
 }  // namespace

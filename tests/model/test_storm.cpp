@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 // Runs each test in a fresh directory of its own, where "ap.dat" is read.
 class InApDirectory : public test::ModelTest {
  protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
   void SetUp() override {
     SET_CONST(st.fixed, st.point);
     home_ = fs::current_path();
@@ -150,7 +151,10 @@ Array1<int32_t, 13> constant_ap(int32_t a) {
 // Corrected latitude 50 deg on day 82: a single corner, coefficient set 13.
 float set13(float x) { return 1.0777f - 0.000281f * x + 3.97e-8f * x * x; }
 
-class Storm : public test::ModelTest {};
+class Storm : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
 
 TEST_F(Storm, FactorFromTheFilteredAp) {
   SET_CONST(st.fixed, st.point);
@@ -246,7 +250,10 @@ TEST_F(Storm, InvalidArgumentsLeaveTheFactor) {
   }
 }
 
-class Conver : public test::ModelTest {};
+class Conver : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
 
 TEST_F(Conver, PolesAndCells) {
   SET_CONST(st.fixed, st.point);
@@ -300,9 +307,9 @@ class StormModel : public InApDirectory {
     t.UT = 13.5f;
     st.point.GEOMAG_COORDS.GLATI = 50.0f;
     st.point.GEOMAG_COORDS.GLONG = 20.0f;
-    st.point.PEAK_PARAMS.foF2 = 8.0f;
-    st.point.PEAK_PARAMS.NMF2 = 1.24e10f * 64.0f;
-    st.point.PEAK_PARAMS.STORMCORR = 0.0f;
+    peak.foF2 = 8.0f;
+    peak.NMF2 = 1.24e10f * 64.0f;
+    peak.STORMCORR = 0.0f;
   }
 };
 
@@ -313,9 +320,9 @@ TEST_F(StormModel, AppliesTheFactorToFoF2) {
   STORM(constant_ap(50), 50.0f, 20.0f, 1, cglat, hour, 10, expected);
   ASSERT_GT(std::fabs(expected - 1.0f), 0.01f);
   STORM_MODEL(ctx, 2);
-  EXPECT_EQ(st.point.PEAK_PARAMS.STORMCORR, expected);
-  EXPECT_FLOAT_EQ(st.point.PEAK_PARAMS.foF2, 8.0f * expected);
-  EXPECT_FLOAT_EQ(st.point.PEAK_PARAMS.NMF2, 1.24e10f * st.point.PEAK_PARAMS.foF2 * st.point.PEAK_PARAMS.foF2);
+  EXPECT_EQ(peak.STORMCORR, expected);
+  EXPECT_FLOAT_EQ(peak.foF2, 8.0f * expected);
+  EXPECT_FLOAT_EQ(peak.NMF2, 1.24e10f * peak.foF2 * peak.foF2);
 }
 
 TEST_F(StormModel, NoCorrectionWhenNotIncludedOrNotServed) {
@@ -328,18 +335,18 @@ TEST_F(StormModel, NoCorrectionWhenNotIncludedOrNotServed) {
       {"not included", 1, 1961}, {"before the file", 2, 1959}, {"after the file", 2, 1990}};
   for (const Case& c : cases) {
     st.point.TIME_SEASON.IYEAR = c.year;
-    st.point.PEAK_PARAMS.foF2 = 8.0f;
-    st.point.PEAK_PARAMS.STORMCORR = 0.0f;
+    peak.foF2 = 8.0f;
+    peak.STORMCORR = 0.0f;
     STORM_MODEL(ctx, c.choice);
-    EXPECT_EQ(st.point.PEAK_PARAMS.STORMCORR, 1.0f) << c.what;
-    EXPECT_EQ(st.point.PEAK_PARAMS.foF2, 8.0f) << c.what;
+    EXPECT_EQ(peak.STORMCORR, 1.0f) << c.what;
+    EXPECT_EQ(peak.foF2, 8.0f) << c.what;
   }
 }
 
 TEST_F(StormModel, MissingFileLeavesFoF2Quiet) {
   STORM_MODEL(ctx, 2);
-  EXPECT_EQ(st.point.PEAK_PARAMS.STORMCORR, 1.0f);
-  EXPECT_EQ(st.point.PEAK_PARAMS.foF2, 8.0f);
+  EXPECT_EQ(peak.STORMCORR, 1.0f);
+  EXPECT_EQ(peak.foF2, 8.0f);
 }
 
 }  // namespace

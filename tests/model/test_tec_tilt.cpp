@@ -32,14 +32,17 @@ double fine_tec(ModelContext ctx, float a, float b) {
   return sum * dh * 1000.0 / 1e16;
 }
 
-class Tec : public test::ModelTest {};
+class Tec : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
 
 TEST_F(Tec, MatchesAFineIntegralBelowAndAboveThePeak) {
   for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kMorningPoint}) {
     test::build_point(st, *spec);
     float he = 1500.0f, total, top, bottom, running;
     CAL_TEC(ctx, 50.0f, he, total, top, bottom, running);
-    const float hmF2 = st.point.PEAK_PARAMS.hmF2;
+    const float hmF2 = peak.hmF2;
     // The density at 50 km counts as 0; it is negligible against the sums.
     EXPECT_NEAR(bottom, fine_tec(ctx, 50.0f, hmF2), 2e-3 * bottom) << spec->name;
     EXPECT_NEAR(top, fine_tec(ctx, hmF2, 1500.0f), 2e-3 * top) << spec->name;
@@ -78,7 +81,7 @@ TEST_F(Tec, StartAtThePeakIntegratesTheTopsideOnly) {
   test::PointSpec spec = test::kDayPoint;
   spec.hmF2 = 300.4f;  // not on a whole km
   test::build_point(st, spec);
-  const float hs = st.point.PEAK_PARAMS.hmF2;
+  const float hs = peak.hmF2;
   float he = 1500.0f, total, top, bottom, running;
   CAL_TEC(ctx, hs, he, total, top, bottom, running);
   EXPECT_EQ(bottom, 0.0f);
@@ -97,7 +100,7 @@ TEST_F(Tec, ScaleHeightTopsideInClosedForm) {
     test::build_point(st, s);
     float total, top, bottom;
     CAL_VORTEC(ctx, total, top, bottom);
-    const PeakParams& p = st.point.PEAK_PARAMS;
+    const PeakParams& p = peak;
     EXPECT_NEAR(bottom, fine_tec(ctx, 50.0f, p.hmF2), 2e-3 * bottom) << s.name;
     EXPECT_FLOAT_EQ(top, 2.821f * p.NMF2 * p.HSCALE_F2 * 1e-13f) << s.name;
     EXPECT_FLOAT_EQ(total, top + bottom) << s.name;
@@ -272,7 +275,10 @@ TEST_F(Tec, NodeStepsOfTheTrapezoidSum) {
   }
 }
 
-class TiltDirection : public test::ModelTest {};
+class TiltDirection : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
 
 TEST_F(TiltDirection, AnglesOfTheGradient) {
   SET_CONST(st.fixed, st.point);
@@ -310,7 +316,10 @@ void tilt_point(ModelState& st, float lat, float lon, float ut = 12.0f) {
   SETTINGS.fixedHEIGHT = NOT_GIVEN;
 }
 
-class Tilt : public test::ModelTest {};
+class Tilt : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
 
 TEST_F(Tilt, FixedAltitudeWorksAtTheMiddleOfTheFLayer) {
   // 40 N 10 E in June: in the morning the layers grow toward the east
@@ -321,7 +330,7 @@ TEST_F(Tilt, FixedAltitudeWorksAtTheMiddleOfTheFLayer) {
   const Case cases[] = {{5.0f, 0.0f, 180.0f}, {17.0f, 180.0f, 360.0f}};
   for (const Case& c : cases) {
     tilt_point(st, 40.0f, 10.0f, c.ut);
-    const float middle = (st.point.PEAK_PARAMS.hmF2 + st.point.PEAK_PARAMS.HEF) / 2.0f;
+    const float middle = (peak.hmF2 + peak.HEF) / 2.0f;
     float h = NOT_GIVEN, tilt = -1.0f, az = -1.0f;
     CAL_TILT(ctx, SETTINGS.fixedHEIGHT, h, tilt, az);
     EXPECT_EQ(h, middle) << c.ut;  // handed back
@@ -334,7 +343,7 @@ TEST_F(Tilt, FixedAltitudeWorksAtTheMiddleOfTheFLayer) {
 
 TEST_F(Tilt, ZeroOutsideTheFLayerAndNearThePole) {
   tilt_point(st, 40.0f, 10.0f);
-  const PeakParams& p = st.point.PEAK_PARAMS;
+  const PeakParams& p = peak;
   struct Case {
     const char* what;
     float h;
@@ -351,7 +360,7 @@ TEST_F(Tilt, ZeroOutsideTheFLayerAndNearThePole) {
     EXPECT_EQ(h, c.h) << c.what;
   }
   tilt_point(st, 89.95f, 10.0f);
-  float h = (st.point.PEAK_PARAMS.hmF2 + st.point.PEAK_PARAMS.HEF) / 2.0f, tilt = -1.0f, az = -1.0f;
+  float h = (peak.hmF2 + peak.HEF) / 2.0f, tilt = -1.0f, az = -1.0f;
   CAL_TILT(ctx, SETTINGS.fixedHEIGHT, h, tilt, az);
   EXPECT_EQ(tilt, 0.0f);
   EXPECT_EQ(az, 0.0f);
@@ -359,15 +368,15 @@ TEST_F(Tilt, ZeroOutsideTheFLayerAndNearThePole) {
 
 TEST_F(Tilt, NoHorizontalGradientWhenTheF2LayerIsTyped) {
   tilt_point(st, 40.0f, 10.0f, 12.0f);
-  st.run.MODEL_OPTIONS.B0_USER = st.point.PEAK_PARAMS.B0 = 100.0f;
-  st.run.MODEL_OPTIONS.B1_USER = st.point.PEAK_PARAMS.B1 = 2.5f;
+  st.run.MODEL_OPTIONS.B0_USER = peak.B0 = 100.0f;
+  st.run.MODEL_OPTIONS.B1_USER = peak.B1 = 2.5f;
   st.run.MODEL_OPTIONS.LAYER_OPT(3) = 3;
   st.run.MODEL_OPTIONS.LAYER_OPT(4) = 2;
   // In the F2 bottomside every probe sees the same hmF2, NmF2, B0 and B1:
   // the gradient points straight up.
-  float h = st.point.PEAK_PARAMS.hmF2 - 20.0f, tilt = -1.0f, az = -1.0f;
-  ASSERT_TRUE(st.point.PEAK_PARAMS.F1REG);
-  ASSERT_GT(h - 1.0f, st.point.PEAK_PARAMS.hmF1);
+  float h = peak.hmF2 - 20.0f, tilt = -1.0f, az = -1.0f;
+  ASSERT_TRUE(peak.F1REG);
+  ASSERT_GT(h - 1.0f, peak.hmF1);
   CAL_TILT(ctx, SETTINGS.fixedHEIGHT, h, tilt, az);
   EXPECT_EQ(tilt, 0.0f);
   EXPECT_EQ(az, 0.0f);
@@ -400,7 +409,10 @@ TEST_F(Tilt, RestoresThePointsParametersAfterTheProbes) {
 namespace qor {
 namespace {
 
-class LayerChecks : public test::ModelTest {};
+class LayerChecks : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
 
 // A non-finite layer quantity fails the check that compares it, as a wrong
 // order does: the run is abandoned with that check's message.
@@ -427,7 +439,7 @@ TEST_F(Tec, HeightWalksEndForNonFiniteOrHugeNodes) {
   for (float bad : {nan, inf, -inf, -1e30f, 1e30f}) {
     for (int node = 0; node < 4; ++node) {
       ASSERT_EQ(test::build_point(st, test::kDayPoint), 0);
-      PeakParams& p = st.point.PEAK_PARAMS;
+      PeakParams& p = peak;
       float* nodes[4] = {&p.hmE, &p.HEF, &p.hmF1, &p.hmF2};
       *nodes[node] = bad;
       float he = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;

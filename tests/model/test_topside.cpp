@@ -35,8 +35,8 @@ TEST_F(Thickness, TabulatedB0) {
     EXPECT_NEAR(B0_98(st.fixed.EXP_LIMIT, 12.0f, 6.0f, 18.0f, c.season, c.r, c.lon, c.modip), c.b0, 0.01f)
         << c.season << " " << c.lon << " " << c.modip;
   // Constant beyond +-45 deg of modip.
-  EXPECT_NEAR(B0_98(st.fixed.EXP_LIMIT, 12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 80.0f), B0_98(st.fixed.EXP_LIMIT, 12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 60.0f),
-              0.05f);
+  EXPECT_NEAR(B0_98(st.fixed.EXP_LIMIT, 12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 80.0f),
+              B0_98(st.fixed.EXP_LIMIT, 12.0f, 6.0f, 18.0f, 1, 10.0f, 0.0f, 60.0f), 0.05f);
 }
 
 TEST_F(Thickness, GulyaevaRatioAndB0Choices) {
