@@ -49,6 +49,25 @@ struct CloseUnitsAtEnd {
   ~CloseUnitsAtEnd() { close_all_units(); }
 };
 
+// Binds the model's stop handler and the numbered-message handler while the
+// routine runs; the ones bound before come back when it ends.
+class HandlerBindings {
+ public:
+  HandlerBindings(StopHandler stop, MessageHandler message)
+      : previous_stop_(set_stop_handler(std::move(stop))),
+        previous_message_(set_message_handler(std::move(message))) {}
+  ~HandlerBindings() {
+    set_message_handler(std::move(previous_message_));
+    set_stop_handler(std::move(previous_stop_));
+  }
+  HandlerBindings(const HandlerBindings&) = delete;
+  HandlerBindings& operator=(const HandlerBindings&) = delete;
+
+ private:
+  StopHandler previous_stop_;
+  MessageHandler previous_message_;
+};
+
 // The files are flushed and closed: output the disk refuses (full, or past
 // the file-size limit) ends the program as a failed write does.
 void close_output_units() {
@@ -59,10 +78,10 @@ void close_output_units() {
 
 }  // namespace
 
-void show_program_stop(const StopRequest& stop) {
+void show_program_stop(const StopRequest& stop, MessageBuffer& MESSAGE_BUFFER) {
   try {
     if (stop.message > 0) {
-      DODIALOG3(stop.message);
+      DODIALOG3(stop.message, MESSAGE_BUFFER);
     } else if (!stop.text.empty()) {
       std::fprintf(stderr, "%s\n", stop.text.c_str());
       gui::write_window_line(gui::MESSAGE_UNIT, " " + stop.text);
@@ -158,9 +177,9 @@ void run_passes(ProgramState& program) {
     draw_title_screen(M.frame, program.display.PLOTFRAME);
     // 3, 4. the two dialogs; "GO BACK" returns to the main dialog
     for (;;) {
-      DODIALOG1(M.result);
+      DODIALOG1(M.result, program.dialogs);
       if (M.result == 2) return;
-      DODIALOG2_1(M.result);
+      DODIALOG2_1(M.result, program.dialogs.MESSAGE_BUFFER);
       if (M.result != 2) break;
     }
     // 5, 6, 7. the run and its output
@@ -182,16 +201,12 @@ void MAIN_QOR_WIN() {
 
 void MAIN_QOR_WIN(ProgramState& program) {
   const CloseUnitsAtEnd close_units;
-  const StopHandler previous = set_stop_handler(show_program_stop);
-  struct RestoreHandler {
-    StopHandler h;
-    ~RestoreHandler() { set_stop_handler(h); }
-  } restore{previous};
-  // numbered messages from below the dialogs go to the error dialog
-  struct RestoreMessages {
-    MessageHandler h;
-    ~RestoreMessages() { set_message_handler(h); }
-  } restore_messages{set_message_handler(DODIALOG3)};
+  // The program's only bindings of the two hooks, made once for its run:
+  // the model's stops and the numbered messages from below the dialogs go
+  // to the error dialog, with the program's message buffer.
+  MessageBuffer& buffer = program.dialogs.MESSAGE_BUFFER;
+  const HandlerBindings bindings([&buffer](const StopRequest& stop) { show_program_stop(stop, buffer); },
+                                 [&buffer](int32_t number) { DODIALOG3(number, buffer); });
 
   try {
     start_up(program);

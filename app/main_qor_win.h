@@ -8,6 +8,7 @@
 
 #include "app/program_state.h"
 #include "core/program_stop.h"
+#include "dialogs/error_dialog.h"
 
 namespace qor {
 
@@ -17,10 +18,11 @@ void MAIN_QOR_WIN();
 // at it afterwards).
 void MAIN_QOR_WIN(ProgramState& program);
 
-// The stop handler that MAIN_QOR_WIN binds while it runs: a stop with a
-// message number shows it in the error dialog, a stop with a text shows the
-// text in a box captioned "ERROR"; the stop then ends the program with a
-// non-zero status, the files closed.
-void show_program_stop(const StopRequest& stop);
+// The stop handler that MAIN_QOR_WIN binds while it runs (with the
+// program's message buffer): a stop with a message number shows it in the
+// error dialog, a stop with a text shows the text in a box captioned
+// "ERROR"; the stop then ends the program with a non-zero status, the files
+// closed.
+void show_program_stop(const StopRequest& stop, MessageBuffer& MESSAGE_BUFFER);
 
 }  // namespace qor

@@ -9,6 +9,7 @@
 
 #include "app/readback.h"
 #include "app/run_values.h"
+#include "dialogs/dialog_memories.h"
 #include "display/display_state.h"
 #include "platform/gui/window.h"
 
@@ -32,6 +33,7 @@ struct ProgramState {
   RunValues run;              // the run's values, rewritten by every run
   GraphOutput graph_output;   // what the output stage draws (tests put their own)
   DisplayState display;       // the screen, the graph windows' state, the map raster
+  DialogMemories dialogs;     // the dialogs' remembered choices and the error box's last text
 };
 
 }  // namespace qor

@@ -75,7 +75,7 @@ RunOutcome run_model(ProgramState& program, bool batch_mode) {
   }
   if (failed) {
     flush_run_files();
-    if (failed > 0) DODIALOG3(failed);
+    if (failed > 0) DODIALOG3(failed, program.dialogs.MESSAGE_BUFFER);
     abandon_run(rv);
     return RunOutcome::abandoned;
   }

@@ -42,9 +42,13 @@
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "dialogs/dialog1_ids.h"
+#if __has_include("dialogs/dialog_memories.h")
+#define QOR_DIALOG_MEMORIES 1  // the dialogs' memories are part of the program's state
+#else
 #include "dialogs/dialog1_memory.h"
-#include "dialogs/dialog2_ids.h"
 #include "dialogs/updatedialog1.h"
+#endif
+#include "dialogs/dialog2_ids.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
@@ -207,8 +211,10 @@ void BM_WholeProgram(benchmark::State& state) {
 #ifndef QOR_PROGRAM_STATE  // else each program makes its own state
     MAIN_STATE = MainState{};
 #endif
+#ifndef QOR_DIALOG_MEMORIES
     DIALOG1_MEMORY = Dialog1Memory{};
     UPDATEDIALOG1_MEMORY = Update1Memory{};
+#endif
     QTF_IMPORT = QtfImportState{};
     QTFFORMATS = QtfFormats{};
     answer_dialog(101, DialogScript()

@@ -5,6 +5,7 @@
 namespace qor {
 
 namespace {
+// The program-wide binding (see message.h).
 MessageHandler& handler() {
   static MessageHandler h;
   return h;

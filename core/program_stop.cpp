@@ -5,6 +5,7 @@
 namespace qor {
 
 namespace {
+// The program-wide binding (see program_stop.h).
 StopHandler& handler() {
   static StopHandler h;
   return h;

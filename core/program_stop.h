@@ -1,8 +1,10 @@
 // Failures that end the program. A stop unwinds to the top of the program
 // routine as a ProgramStop exception, which ends the run in order. The
-// program thread alone tells the user: the application binds a handler at
-// start-up (error dialog, then an orderly shutdown), tests bind one they can
-// observe, and end_program() tells it before it throws. Model code only
+// program thread alone tells the user through the handler, a program-wide
+// binding: the program routine binds it once at start-up (error dialog, then
+// an orderly shutdown) and puts the earlier one back when it returns, and no
+// other routine of the program binds one; tests bind one they can observe.
+// end_program() tells it before it throws. Model code only
 // throws (model/stop.h): a stop raised while a worker computes points is
 // handed to the program thread with the worker's slice, which tells the
 // handler where the stop falls in the run's order.

@@ -1,5 +1,6 @@
-// DIALOG1_MEMORY: what the main input dialog keeps from one call to the next
-// for the whole program run (zeros and blanks at start-up).
+// Dialog1Memory: what the main input dialog keeps from one call to the next
+// for the whole program run (zeros and blanks at start-up); the program's
+// DialogMemories (dialogs/dialog_memories.h) holds it as DIALOG1_MEMORY.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,5 @@ struct Dialog1Memory {
   Text<40> V1START_TEXT, V1END_TEXT, V2START_TEXT, V2END_TEXT;  // list entry texts, blank = none
   Text<40> V1STEP_TEXT, V2STEP_TEXT;                            // step entry texts, blank = none
 };
-
-inline Dialog1Memory DIALOG1_MEMORY{};
 
 }  // namespace qor

@@ -7,7 +7,6 @@
 #include "dialogs/controls.h"
 #include "dialogs/dialog1_checks.h"
 #include "dialogs/dialog1_ids.h"
-#include "dialogs/dialog1_memory.h"
 #include "dialogs/dialog1_rows.h"
 #include "dialogs/error_dialog.h"
 #include "dialogs/number_text.h"
@@ -25,10 +24,9 @@ using dlg::Dialog;
 namespace {
 
 Settings& S = SETTINGS;
-Dialog1Memory& M = DIALOG1_MEMORY;
 
 // Step 2: what the last OK marked as not given takes its remembered value.
-void restore_not_given() {
+void restore_not_given(const Dialog1Memory& M) {
   auto restore = [](float& v, float last) {
     if (v == NOT_GIVEN) v = last;
   };
@@ -63,7 +61,7 @@ void prepare_row(const RowTexts& r) {
   if (S.TABULATED) r.step_text = format_i(int32_t(r.step), r.name == "ALTITUDE (km)" ? 3 : 2);
 }
 
-void prepare_texts() {
+void prepare_texts(Dialog1Memory& M) {
   const RowTexts row1{S.VAR1NAME, S.V1_START, S.V1_END, S.V1_STEP, M.V1NAME_TEXT, M.V1START_TEXT, M.V1END_TEXT,
                       M.V1STEP_TEXT};
   const RowTexts row2{S.VAR2NAME, S.V2_START, S.V2_END, S.V2_STEP, M.V2NAME_TEXT, M.V2START_TEXT, M.V2END_TEXT,
@@ -254,23 +252,27 @@ void fill_dates(Dialog& d) {
 }
 
 // Step 13: the 50 registrations of the change callback.
-void register_callback(Dialog& d) {
+void register_callback(Dialog& d, Update1Memory& memory) {
+  const dlg::Callback update = [&memory](Dialog& dialog, int control, int event) {
+    UPDATEDIALOG1(dialog, control, event, memory);
+  };
   for (int id : {OBSERVED, USER_INPUT, TOPIC_BOX1, TOPIC_BOX2, TOPIC_BOX3, ONE_POINT, ONE_VARIABLE, CONTOUR, PLOTTED,
                  TABULATED, GEOGRAPHIC})
-    dlg::set_callback(d, id, UPDATEDIALOG1, dlg::EVENT_CLICKED);
+    dlg::set_callback(d, id, update, dlg::EVENT_CLICKED);
   for (int id : {TOPIC_LIST1, TOPIC_LIST2, TOPIC_LIST3, VAR1, V1_START, V1_END, V1_STEP, VAR2, V2_START, V2_END,
                  V2_STEP})
-    dlg::set_callback(d, id, UPDATEDIALOG1, dlg::EVENT_SELCHANGE);
+    dlg::set_callback(d, id, update, dlg::EVENT_SELCHANGE);
   for (int id : {SSN, IG, LAT, LAT_SPIN, LON, LON_SPIN, ALT_SPIN, ALT, UT_YEAR, UT_YEAR_SPIN, UT_MONTH, UT_MONTH_SPIN,
                  UT_DAY, UT_DAY_SPIN, UT_DOY, UT_DOY_SPIN, UT_HOUR, UT_HOUR_SPIN, LT_YEAR, LT_YEAR_SPIN, LT_MONTH,
                  LT_MONTH_SPIN, LT_DAY, LT_DAY_SPIN, LT_DOY, LT_DOY_SPIN, LT_HOUR, LT_HOUR_SPIN})
-    dlg::set_callback(d, id, UPDATEDIALOG1, dlg::EVENT_CHANGE);
+    dlg::set_callback(d, id, update, dlg::EVENT_CHANGE);
 }
 
 // Steps 2 to 13.
-void fill(Dialog& d) {
-  restore_not_given();
-  prepare_texts();
+void fill(Dialog& d, DialogMemories& memories) {
+  Dialog1Memory& M = memories.DIALOG1_MEMORY;
+  restore_not_given(M);
+  prepare_texts(M);
   fill_topics(d);
   ctl::check(d, PLOTTED, S.PLOTTED);
   ctl::check(d, TABULATED, S.TABULATED);
@@ -290,7 +292,7 @@ void fill(Dialog& d) {
   fill_location(d);
   fill_solar(d);
   fill_dates(d);
-  register_callback(d);
+  register_callback(d, memories.UPDATEDIALOG1_MEMORY);
 }
 
 // A start, end or step list's shown entry read F6.0; no selection reads 0.
@@ -349,17 +351,17 @@ Dialog1AtOk read_back(Dialog& d) {
 
 }  // namespace
 
-void DODIALOG1(int32_t& result) {
+void DODIALOG1(int32_t& result, DialogMemories& memories) {
   Dialog d;
   if (!dlg::dialog_create(RESOURCE_101.number, d)) return;
   for (;;) {
-    fill(d);
+    fill(d, memories);
     result = dlg::dialog_run_modal(d);
     if (result == EXIT) break;
     const Dialog1AtOk box = read_back(d);
-    const int32_t message = DIALOG1_CHECKS(box, S, M);
+    const int32_t message = DIALOG1_CHECKS(box, S, memories.DIALOG1_MEMORY);
     if (message == 0) break;
-    DODIALOG3(message);
+    DODIALOG3(message, memories.MESSAGE_BUFFER);
   }
   dlg::dialog_release(d);
 }

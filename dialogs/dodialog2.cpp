@@ -325,7 +325,7 @@ void UPDATEDIALOG2_1(Dialog& d, int c, int /*event*/) {
   }
 }
 
-void DODIALOG2_1(int32_t& result) {
+void DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER) {
   Dialog d;
   if (!dlg::dialog_create(RESOURCE_112.number, d)) return;
   for (;;) {
@@ -334,7 +334,7 @@ void DODIALOG2_1(int32_t& result) {
     const bool go_back = result == GO_BACK;
     const int32_t message = read_back(d, go_back);
     if (go_back || message == 0) break;
-    DODIALOG3(message);
+    DODIALOG3(message, MESSAGE_BUFFER);
   }
   if (result != GO_BACK) result = OK;
   dlg::dialog_release(d);

@@ -10,13 +10,15 @@
 
 #include <cstdint>
 
+#include "dialogs/error_dialog.h"
 #include "platform/gui/dialog.h"
 
 namespace qor {
 
 // result: 1 "OK" (every typed value accepted), 2 "GO BACK" (choices stored,
-// no message). Left as it was when the dialog cannot be created.
-void DODIALOG2_1(int32_t& result);
+// no message). Left as it was when the dialog cannot be created. A refused
+// value is shown in the error dialog, whose last text MESSAGE_BUFFER keeps.
+void DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER);
 
 // The change callback of dialog 112; the same work whatever the event kind.
 void UPDATEDIALOG2_1(dlg::Dialog& dialog, int control, int event);

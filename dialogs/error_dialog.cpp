@@ -4,15 +4,11 @@
 #include "dialogs/error_messages.h"
 #include "dialogs/resource_116.h"
 #include "core/program_stop.h"
-#include "platform/io/fixed_text.h"
 #include "platform/io/units.h"
 
 namespace qor {
 
 namespace {
-
-// The message buffer, kept from one call to the next (502 shows it again).
-Text<256> MESSAGE_BUFFER;
 
 // Keeps the defining file of resource 116 in the link: it registers the
 // resource when the program starts.
@@ -24,7 +20,7 @@ constexpr std::string_view UNLISTED_TEXT = "The Programing is to be completed. S
 // The buffer as a plain character field (from the first column) or as a
 // free-format record (one blank, then the text); the pieces follow one
 // another with nothing between them, the rest of the 256 characters blank.
-void fill_buffer(const ErrorMessage& m, bool free_format) {
+void fill_buffer(const ErrorMessage& m, bool free_format, MessageBuffer& MESSAGE_BUFFER) {
   std::string text = free_format ? " " : "";
   for (std::string_view piece : m.pieces) text += piece;
   MESSAGE_BUFFER = text;
@@ -32,7 +28,7 @@ void fill_buffer(const ErrorMessage& m, bool free_format) {
 
 }  // namespace
 
-void DODIALOG3(int32_t number) {
+void DODIALOG3(int32_t number, MessageBuffer& MESSAGE_BUFFER) {
   if (number < 1) return;
   dlg::Dialog dialog;
   if (!dlg::dialog_create(116, dialog)) {
@@ -43,7 +39,7 @@ void DODIALOG3(int32_t number) {
   if (m == nullptr) {
     MESSAGE_BUFFER = std::string(" ").append(UNLISTED_TEXT);
   } else if (number != REPEAT_PREVIOUS) {
-    fill_buffer(*m, number > 3);
+    fill_buffer(*m, number > 3, MESSAGE_BUFFER);
   }
   dlg::set_char(dialog, ERROR_TEXT_CONTROL, MESSAGE_BUFFER.view());
   dlg::dialog_run_modal(dialog);  // "OK" or the close box; the button is not examined

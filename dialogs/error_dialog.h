@@ -6,11 +6,19 @@
 
 #include <cstdint>
 
+#include "platform/io/fixed_text.h"
+
 namespace qor {
 
-// Shows message `number` (ERROR_MESSAGES); a number below 1 returns at once.
-// 502 shows the previous message's text again. An unlisted number shows the
-// "to be completed" text and then ends the program (stop_program).
-void DODIALOG3(int32_t number);
+// The text the box showed last, kept from one call to the next for the
+// program run (blank at start-up); its owner is the program's
+// DialogMemories (dialogs/dialog_memories.h).
+using MessageBuffer = Text<256>;
+
+// Shows message `number` (ERROR_MESSAGES) and keeps its text in
+// MESSAGE_BUFFER; a number below 1 returns at once. 502 shows the kept text
+// again. An unlisted number shows the "to be completed" text and then ends
+// the program (stop_program).
+void DODIALOG3(int32_t number, MessageBuffer& MESSAGE_BUFFER);
 
 }  // namespace qor

@@ -25,13 +25,12 @@ using dlg::Dialog;
 namespace {
 
 Settings& S = SETTINGS;
-Update1Memory& M = UPDATEDIALOG1_MEMORY;
 
 bool is_one_of(int c, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), c) != ids.end(); }
 bool in_range(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
 // GEOG_LAT, GEOG_LON from XLAT, XLONG in the JMAG system.
-void renew_geographic() {
+void renew_geographic(Update1Memory& M) {
   if (S.JMAG == 0) {
     M.GEOG_LAT = S.XLAT;
     M.GEOG_LON = S.XLONG;
@@ -153,7 +152,7 @@ void topic_list_changed(Dialog& d, int g) {
 
 // The three kind-of-run boxes act as one choice; a click on the checked one
 // moves the choice on (0 to 1 to 2 to 0).
-void kind_of_run_clicked(Dialog& d, int c) {
+void kind_of_run_clicked(Dialog& d, int c, const Update1Memory& M) {
   struct Move {
     int box;       // box to set
     bool state;
@@ -174,12 +173,12 @@ void kind_of_run_clicked(Dialog& d, int c) {
 // ---------------------------------------------------------------------------
 // Stage 2, typed values and spins. Each returns false when the call ends.
 
-void after_lat_change(Dialog& d) {
+void after_lat_change(Dialog& d, Update1Memory& M) {
   ctl::set_position(d, LAT_SPIN, spin::lat_position(S.XLAT));
-  renew_geographic();
+  renew_geographic(M);
 }
 
-bool typed_value(Dialog& d, int c) {
+bool typed_value(Dialog& d, int c, Update1Memory& M) {
   float v = 0.0f;
   int32_t n = 0;
   auto row_of = [](int box) -> const DateRow& {
@@ -192,14 +191,14 @@ bool typed_value(Dialog& d, int c) {
       if (t.empty() || t == "-" || t == ".") return false;
       if (!read_typed(d, LAT, 5, 1, v)) return false;
       S.XLAT = v;
-      after_lat_change(d);
+      after_lat_change(d, M);
       return true;
     }
     case LON:
       if (!read_typed(d, LON, 5, 1, v)) return false;
       S.XLONG = v;
       ctl::set_position(d, LON_SPIN, spin::lon_position(S.XLONG));
-      renew_geographic();
+      renew_geographic(M);
       return true;
     case ALT:
       if (!read_typed(d, ALT, 6, 1, v)) return false;
@@ -291,7 +290,7 @@ bool typed_value(Dialog& d, int c) {
   }
 }
 
-void spin_moved(Dialog& d, int c) {
+void spin_moved(Dialog& d, int c, Update1Memory& M) {
   const int p = ctl::position(d, c);
   auto row_of = [](int spin_id) -> const DateRow& {
     return is_one_of(spin_id, {UT_YEAR_SPIN, UT_MONTH_SPIN, UT_DAY_SPIN, UT_DOY_SPIN, UT_HOUR_SPIN}) ? UT_ROW
@@ -301,12 +300,12 @@ void spin_moved(Dialog& d, int c) {
     case LAT_SPIN:
       S.XLAT = spin::lat_value(p);
       ctl::set_text(d, LAT, format_f_left(S.XLAT, 5, 1));
-      renew_geographic();
+      renew_geographic(M);
       break;
     case LON_SPIN:
       S.XLONG = spin::lon_value(p);
       ctl::set_text(d, LON, format_f_left(S.XLONG, 5, 1));
-      renew_geographic();
+      renew_geographic(M);
       break;
     case ALT_SPIN:
       S.fixedHEIGHT = spin::alt_value(p);
@@ -359,7 +358,7 @@ void spin_moved(Dialog& d, int c) {
 
 // The hour of `to` from the hour of `from` at GEOG_LON; shown when its box
 // is enabled; its spin follows.
-void link_hours(Dialog& d, const DateRow& to) {
+void link_hours(Dialog& d, const DateRow& to, const Update1Memory& M) {
   if (&to == &LT_ROW) UT_LT_HOUR(M.GEOG_LON, S.UTHOUR, S.LTHOUR);
   else LT_UT_HOUR(M.GEOG_LON, S.UTHOUR, S.LTHOUR);
   if (ctl::enabled(d, to.hour)) show_hour(d, to);
@@ -401,11 +400,11 @@ void link_month_day(Dialog& d, const DateRow& row) {
   ctl::set_text(d, row.day, format_i_left(date(3), 2));
 }
 
-void linked_fields(Dialog& d, int c) {
+void linked_fields(Dialog& d, int c, const Update1Memory& M) {
   if (is_one_of(c, {GEOGRAPHIC, LON, LON_SPIN, UT_HOUR, UT_HOUR_SPIN}) ||
       (S.JMAG == 1 && is_one_of(c, {LAT, LAT_SPIN})))
-    link_hours(d, LT_ROW);
-  if (is_one_of(c, {LT_HOUR, LT_HOUR_SPIN})) link_hours(d, UT_ROW);
+    link_hours(d, LT_ROW, M);
+  if (is_one_of(c, {LT_HOUR, LT_HOUR_SPIN})) link_hours(d, UT_ROW, M);
   for (const DateRow* row : {&UT_ROW, &LT_ROW}) {
     if (is_one_of(c, {row->year, row->month, row->day, row->year_spin, row->month_spin, row->day_spin}))
       link_day_of_year(d, *row);
@@ -416,7 +415,7 @@ void linked_fields(Dialog& d, int c) {
 // ---------------------------------------------------------------------------
 // Stage 4, the date of the other row.
 
-void dates_across_rows(Dialog& d, int c) {
+void dates_across_rows(Dialog& d, int c, const Update1Memory& M) {
   const bool ut_side = is_one_of(c, {GEOGRAPHIC, LAT, LON, UT_YEAR, UT_MONTH, UT_DAY, UT_DOY, UT_HOUR}) ||
                        in_range(c, LAT_SPIN, UT_HOUR_SPIN);
   const bool lt_side = is_one_of(c, {LT_YEAR, LT_MONTH, LT_DAY, LT_DOY, LT_HOUR, LT_HOUR_SPIN}) ||
@@ -517,7 +516,7 @@ void fill_variable_list(Dialog& d, int list, const VariableListShape& shape) {
   ctl::set_text(d, list, "");
 }
 
-void variable_lists(Dialog& d) {
+void variable_lists(Dialog& d, Update1Memory& M) {
   if (S.PLOT_TYPE <= 0) return;
   if (!(M.offered.var1 == M.VAR1_LIST_SHAPE)) {
     fill_variable_list(d, VAR1, M.offered.var1);
@@ -631,16 +630,16 @@ void refresh_boxes(Dialog& d) {
 
 }  // namespace
 
-void UPDATEDIALOG1(Dialog& d, int c, int /*event*/) {
+void UPDATEDIALOG1(Dialog& d, int c, int /*event*/, Update1Memory& M) {
   // Stage 0
-  renew_geographic();
+  renew_geographic(M);
   if (c == GEOGRAPHIC) {
     const bool geo = ctl::checked(d, GEOGRAPHIC);
     S.JMAG = geo ? 0 : 1;
     ctl::set_title(d, GEOGRAPHIC, geo ? "Geographic Latitude / Longitude" : "Magnetic Latitude / Longitude");
     if (ctl::enabled(d, LAT)) ctl::set_title(d, LAT_LABEL, geo ? "Geo. Latitude (-90,90)" : "Mag. Latitude (-90,90)");
     if (ctl::enabled(d, LON)) ctl::set_title(d, LON_LABEL, geo ? "Geo. Longitude (0,360)" : "Mag. Longitude (0,360)");
-    renew_geographic();
+    renew_geographic(M);
   }
   if (in_range(c, ONE_POINT, CONTOUR)) M.PREV_PLOT_TYPE = S.PLOT_TYPE;
 
@@ -687,21 +686,21 @@ void UPDATEDIALOG1(Dialog& d, int c, int /*event*/) {
     case ONE_POINT:
     case ONE_VARIABLE:
     case CONTOUR:
-      kind_of_run_clicked(d, c);
+      kind_of_run_clicked(d, c, M);
       break;
     case LAT_SPIN: case LON_SPIN: case ALT_SPIN:
     case UT_YEAR_SPIN: case UT_MONTH_SPIN: case UT_DAY_SPIN: case UT_DOY_SPIN: case UT_HOUR_SPIN:
     case LT_YEAR_SPIN: case LT_MONTH_SPIN: case LT_DAY_SPIN: case LT_DOY_SPIN: case LT_HOUR_SPIN:
-      spin_moved(d, c);
+      spin_moved(d, c, M);
       break;
     default:
-      if (!typed_value(d, c)) return;
+      if (!typed_value(d, c, M)) return;
       break;
   }
 
   // Stages 3 and 4: linked fields and dates
-  linked_fields(d, c);
-  dates_across_rows(d, c);
+  linked_fields(d, c, M);
+  dates_across_rows(d, c, M);
 
   // Stage 5: kind of run and output switches
   if (in_range(c, PLOTTED, CONTOUR)) kind_of_run_rows(d);
@@ -718,7 +717,7 @@ void UPDATEDIALOG1(Dialog& d, int c, int /*event*/) {
   }
 
   // Stage 7: variable lists
-  variable_lists(d);
+  variable_lists(d, M);
 
   // Stage 8: a variable chosen
   if (c == VAR1) variable_chosen(d, ROW1, 1);

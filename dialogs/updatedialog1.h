@@ -16,7 +16,8 @@
 
 namespace qor {
 
-// The callback's memory, kept for the whole program run (zeros at start).
+// The callback's memory, kept for the whole program run (zeros at start);
+// its owner is the program's DialogMemories (dialogs/dialog_memories.h).
 struct Update1Memory {
   float GEOG_LAT, GEOG_LON;  // geographic position of the dialog's location, deg
   int32_t PREV_PLOT_TYPE;    // PLOT_TYPE before a kind-of-run click
@@ -24,9 +25,8 @@ struct Update1Memory {
   OfferedShapes offered;     // OFFERED_VARIABLES at the last topic or kind-of-run event
 };
 
-inline Update1Memory UPDATEDIALOG1_MEMORY{};
-
 // The event kind is not used: the control's number decides everything.
-void UPDATEDIALOG1(dlg::Dialog& dialog, int control, int event);
+// DODIALOG1 registers it bound to the program's memory.
+void UPDATEDIALOG1(dlg::Dialog& dialog, int control, int event, Update1Memory& memory);
 
 }  // namespace qor

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include <map>
+#include <utility>
 
 #include "platform/gui/control.h"
 #include "platform/gui/core.h"
@@ -231,7 +232,9 @@ int process_events(DialogImpl& d, Dialog& handle, bool until_empty) {
     }
     if (ev.first == END_EVENT) return ev.second;
     auto it = d.callbacks.find(ev);
-    if (it != d.callbacks.end()) it->second(handle, ev.first, ev.second);
+    if (it == d.callbacks.end()) continue;
+    const Callback routine = it->second;  // the routine may register another in its place
+    routine(handle, ev.first, ev.second);
   }
 }
 
@@ -384,7 +387,7 @@ bool set_callback(Dialog& d, int control, Callback routine, int event) {
   if (it == impl->controls.end()) return false;
   if (event == EVENT_DEFAULT) event = it->second.adapter->default_event();
   if (routine) {
-    impl->callbacks[{control, event}] = routine;
+    impl->callbacks[{control, event}] = std::move(routine);
   } else {
     impl->callbacks.erase({control, event});
   }

@@ -13,6 +13,7 @@
 //   if (!qor::dlg::dialog_create(116, d)) { ... resource missing ... }
 //   qor::dlg::set_char(d, 1080, text);                  // attribute state
 //   qor::dlg::set_callback(d, 1041, UPDATE, qor::dlg::EVENT_CHANGE);
+//   qor::dlg::set_callback(d, 1042, [&memory](qor::dlg::Dialog& d, int c, int e) { UPDATE2(d, c, e, memory); });
 //   int button = qor::dlg::dialog_run_modal(d);          // 1 for "OK"
 //   qor::dlg::dialog_release(d);
 //
@@ -36,11 +37,15 @@
 // Callbacks: set_callback(d, control, routine, event) registers `routine`,
 // called on the program thread inside dialog_run_modal() as
 // routine(d, control, event) for each user event of that kind on that
-// control, one at a time. A change that any routine makes through this
-// layer does not call a callback again.
+// control, one at a time. A routine is a plain function or a callable bound
+// to what it works on (a lambda capturing the state it keeps from one event
+// to the next); the layer keeps a copy until the dialog is released, and a
+// routine may register another in its own place while it runs. A change that
+// any routine makes through this layer does not call a callback again.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,7 +122,7 @@ inline constexpr int EVENT_CHANGE = 2;            // edit text, spin or scroll b
 inline constexpr int EVENT_SELCHANGE = 3;         // list selection
 inline constexpr int EVENT_DBLCLICK = 4;          // list boxes
 
-using Callback = void (*)(Dialog& dialog, int control, int event);
+using Callback = std::function<void(Dialog& dialog, int control, int event)>;
 
 // Attributes. item(n) is entry n of a list (n >= 1).
 struct Attr {

@@ -1,13 +1,12 @@
 // Shared helpers of the dialog tests: SETTINGS at its start values, the
-// dialogs' memories cleared, and short readers of control values.
+// test's dialog memories cleared, and short readers of control values.
 #pragma once
 
 #include <string>
 
 #include "core/settings.h"
 #include "dialogs/controls.h"
-#include "dialogs/dialog1_memory.h"
-#include "dialogs/updatedialog1.h"
+#include "dialogs/dialog_memories.h"
 #include "model/markers.h"
 #include "platform/gui/dialog.h"
 
@@ -15,7 +14,7 @@ namespace qor::test {
 
 // The start values of the settings record (as at program start), and the
 // dialogs' memories as at program start.
-inline void start_values() {
+inline void start_values(DialogMemories& memories) {
   Settings& s = SETTINGS;
   s = Settings{};
   s.TOPIC_TYPE(1) = 1;
@@ -35,8 +34,7 @@ inline void start_values() {
   s.fixedHEIGHT = 280.0f;
   s.TABULATED = false;
   s.PLOTTED = true;
-  DIALOG1_MEMORY = Dialog1Memory{};
-  UPDATEDIALOG1_MEMORY = Update1Memory{};
+  memories = DialogMemories{};
 }
 
 inline std::string text(dlg::Dialog& d, int id) {
@@ -78,16 +76,16 @@ inline void run_program_body(const std::function<void()>& body) {
   for (const std::string& u : gui::scripted::last_run().unanswered) ADD_FAILURE() << "unanswered: " << u;
 }
 
-inline int32_t run_dialog1() {
+inline int32_t run_dialog1(DialogMemories& memories) {
   int32_t result = -9;
-  run_program_body([&result] { DODIALOG1(result); });
+  run_program_body([&] { DODIALOG1(result, memories); });
   EXPECT_NE(result, -9) << "no dialog shown";
   return result;
 }
 
-inline int32_t run_dialog2() {
+inline int32_t run_dialog2(DialogMemories& memories) {
   int32_t result = -9;
-  run_program_body([&result] { DODIALOG2_1(result); });
+  run_program_body([&] { DODIALOG2_1(result, memories.MESSAGE_BUFFER); });
   EXPECT_NE(result, -9) << "no dialog shown";
   return result;
 }

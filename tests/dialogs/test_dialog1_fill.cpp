@@ -26,10 +26,11 @@ using ctl::selection;
 class Dialog1Fill : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::start_values();
+    test::start_values(memories);
     UT_LT_HOUR(S.XLONG, S.UTHOUR, S.LTHOUR);  // 12.233333 as at start-up
   }
   Settings& S = SETTINGS;
+  DialogMemories memories;
 };
 
 TEST_F(Dialog1Fill, StartValuesAndOkWithoutVariable) {
@@ -81,12 +82,12 @@ TEST_F(Dialog1Fill, StartValuesAndOkWithoutVariable) {
                          .press(OK));
   test::expect_error_dialog(2);  // no variable chosen
   answer_dialog(101, DialogScript().press(EXIT));
-  EXPECT_EQ(test::run_dialog1(), EXIT);
+  EXPECT_EQ(test::run_dialog1(memories), EXIT);
 }
 
 TEST_F(Dialog1Fill, OkReadsBackAndMarksDisabledBoxesNotGiven) {
   answer_dialog(101, DialogScript().choose_text(VAR1, "LATITUDE (Deg)").press(OK));
-  EXPECT_EQ(test::run_dialog1(), OK);
+  EXPECT_EQ(test::run_dialog1(memories), OK);
   EXPECT_TRUE(S.VAR1NAME == "LATITUDE (Deg)");
   EXPECT_FLOAT_EQ(S.V1_START, -90.0f);
   EXPECT_FLOAT_EQ(S.V1_END, 90.0f);
@@ -94,7 +95,7 @@ TEST_F(Dialog1Fill, OkReadsBackAndMarksDisabledBoxesNotGiven) {
   EXPECT_TRUE(S.TOPICNAME(1) == "Ne (1/cm^3) (Electron density)");
   EXPECT_TRUE(S.TOPICNAME(2).blank());
   EXPECT_EQ(S.XLAT, NOT_GIVEN);
-  EXPECT_FLOAT_EQ(DIALOG1_MEMORY.LAST_XLAT, 42.6f);
+  EXPECT_FLOAT_EQ(memories.DIALOG1_MEMORY.LAST_XLAT, 42.6f);
   EXPECT_TRUE(S.SOLARMODE == "OBSERVED  ");
 
   // the next call shows the latitude that was there before
@@ -111,7 +112,7 @@ TEST_F(Dialog1Fill, OkReadsBackAndMarksDisabledBoxesNotGiven) {
                            EXPECT_EQ(text(d, LAT), "42.6");
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
   EXPECT_FLOAT_EQ(S.XLAT, 42.6f);
 }
 
@@ -125,7 +126,7 @@ TEST_F(Dialog1Fill, TabulatedRunWithoutStepIsRefused) {
                          .inspect([](dlg::Dialog& d) { EXPECT_EQ(selection(d, V1_STEP), 0); })
                          .choose(V1_STEP, 1)
                          .press(OK));
-  EXPECT_EQ(test::run_dialog1(), OK);
+  EXPECT_EQ(test::run_dialog1(memories), OK);
   EXPECT_FLOAT_EQ(S.V1_STEP, 100.0f);
   EXPECT_TRUE(S.TABULATED);
 }
@@ -143,7 +144,7 @@ TEST_F(Dialog1Fill, MeaninglessContourIsRefused) {
                            EXPECT_TRUE(checked(d, CONTOUR));
                          })
                          .press(EXIT));
-  EXPECT_EQ(test::run_dialog1(), EXIT);
+  EXPECT_EQ(test::run_dialog1(memories), EXIT);
 }
 
 TEST_F(Dialog1Fill, DisplayFormOfLongitudeMapsToADialogName) {
@@ -154,7 +155,7 @@ TEST_F(Dialog1Fill, DisplayFormOfLongitudeMapsToADialogName) {
   };
   const Case cases[] = {{-180, 180, "LONGITUDE (Deg:-180~180)", "-180"}, {0, 360, "LONGITUDE (Deg:0~360)", "   0"}};
   for (const Case& c : cases) {
-    test::start_values();
+    test::start_values(memories);
     S.TOPIC_TYPE(1) = topic1::FOF2;
     S.VAR1NAME = "LONGITUDE (Deg)";  // as the run left it
     S.V1_START = c.start;
@@ -170,7 +171,7 @@ TEST_F(Dialog1Fill, DisplayFormOfLongitudeMapsToADialogName) {
                              EXPECT_EQ(text(d, LT_HOUR), "");  // disabled and never written
                            })
                            .press(EXIT));
-    test::run_dialog1();
+    test::run_dialog1(memories);
     EXPECT_TRUE(S.VAR1NAME == c.name);
   }
 }
@@ -196,14 +197,14 @@ TEST_F(Dialog1Fill, RememberedStartOfVariable2IsFoundInTheHourList) {
                            EXPECT_EQ(title(d, VAR2_LABEL), "Variable 2:");
                          })
                          .press(OK));
-  EXPECT_EQ(test::run_dialog1(), OK);
+  EXPECT_EQ(test::run_dialog1(memories), OK);
   EXPECT_FLOAT_EQ(S.V2_START, 5.0f);
   EXPECT_FLOAT_EQ(S.V2_STEP, 3.0f);
 }
 
 TEST_F(Dialog1Fill, ExitReadsNothingBack) {
   answer_dialog(101, DialogScript().type(LAT, "10").click(TABULATED).choose_text(VAR1, "ALTITUDE (km)").press(EXIT));
-  EXPECT_EQ(test::run_dialog1(), EXIT);
+  EXPECT_EQ(test::run_dialog1(memories), EXIT);
   EXPECT_FLOAT_EQ(S.XLAT, 10.0f);  // stored by the callback while typing
   EXPECT_FALSE(S.TABULATED);       // not read back
   EXPECT_TRUE(S.TOPICNAME(1).blank());
@@ -213,7 +214,7 @@ TEST_F(Dialog1Fill, ExitReadsNothingBack) {
 TEST_F(Dialog1Fill, MissingResourceShowsNothing) {
   dlg::unregister_dialog_resource(101);
   int32_t result = 7;
-  test::run_program_body([&result] { DODIALOG1(result); });
+  test::run_program_body([&] { DODIALOG1(result, memories); });
   dlg::register_dialog_resource(&RESOURCE_101);
   EXPECT_EQ(result, 7);
   EXPECT_TRUE(gui::scripted::last_run().dialogs.empty());

@@ -25,8 +25,9 @@ using ctl::selection;
 
 class Dialog1Live : public ::testing::Test {
  protected:
-  void SetUp() override { test::start_values(); }
+  void SetUp() override { test::start_values(memories); }
   Settings& S = SETTINGS;
+  DialogMemories memories;
 };
 
 TEST_F(Dialog1Live, TypingIsTrimmedNormalisedAndStored) {
@@ -60,7 +61,7 @@ TEST_F(Dialog1Live, TypingIsTrimmedNormalisedAndStored) {
     });
   }
   answer_dialog(101, script.press(EXIT));
-  EXPECT_EQ(test::run_dialog1(), EXIT);
+  EXPECT_EQ(test::run_dialog1(memories), EXIT);
 }
 
 // The trimming runs on every call, on all seven number boxes, not only on
@@ -76,7 +77,7 @@ TEST_F(Dialog1Live, EveryEventTrimsTheNumberBoxes) {
                            EXPECT_NEAR(SETTINGS.LTHOUR, 12.23333f, 1e-5);
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, DateBoxesAreKeptInTheirRanges) {
@@ -100,7 +101,7 @@ TEST_F(Dialog1Live, DateBoxesAreKeptInTheirRanges) {
     });
   }
   answer_dialog(101, script.press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, SunspotNumberAndIgIndexFollowEachOther) {
@@ -139,7 +140,7 @@ TEST_F(Dialog1Live, SunspotNumberAndIgIndexFollowEachOther) {
                            EXPECT_EQ(text(d, SSN), "");
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, UniversalAndLocalTimeLinkAcrossTheDayBoundary) {
@@ -174,7 +175,7 @@ TEST_F(Dialog1Live, UniversalAndLocalTimeLinkAcrossTheDayBoundary) {
                            EXPECT_EQ(text(d, UT_HOUR), format_f_left(SETTINGS.UTHOUR, 9, 6));
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, DayOfMonthAndDayOfYearFollowEachOther) {
@@ -206,7 +207,7 @@ TEST_F(Dialog1Live, DayOfMonthAndDayOfYearFollowEachOther) {
                            EXPECT_EQ(ctl::range(d, UT_DAY_SPIN), 31);
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, SpinsAtBothEnds) {
@@ -236,7 +237,7 @@ TEST_F(Dialog1Live, SpinsAtBothEnds) {
     EXPECT_FLOAT_EQ(SETTINGS.UTHOUR, 23.75f);  // from LT 23.75 at longitude 0
   });
   answer_dialog(101, script.press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, TopicGroupRules) {
@@ -297,7 +298,7 @@ TEST_F(Dialog1Live, TopicGroupRules) {
             EXPECT_EQ(SETTINGS.TOPIC_TYPE(3), 1);
           })
           .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, KindOfRunCyclesAndSinglePointHasNoTable) {
@@ -345,7 +346,7 @@ TEST_F(Dialog1Live, KindOfRunCyclesAndSinglePointHasNoTable) {
                            EXPECT_TRUE(enabled(d, V1_STEP));
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, VariablesOfferedAndTheirRangeLists) {
@@ -402,7 +403,7 @@ TEST_F(Dialog1Live, VariablesOfferedAndTheirRangeLists) {
             EXPECT_FALSE(enabled(d, LT_YEAR));
           })
           .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, LayerParameterOffersSunspotNumberWhichTakesTheSolarIndices) {
@@ -432,7 +433,7 @@ TEST_F(Dialog1Live, LayerParameterOffersSunspotNumberWhichTakesTheSolarIndices) 
                            EXPECT_FALSE(enabled(d, LAT));
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, TiltItemBlanksTheAltitudeAfterATopicEvent) {
@@ -449,7 +450,7 @@ TEST_F(Dialog1Live, TiltItemBlanksTheAltitudeAfterATopicEvent) {
                            EXPECT_EQ(title(d, ALT_LABEL), "");
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 TEST_F(Dialog1Live, GeomagneticLatitudeMovesTheLocalTime) {
@@ -462,14 +463,14 @@ TEST_F(Dialog1Live, GeomagneticLatitudeMovesTheLocalTime) {
                            EXPECT_EQ(text(d, LAT), "30.0");
                          })
                          .click(GEOGRAPHIC)
-                         .inspect([](dlg::Dialog& d) {
+                         .inspect([this](dlg::Dialog& d) {
                            EXPECT_EQ(SETTINGS.JMAG, 1);
                            EXPECT_EQ(title(d, GEOGRAPHIC), "Magnetic Latitude / Longitude");
                            EXPECT_EQ(title(d, LAT_LABEL), "Mag. Latitude (-90,90)");
                            EXPECT_EQ(text(d, LAT), "30.0");  // the numbers are kept
                            // the local time follows the geographic longitude of the new place
                            float lt = 0.0f;
-                           UT_LT_HOUR(UPDATEDIALOG1_MEMORY.GEOG_LON, SETTINGS.UTHOUR, lt);
+                           UT_LT_HOUR(memories.UPDATEDIALOG1_MEMORY.GEOG_LON, SETTINGS.UTHOUR, lt);
                            EXPECT_FLOAT_EQ(SETTINGS.LTHOUR, lt);
                            EXPECT_GT(std::fabs(SETTINGS.LTHOUR - 12.2333f), 0.01f);
                            lt_before = SETTINGS.LTHOUR;
@@ -480,7 +481,7 @@ TEST_F(Dialog1Live, GeomagneticLatitudeMovesTheLocalTime) {
                            EXPECT_GT(std::fabs(SETTINGS.LTHOUR - lt_before), 0.01f);
                          })
                          .press(EXIT));
-  test::run_dialog1();
+  test::run_dialog1(memories);
 }
 
 }  // namespace

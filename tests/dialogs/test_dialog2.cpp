@@ -28,11 +28,12 @@ using ctl::selection;
 class Dialog2 : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::start_values();
+    test::start_values(memories);
     S.TOPICNAME(1) = TOPIC_ITEMS(1, 1);
     S.VAR1NAME = "ALTITUDE (km)";
   }
   Settings& S = SETTINGS;
+  DialogMemories memories;
 };
 
 int list_of(int k) { return MODEL_CHOICES(k).list; }
@@ -56,7 +57,7 @@ TEST_F(Dialog2, ListsEnabledByTopicItemAndTheirMarkers) {
   };
   for (const auto& [t1, on] : cases) {
     SCOPED_TRACE(testing::Message() << "topic-1 item " << t1);
-    test::start_values();
+    test::start_values(memories);
     S.TOPIC_TYPE(1) = t1;
     answer_dialog(112, DialogScript()
                            .inspect([on = on](dlg::Dialog& d) {
@@ -67,7 +68,7 @@ TEST_F(Dialog2, ListsEnabledByTopicItemAndTheirMarkers) {
                              }
                            })
                            .press(OK));
-    EXPECT_EQ(test::run_dialog2(), OK);
+    EXPECT_EQ(test::run_dialog2(memories), OK);
     auto needed = [&on = on](int k) { return std::find(on.begin(), on.end(), k) != on.end() ? 0.0f : NOT_NEEDED; };
     EXPECT_EQ(SETTINGS.LAYER_MARKERS.foF2, needed(FOF2));
     EXPECT_EQ(SETTINGS.LAYER_MARKERS.hmF2, needed(HMF2));
@@ -106,7 +107,7 @@ TEST_F(Dialog2, WithoutTopic1NothingIsWritten) {
                          .press(OK));
   test::expect_error_dialog(122);  // "Related to User-input Ne" with nothing typed
   answer_dialog(112, DialogScript().press(GO_BACK));
-  EXPECT_EQ(test::run_dialog2(), GO_BACK);
+  EXPECT_EQ(test::run_dialog2(memories), GO_BACK);
   EXPECT_EQ(SETTINGS.LAYER_MARKERS.foF2, 123.0f);
   EXPECT_EQ(S.MODELOPT(3), 2);
   EXPECT_TRUE(S.MODELTEXT(3) == "Gulyaeva Formula");
@@ -123,7 +124,7 @@ TEST_F(Dialog2, SingleParameterListsLeaveOutUserInput) {
                            EXPECT_FALSE(enabled(d, FOF2_BOX));
                          })
                          .press(OK));
-  EXPECT_EQ(test::run_dialog2(), OK);
+  EXPECT_EQ(test::run_dialog2(memories), OK);
   EXPECT_EQ(S.MODELOPT(slot::FOF2), 1);
 }
 
@@ -151,7 +152,7 @@ TEST_F(Dialog2, TypedFoF2NeverGetsTheStormCorrection) {
                          .choose_text(list_of(slot::HMF2), "User-input")
                          .type(box_of(slot::HMF2), "300")
                          .press(OK));
-  EXPECT_EQ(test::run_dialog2(), OK);
+  EXPECT_EQ(test::run_dialog2(memories), OK);
   EXPECT_EQ(S.MODELOPT(slot::FOF2), 2);
   EXPECT_TRUE(S.MODELTEXT(slot::FOF2) == "CCIR Model");
   EXPECT_EQ(S.TYPED_FOF2, NOT_GIVEN);
@@ -189,7 +190,7 @@ TEST_F(Dialog2, TypedValueChecks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "first typed \"" << c.typed.front().text << "\"");
-    test::start_values();
+    test::start_values(memories);
     S.TOPIC_TYPE(1) = topic1::NE;
     S.TOPIC_TYPE(2) = topic2::ALL_TEMPERATURES;
     DialogScript script;
@@ -203,7 +204,7 @@ TEST_F(Dialog2, TypedValueChecks) {
       test::expect_error_dialog(c.message);
       answer_dialog(112, DialogScript().press(GO_BACK));
     }
-    EXPECT_EQ(test::run_dialog2(), c.message != 0 ? GO_BACK : OK);
+    EXPECT_EQ(test::run_dialog2(memories), c.message != 0 ? GO_BACK : OK);
   }
 }
 
@@ -213,7 +214,7 @@ TEST_F(Dialog2, GoBackShowsNoMessageAndKeepsTheValues) {
                          .choose_text(list_of(slot::HMF2), "User-input")
                          .type(box_of(slot::HMF2), "1000")  // out of range, kept as read
                          .press(GO_BACK));
-  EXPECT_EQ(test::run_dialog2(), GO_BACK);
+  EXPECT_EQ(test::run_dialog2(memories), GO_BACK);
   EXPECT_EQ(S.TYPED_FOF2, NOT_GIVEN);
   EXPECT_FLOAT_EQ(S.TYPED_HMF2, 1000.0f);
   EXPECT_EQ(S.MODELOPT(slot::FOF2), 3);
@@ -224,7 +225,7 @@ TEST_F(Dialog2, GoBackShowsNoMessageAndKeepsTheValues) {
                            EXPECT_TRUE(enabled(d, FOF2_BOX));
                          })
                          .press(GO_BACK));
-  EXPECT_EQ(test::run_dialog2(), GO_BACK);
+  EXPECT_EQ(test::run_dialog2(memories), GO_BACK);
 }
 
 TEST_F(Dialog2, ConversionScaleAndRunTexts) {
@@ -256,7 +257,7 @@ TEST_F(Dialog2, ConversionScaleAndRunTexts) {
                          })
                          .choose(ION_MODEL, 2)
                          .press(OK));
-  EXPECT_EQ(test::run_dialog2(), OK);
+  EXPECT_EQ(test::run_dialog2(memories), OK);
   EXPECT_TRUE(S.IONMODEL == "Danilov-Yaichnikov-Smirnova");
 }
 

@@ -21,7 +21,8 @@ QImage picture(const char* path) {
 }
 
 TEST(DialogPictures, MainDialogAndModelOptions) {
-  test::start_values();
+  DialogMemories memories;
+  test::start_values(memories);
   SETTINGS.TOPICNAME(1) = "Ne (1/cm^3) (Electron density)";
   SETTINGS.VAR1NAME = "ALTITUDE (km)";
   SETTINGS.V1_START = 50.0f;
@@ -30,10 +31,10 @@ TEST(DialogPictures, MainDialogAndModelOptions) {
   SETTINGS.TABULATED = true;
   answer_dialog(101, DialogScript().save_png("dialog_101.png").press(id101::EXIT));
   answer_dialog(112, DialogScript().save_png("dialog_112.png").press(2));
-  test::run_program_body([] {
+  test::run_program_body([&memories] {
     int32_t r = 0;
-    DODIALOG1(r);
-    DODIALOG2_1(r);
+    DODIALOG1(r, memories);
+    DODIALOG2_1(r, memories.MESSAGE_BUFFER);
   });
   const QImage main_dialog = picture("dialog_101.png");
   const QImage options = picture("dialog_112.png");

@@ -4,7 +4,6 @@
 
 #include <QImage>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,13 +22,14 @@ using namespace qor::gui::scripted;
 constexpr std::size_t BUFFER = 256;
 const std::string UNLISTED = " The Programing is to be completed. Sorry, the execution stops.";
 
-// Shows message `number` and returns the text control 1080 held.
-std::string shown_text(int number) {
+// Shows message `number` with the program's message buffer and returns the
+// text control 1080 held.
+std::string shown_text(int number, MessageBuffer& buffer) {
   std::string text = "(no box)";
   answer_dialog(116, DialogScript()
                          .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
                          .press(1));
-  EXPECT_EQ(run_as_program([&] { DODIALOG3(number); }), ProgramEnd::returned);
+  EXPECT_EQ(run_as_program([&] { DODIALOG3(number, buffer); }), ProgramEnd::returned);
   return text;
 }
 
@@ -53,48 +53,45 @@ TEST(ErrorDialog, TextsAsCharacterFieldOrFreeFormatRecord) {
             " and you have to specify again."},
       {1011, " The input value of foF2 >25.0MHz."},
   };
-  for (const Case& c : cases) EXPECT_EQ(shown_text(c.number), padded(c.text)) << "message " << c.number;
+  MessageBuffer buffer;
+  for (const Case& c : cases) EXPECT_EQ(shown_text(c.number, buffer), padded(c.text)) << "message " << c.number;
 }
 
 TEST(ErrorDialog, SevenBlanksBetweenIndexAndValid) {
-  const std::string t = shown_text(120);
+  MessageBuffer buffer;
+  const std::string t = shown_text(120, buffer);
   EXPECT_NE(t.find("INDEX.       Valid"), std::string::npos);
   EXPECT_EQ(t.find("INDEX.        Valid"), std::string::npos);
 }
 
 TEST(ErrorDialog, RepeatShowsThePreviousText) {
-  shown_text(101);
-  EXPECT_EQ(shown_text(502), padded(" Illegal entry for the value of foF2."));
-  EXPECT_EQ(shown_text(502), padded(" Illegal entry for the value of foF2."));
+  MessageBuffer buffer;
+  shown_text(101, buffer);
+  EXPECT_EQ(buffer.view(), padded(" Illegal entry for the value of foF2."));  // kept by its owner
+  EXPECT_EQ(shown_text(502, buffer), padded(" Illegal entry for the value of foF2."));
+  EXPECT_EQ(shown_text(502, buffer), padded(" Illegal entry for the value of foF2."));
 }
 
-// 502 before any message since the program started: the buffer is still
-// blank. The statement runs in a fresh process of this test binary (the
-// buffer of this one may hold an earlier test's message); its exit status
-// is the result.
+// 502 in a program that has shown no message yet: its buffer is still blank,
+// whatever another program's buffer holds.
 TEST(ErrorDialog, RepeatBeforeAnyMessageShowsAnEmptyText) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        std::string text = "(no box)";
-        answer_dialog(116, DialogScript()
-                               .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
-                               .press(1));
-        const bool returned = run_as_program([] { DODIALOG3(502); }) == ProgramEnd::returned;
-        std::_Exit(returned && text == std::string(BUFFER, ' ') ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  MessageBuffer other_program;
+  shown_text(101, other_program);
+  MessageBuffer fresh;
+  EXPECT_EQ(shown_text(502, fresh), std::string(BUFFER, ' '));
 }
 
 TEST(ErrorDialog, NumberBelowOneShowsNothing) {
+  MessageBuffer buffer;
   for (int n : {0, -1, -502}) {
-    EXPECT_EQ(run_as_program([&] { DODIALOG3(n); }), ProgramEnd::returned);
+    EXPECT_EQ(run_as_program([&] { DODIALOG3(n, buffer); }), ProgramEnd::returned);
     EXPECT_TRUE(last_run().dialogs.empty()) << n;
     EXPECT_TRUE(last_run().unanswered.empty()) << n;
   }
 }
 
 TEST(ErrorDialog, UnlistedNumberShowsItsTextThenEndsTheProgram) {
+  MessageBuffer buffer;
   for (int n : {19, 100, 153}) {
     int handler_calls = 0;
     StopHandler before = set_stop_handler([&](const StopRequest&) { ++handler_calls; });
@@ -102,7 +99,7 @@ TEST(ErrorDialog, UnlistedNumberShowsItsTextThenEndsTheProgram) {
     answer_dialog(116, DialogScript()
                            .inspect([&](dlg::Dialog& d) { dlg::get_char(d, ERROR_TEXT_CONTROL, text); })
                            .press(1));
-    EXPECT_EQ(run_as_program([&] { DODIALOG3(n); }), ProgramEnd::stopped);
+    EXPECT_EQ(run_as_program([&] { DODIALOG3(n, buffer); }), ProgramEnd::stopped);
     set_stop_handler(before);
     EXPECT_EQ(text, padded(UNLISTED)) << n;
     EXPECT_EQ(last_run().stop_text, UNLISTED.substr(1)) << n;  // the ProgramStop that ended it
@@ -112,8 +109,9 @@ TEST(ErrorDialog, UnlistedNumberShowsItsTextThenEndsTheProgram) {
 }
 
 TEST(ErrorDialog, CloseBoxEndsTheBoxLikeOk) {
+  MessageBuffer buffer;
   answer_dialog(116, DialogScript().close());
-  EXPECT_EQ(run_as_program([] { DODIALOG3(130); }), ProgramEnd::returned);
+  EXPECT_EQ(run_as_program([&] { DODIALOG3(130, buffer); }), ProgramEnd::returned);
   ASSERT_EQ(last_run().dialogs.size(), 1u);
   EXPECT_EQ(last_run().dialogs[0].result, 2);
 }
@@ -125,7 +123,8 @@ TEST(ErrorDialog, BoxAsShown) {
                          .inspect([&](dlg::Dialog& d) { dlg::get_char(d, 1, ok, dlg::TITLE); })
                          .save_png(png)
                          .press(1));
-  run_as_program([] { DODIALOG3(501); });
+  MessageBuffer buffer;
+  run_as_program([&] { DODIALOG3(501, buffer); });
   EXPECT_EQ(ok, "OK");
   EXPECT_STREQ(RESOURCE_116.caption, "ERROR");
   // 199 x 83 dialog units at 7/4 and 2 pixels a unit.
@@ -149,8 +148,9 @@ TEST(ErrorDialog, BoxAsShown) {
 TEST(ErrorDialog, MissingResourceWritesOneLineAndReturns) {
   dlg::unregister_dialog_resource(116);
   std::string message;
+  MessageBuffer buffer;
   EXPECT_EQ(run_as_program([&] {
-              DODIALOG3(7);
+              DODIALOG3(7, buffer);
               message = gui::window_text(0);
             }),
             ProgramEnd::returned);

@@ -47,7 +47,8 @@ void expect_texts_fit(dlg::Dialog& d, const dlg::DialogResource& r, const char* 
 }
 
 TEST(TextFits, MainDialogBoxesAndListsShowTheirWidestTextsWhole) {
-  test::start_values();
+  DialogMemories memories;
+  test::start_values(memories);
   Settings& s = SETTINGS;
   // the widest numbers the boxes are filled with
   s.PLOT_TYPE = 2;
@@ -74,11 +75,12 @@ TEST(TextFits, MainDialogBoxesAndListsShowTheirWidestTextsWhole) {
       expect_texts_fit(d, RESOURCE_101, ("with variable " + std::to_string(n)).c_str());
     });
   answer_dialog(101, script.press(id101::EXIT));
-  EXPECT_EQ(test::run_dialog1(), 2);
+  EXPECT_EQ(test::run_dialog1(memories), 2);
 }
 
 TEST(TextFits, ModelOptionsListsAndTypedValuesShowWhole) {
-  test::start_values();
+  DialogMemories memories;
+  test::start_values(memories);
   Settings& s = SETTINGS;
   s.TOPIC_TYPE(2) = 1;
   s.TOPIC_TYPE(3) = 1;
@@ -95,7 +97,7 @@ TEST(TextFits, ModelOptionsListsAndTypedValuesShowWhole) {
   answer_dialog(112, gui::scripted::DialogScript()
                          .inspect([](dlg::Dialog& d) { expect_texts_fit(d, RESOURCE_112, "at the first showing"); })
                          .press(id112::GO_BACK));
-  EXPECT_EQ(test::run_dialog2(), 2);
+  EXPECT_EQ(test::run_dialog2(memories), 2);
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 #include "app/main_qor_win.h"
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
-#include "dialogs/dialog1_memory.h"
-#include "dialogs/updatedialog1.h"
 #include "platform/gui/scripted_user.h"
 
 namespace qor::test {
@@ -75,10 +73,9 @@ inline ProgramState& program() { return *last_program_state(); }
 // Runs the program routine (and `after` on the program thread once it has
 // returned); expects every dialog and box to have been answered.
 inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after = {}) {
-  // a fresh program: the routine's and the dialogs' memories as at start
+  // a fresh program: the routine's state (with the dialogs' memories) and
+  // the archive import's state as at start
   last_program_state() = std::make_unique<ProgramState>();
-  DIALOG1_MEMORY = Dialog1Memory{};
-  UPDATEDIALOG1_MEMORY = Update1Memory{};
   QTF_IMPORT = QtfImportState{};
   QTFFORMATS = QtfFormats{};
   const auto end = gui::scripted::run_as_program([&after] {

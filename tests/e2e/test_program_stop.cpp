@@ -16,8 +16,9 @@ TEST(ProgramStop, NumberedStopShowsItsMessageAndEndsTheProgram) {
   answer_dialog(116, DialogScript()
                          .inspect([](dlg::Dialog& d) { dlg::get_char(d, 1080, shown); })
                          .press(1));
-  const ProgramEnd end = run_as_program([] {
-    set_stop_handler(show_program_stop);
+  MessageBuffer buffer;
+  const ProgramEnd end = run_as_program([&buffer] {
+    set_stop_handler([&buffer](const StopRequest& stop) { show_program_stop(stop, buffer); });
     end_program(151);
   });
   set_stop_handler({});
@@ -30,8 +31,9 @@ TEST(ProgramStop, NumberedStopShowsItsMessageAndEndsTheProgram) {
 
 TEST(ProgramStop, TextStopShowsTheTextInAnErrorBox) {
   answer_message_box(gui::MsgAnswer::yes);
-  const ProgramEnd end = run_as_program([] {
-    set_stop_handler(show_program_stop);
+  MessageBuffer buffer;
+  const ProgramEnd end = run_as_program([&buffer] {
+    set_stop_handler([&buffer](const StopRequest& stop) { show_program_stop(stop, buffer); });
     end_program(std::string("IG_SSN.ASC: line 3 is not an index line"));
   });
   set_stop_handler({});

@@ -49,12 +49,12 @@ struct Registered {
 };
 
 // Events seen by the callback, in order.
-std::vector<std::pair<int, int>> g_events;
+using Events = std::vector<std::pair<int, int>>;
 
-// Copies the typed text of EDIT into ECHO through the layer; that change must
-// not call a callback again.
-void on_event(Dialog& d, int control, int event) {
-  g_events.emplace_back(control, event);
+// Records the event; copies the typed text of EDIT into ECHO through the
+// layer, a change that must not call a callback again.
+void on_event(Events& events, Dialog& d, int control, int event) {
+  events.emplace_back(control, event);
   if (control == EDIT) {
     std::string text;
     get_char(d, EDIT, text);
@@ -63,7 +63,12 @@ void on_event(Dialog& d, int control, int event) {
   }
 }
 
-void fill(Dialog& d) {
+// The callback bound to the test's own record of events.
+Callback recording(Events& events) {
+  return [&events](Dialog& d, int control, int event) { on_event(events, d, control, event); };
+}
+
+void fill(Dialog& d, Events& events) {
   set_int(d, LIST, 3, NUM_ITEMS);
   set_char(d, LIST, "ALTITUDE (km)", item(1));
   set_char(d, LIST, "LATITUDE (Deg)", item(2));
@@ -79,8 +84,8 @@ void fill(Dialog& d) {
   set_int(d, SCROLL, 300, POSITION);
   set_char(d, LISTBOX, "3.00", item(1));
   for (int id : {CHECK, LIST, EDIT_LIST, EDIT, DIGITS, SPIN, SCROLL, LISTBOX, ECHO})
-    EXPECT_TRUE(set_callback(d, id, on_event));  // each kind's own event
-  EXPECT_TRUE(set_callback(d, EDIT_LIST, on_event, EVENT_CHANGE));  // and typing into the list
+    EXPECT_TRUE(set_callback(d, id, recording(events)));  // each kind's own event
+  EXPECT_TRUE(set_callback(d, EDIT_LIST, recording(events), EVENT_CHANGE));  // and typing into the list
 }
 
 TEST(GuiDialogs, UnknownResourceIsNotCreated) {
@@ -95,10 +100,11 @@ TEST(GuiDialogs, UnknownResourceIsNotCreated) {
 TEST(GuiDialogs, AttributesByControlKind) {
   Registered reg;
   answer_dialog(9001, DialogScript().press(OK));
-  const ProgramEnd end = run_as_program([] {
+  Events events;
+  const ProgramEnd end = run_as_program([&events] {
     Dialog d;
     ASSERT_TRUE(dialog_create(9001, d));
-    fill(d);
+    fill(d, events);
     int n = 0;
     std::string s;
     bool b = true;
@@ -162,7 +168,7 @@ TEST(GuiDialogs, AttributesByControlKind) {
     EXPECT_FALSE(set_int(d, SPIN, 1, NUM_ITEMS));
     EXPECT_FALSE(get_char(d, SCROLL, s));
     EXPECT_FALSE(set_char(d, 555, "x"));
-    EXPECT_FALSE(set_callback(d, 555, on_event));
+    EXPECT_FALSE(set_callback(d, 555, recording(events)));
     EXPECT_EQ(dialog_run_modal(d), OK);
     dialog_release(d);
     EXPECT_FALSE(set_int(d, LIST, 1, SELECTION));  // released
@@ -172,7 +178,7 @@ TEST(GuiDialogs, AttributesByControlKind) {
 
 TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
   Registered reg;
-  g_events.clear();
+  Events events;
   const std::string png = (std::filesystem::temp_directory_path() /
                            ("qor_gui_dialog_" + std::to_string(getpid()) + ".png")).string();
   std::string echo, digits, typed_list;
@@ -205,7 +211,7 @@ TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
   ASSERT_EQ(run_as_program([&] {
               Dialog d;
               ASSERT_TRUE(dialog_create(9001, d));
-              fill(d);
+              fill(d, events);
               result = dialog_run_modal(d);
               dialog_release(d);
             }),
@@ -216,7 +222,7 @@ TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
       {EDIT_LIST, EVENT_CHANGE}, {DIGITS, EVENT_CHANGE},  {SPIN, EVENT_CHANGE},    {SCROLL, EVENT_CHANGE},
       {LISTBOX, EVENT_SELCHANGE},
   };
-  EXPECT_EQ(g_events, expected);  // no event for ECHO or the spin moved by the callback
+  EXPECT_EQ(events, expected);  // no event for ECHO or the spin moved by the callback
   EXPECT_EQ(echo, "echo:12.5");
   EXPECT_EQ(digits, "1995");
   EXPECT_EQ(typed_list, "typed");
@@ -233,7 +239,7 @@ TEST(GuiDialogs, ScriptedUserFiresCallbacksAsAPersonWould) {
 
 TEST(GuiDialogs, TypingKeyByKeyCallsTheCallbackForEachKey) {
   Registered reg;
-  g_events.clear();
+  Events events;
   std::string echo, digits;
   answer_dialog(9001, DialogScript()
                           .type_keys(EDIT, "-12.5")
@@ -243,10 +249,10 @@ TEST(GuiDialogs, TypingKeyByKeyCallsTheCallbackForEachKey) {
                             get_char(d, DIGITS, digits);
                           })
                           .press(OK));
-  run_as_program([] {
+  run_as_program([&events] {
     Dialog d;
     dialog_create(9001, d);
-    fill(d);
+    fill(d, events);
     dialog_run_modal(d);
     dialog_release(d);
   });
@@ -254,7 +260,28 @@ TEST(GuiDialogs, TypingKeyByKeyCallsTheCallbackForEachKey) {
   EXPECT_EQ(digits, "199");
   std::vector<std::pair<int, int>> expected(5, {EDIT, EVENT_CHANGE});
   expected.insert(expected.end(), 3, {DIGITS, EVENT_CHANGE});
-  EXPECT_EQ(g_events, expected);
+  EXPECT_EQ(events, expected);
+}
+
+// A routine may put another in its own place while it runs: it runs to its
+// end with what it captured, and the next event calls the new one.
+TEST(GuiDialogs, CallbackReplacedByItselfRunsToItsEndAndTheNextEventCallsTheNewOne) {
+  Registered reg;
+  std::vector<std::string> calls;
+  answer_dialog(9001, DialogScript().click(CHECK).click(CHECK).click(CHECK).press(OK));
+  ASSERT_EQ(run_as_program([&calls] {
+              Dialog d;
+              ASSERT_TRUE(dialog_create(9001, d));
+              const std::string first = "first";
+              set_callback(d, CHECK, [&calls, first](Dialog& dialog, int control, int) {
+                set_callback(dialog, control, [&calls](Dialog&, int, int) { calls.push_back("second"); });
+                calls.push_back(first);  // the replaced routine's own copy of its capture
+              });
+              dialog_run_modal(d);
+              dialog_release(d);
+            }),
+            ProgramEnd::returned);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
 }
 
 TEST(GuiDialogs, CloseBoxGivesTwoAndAnUnansweredDialogClosesTheFrame) {

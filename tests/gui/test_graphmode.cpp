@@ -27,11 +27,14 @@ qor::gui::RunOptions screen(int w, int h) {
 // the error dialog as the program binds it at start-up.
 class Graphmode : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = set_message_handler(DODIALOG3); }
+  void SetUp() override {
+    previous_ = set_message_handler([this](int32_t number) { DODIALOG3(number, buffer_); });
+  }
   void TearDown() override { set_message_handler(previous_); }
 
  private:
   MessageHandler previous_;
+  MessageBuffer buffer_;
 };
 
 TEST_F(Graphmode, ScreenSizeRowsAndWarning) {
