@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/program_model.h"
 #include "app/program_state.h"
 #include "app/run.h"
 #include "bench/bench_support.h"
@@ -23,7 +24,6 @@
 #include "platform/gui/runner.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 // graphs and tables off.
 void tec_grid(float step) {
   bench::base_settings();
-  bench::needed_markers();
+  bench::needed_markers(program_model().point.PEAK_PARAMS);
   Settings& s = SETTINGS;
   s.PLOT_TYPE = 2;
   s.PLOTTED = false;
@@ -64,7 +64,8 @@ constexpr std::uintmax_t kResultLineBytes = 37;
 
 void run_grid(benchmark::State& state, float step, bool pause) {
   bench::WorkDir work("grid_memory");
-  SET_CONST();
+  ModelState& model = program_model();  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   const auto program = std::make_unique<ProgramState>();
   program->run.Idebug = 1;  // the trace is written, as the program always writes it
   const std::uintmax_t points = static_cast<std::uintmax_t>(180 / step + 1) * static_cast<std::uintmax_t>(360 / step + 1);
@@ -88,7 +89,7 @@ void run_grid(benchmark::State& state, float step, bool pause) {
     gui::scripted::run_as_program([&] {
       open_debug_trace(program->run.Idebug);
       tec_grid(step);
-      MOVE_VARIABLE();
+      MOVE_VARIABLE(SETTINGS, model.run, model.point);
       if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
       close_unit(120);
     });

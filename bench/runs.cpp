@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/default_settings.h"
+#include "app/program_model.h"
 #include "app/program_state.h"
 #include "app/run.h"
 #include "bench/bench_support.h"
@@ -17,7 +18,6 @@
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -39,15 +39,16 @@ void altitude_profile(int32_t item, float from, float to) {
 
 void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
   bench::WorkDir work("runs");
-  SET_CONST();
+  ModelState& model = program_model();  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   const auto program = std::make_unique<ProgramState>();
   program->run.Idebug = 1;
   gui::scripted::run_as_program([&] {
     open_debug_trace(program->run.Idebug);
     for (auto _ : state) {
       settings();
-      needed_markers();
-      MOVE_VARIABLE();
+      needed_markers(model.point.PEAK_PARAMS);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point);
       if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
     }
     close_unit(120);

@@ -29,6 +29,7 @@
 
 #include "app/default_settings.h"
 #include "app/main_qor_win.h"
+#include "app/program_model.h"
 #include "app/run.h"
 #if __has_include("app/program_state.h")
 #include "app/program_state.h"
@@ -54,7 +55,6 @@
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -111,8 +111,7 @@ void base_settings() {
   s.TABULATED = false;
 }
 
-void needed_markers() {
-  PeakParams& p = PEAK_PARAMS;
+void needed_markers(PeakParams& p) {
   for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
 }
 
@@ -146,7 +145,8 @@ void keep_files(const std::string& name) {
 void whole_runs(benchmark::State& state, const std::string& name, int threads, const std::function<void()>& settings) {
   WorkDir work;
   Threads t(threads);
-  SET_CONST();
+  ModelState& model = program_model();  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
 #ifdef QOR_PROGRAM_STATE
   const auto program = std::make_unique<ProgramState>();
   program->run.Idebug = 1;
@@ -162,8 +162,8 @@ void whole_runs(benchmark::State& state, const std::string& name, int threads, c
     open_trace();
     for (auto _ : state) {
       settings();
-      needed_markers();
-      MOVE_VARIABLE();
+      needed_markers(model.point.PEAK_PARAMS);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point);
       if (run() != RunOutcome::completed) state.SkipWithError("run abandoned");
       state.PauseTiming();
       points = result_lines();

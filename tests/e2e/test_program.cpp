@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_qor_win.h"
+#include "app/program_model.h"
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
@@ -22,7 +23,6 @@
 #include "model/model_state.h"
 #include "platform/gui/window.h"
 #include "tests/e2e/program_fixture.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -379,7 +379,7 @@ TEST(Program, MissingCoefficientFilesStopTheProgramAfterMessage151) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("CCIR", 0) == 0 || name.rfind("URSI", 0) == 0) fs::remove(entry.path());
   }
-  ::qor::test_model::state().reset();  // as a fresh program: an earlier test may hold this month's maps
+  program_model().reset();  // as a fresh program: an earlier test may hold this month's maps
   answer_profile_run();
   static std::string shown;
   answer_dialog(116, DialogScript()
