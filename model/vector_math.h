@@ -52,6 +52,9 @@ VectorPath select_vector_path(const char* setting);
 // at the first call (of this or of expf_n/logf_n) and fixed from then on.
 VectorPath vector_math_path();
 
+// The kernels of that path (what expf_n and logf_n below call).
+const VectorMathKernels& vector_math_in_use();
+
 void expf_n(const float* x, float* y, std::size_t n);
 void logf_n(const float* x, float* y, std::size_t n);
 
