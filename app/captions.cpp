@@ -39,8 +39,7 @@ bool blank_columns(const Text<110>& line, std::size_t first, std::size_t last) {
 
 }  // namespace
 
-void build_caption_lines(Array1<Text<110>, 3>& HEADLINE) {
-  const Settings& s = SETTINGS;
+void build_caption_lines(Array1<Text<110>, 3>& HEADLINE, const Settings& s) {
   const ModelState& model = program_model();
   const VariableRanges& r = model.run.VARIABLE_RANGES;
   const GeomagCoords& g = model.point.GEOMAG_COORDS;

@@ -4,6 +4,7 @@
 // graph frames show them, and the first data-table page lists them.
 #pragma once
 
+#include "core/settings.h"
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 
@@ -11,6 +12,6 @@ namespace qor {
 
 // Builds HEADLINE(1..3) from SETTINGS, VARIABLE_RANGES and the values the
 // last grid point left in GEOMAG_COORDS and SOLAR_INDEX.
-void build_caption_lines(Array1<Text<110>, 3>& HEADLINE);
+void build_caption_lines(Array1<Text<110>, 3>& HEADLINE, const Settings& s);
 
 }  // namespace qor

@@ -27,7 +27,7 @@ void plot_group1(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
   float& lo = rv.VMIN(1);
   float& hi = rv.VMAX(1);
   if (plot_type == CONTOUR) {
-    plot_contour_point(rv, d, p.XVAR1, p.XVAR2, p.RESULTS(1), lo, hi, rv.TOPIC1);
+    plot_contour_point(rv, d, axes, p.XVAR1, p.XVAR2, p.RESULTS(1), lo, hi, rv.TOPIC1);
   } else if (plot_type == ONE_VARIABLE && item == 1) {
     LOGPLOT1(d.curves, d.PLOTFRAME, axes, p.XVAR1, 1, p.RESULTS(1), lo, hi);
   } else {
@@ -44,7 +44,7 @@ void plot_group2(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
   const bool one_temperature = item >= 2 && item <= 4;
   if (plot_type == CONTOUR) {
     if (one_temperature) r(1) = r(item);
-    plot_contour_point(rv, d, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC2);
+    plot_contour_point(rv, d, axes, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC2);
   } else if (item == 1) {
     for (int K = 1; K <= 3; ++K) {
       r(1) = r(K + 1);
@@ -66,7 +66,7 @@ void plot_group3(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
   constexpr int O2_PLUS = 10;
   if (plot_type == CONTOUR) {
     r(1) = item >= 2 && item <= 6 ? r(item + 3) : r(O2_PLUS);
-    plot_contour_point(rv, d, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC3);
+    plot_contour_point(rv, d, axes, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC3);
   } else if (item > LAST_ION) {
     PLOT1(d.curves, d.PLOTFRAME, axes, p.XVAR1, 1, r(5), lo, hi);
   } else if (plot_type == ONE_POINT) {
@@ -96,8 +96,7 @@ FrameKind graph_frame(int group, int32_t plot_type, int32_t item) {
   return FrameKind::linear;
 }
 
-void open_graph_windows(RunValues& rv, DisplayState& display) {
-  const Settings& s = SETTINGS;
+void open_graph_windows(RunValues& rv, DisplayState& display, const Settings& s) {
   const PlotAxes axes = plot_axes(s);
   for (int t = 1; t <= 3; ++t) {
     if (s.TOPIC_TYPE(t) <= 0) continue;
@@ -115,8 +114,7 @@ void open_graph_windows(RunValues& rv, DisplayState& display) {
   }
 }
 
-void plot_graph_line(RunValues& rv, DisplayState& display) {
-  const Settings& s = SETTINGS;
+void plot_graph_line(RunValues& rv, DisplayState& display, const Settings& s) {
   const PlotAxes axes = plot_axes(s);
   for (int t = 1; t <= 3; ++t) {
     if (s.TOPIC_TYPE(t) <= 0 || rv.VMAX(t) < rv.VMIN(t)) continue;
@@ -128,9 +126,9 @@ void plot_graph_line(RunValues& rv, DisplayState& display) {
   }
 }
 
-void plot_contour_point(const RunValues& rv, DisplayState& display, float x, float y, float& value, float& vmin,
-                        float& vmax, const Text<45>& title) {
-  PLOT2(display.contours, display.PLOTFRAME, plot_axes(SETTINGS), x, y, value, vmin, vmax, title,
+void plot_contour_point(const RunValues& rv, DisplayState& display, const PlotAxes& axes, float x, float y,
+                        float& value, float& vmin, float& vmax, const Text<45>& title) {
+  PLOT2(display.contours, display.PLOTFRAME, axes, x, y, value, vmin, vmax, title,
         contour_grid_of_run(rv));
 }
 

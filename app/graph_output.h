@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "app/run_values.h"
+#include "core/settings.h"
 #include "display/display_state.h"
+#include "display/plotframe.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor {
@@ -22,16 +24,17 @@ FrameKind graph_frame(int group, int32_t plot_type, int32_t item);
 // Opens unit 120 + t for every selected group t, titled with its topic's
 // list text: white, black, "t'Arial'h20w10", and its frame with the group's
 // title, VMIN(t), VMAX(t) (rounded in place) and the caption lines.
-void open_graph_windows(RunValues& rv, DisplayState& display);
+void open_graph_windows(RunValues& rv, DisplayState& display, const Settings& s);
 
 // The log line in POINTOUT to every window that takes part (selected, and
 // VMAX not below VMIN): curves, single-point values or contour points.
-void plot_graph_line(RunValues& rv, DisplayState& display);
+void plot_graph_line(RunValues& rv, DisplayState& display, const Settings& s);
 
 // One contour point of the active window (PLOT2 with the run's grid): x, y
-// the values of plot variables 1 and 2, the value and the window's range
-// (rounded in place at the first point), the window's title.
-void plot_contour_point(const RunValues& rv, DisplayState& display, float x, float y, float& value, float& vmin,
-                        float& vmax, const Text<45>& title);
+// the values of plot variables 1 and 2 on the run's `axes`, the value and
+// the window's range (rounded in place at the first point), the window's
+// title.
+void plot_contour_point(const RunValues& rv, DisplayState& display, const PlotAxes& axes, float x, float y,
+                        float& value, float& vmin, float& vmax, const Text<45>& title);
 
 }  // namespace qor

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/run_plan.h"
 #include "app/run_values.h"
 
 namespace qor {
@@ -20,8 +21,9 @@ namespace qor {
 // state of its own; the program thread writes the result lines, the trace
 // and the progress display in grid order, so the files are those of a
 // single-threaded run. The run's values (`rv`: point values, ranges, counts,
-// progress) change as the points are taken in grid order.
-int32_t evaluate_grid(RunValues& rv, bool batch_mode);
+// progress) change as the points are taken in grid order. The grid reads
+// the run's plan; the fixed height it limits for later is plan.fixed_height.
+int32_t evaluate_grid(RunValues& rv, RunPlan& plan);
 
 // Threads of a grid evaluation: QOR_THREADS when it holds a whole number of
 // at least 1 (1 computes on the program thread alone), else one a hardware

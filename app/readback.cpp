@@ -38,8 +38,7 @@ void report_cut_listing(int32_t lines_read, int32_t NTOTAL) {
 
 }  // namespace
 
-void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs) {
-  const Settings& s = SETTINGS;
+void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s) {
   Array1<float, 11>& r = rv.POINTOUT.RESULTS;
 
   // Skip the header lines ("**"); the first other line is heading line 1.
@@ -76,18 +75,18 @@ void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& grap
       list_result_line(rv, display.PLOTFRAME.NROWS, items);
     }
     for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(rv.TEMPREAD(k));
-    if (s.PLOTTED && graphs.plot_line) graphs.plot_line(rv, display);
+    if (s.PLOTTED && graphs.plot_line) graphs.plot_line(rv, display, s);
   }
   report_cut_listing(lines_read, rv.NTOTAL);
   close_log();
 }
 
-void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs) {
-  build_caption_lines(rv.HEADLINE);
-  if (SETTINGS.PLOTTED && graphs.open_windows) graphs.open_windows(rv, display);
+void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s) {
+  build_caption_lines(rv.HEADLINE, s);
+  if (s.PLOTTED && graphs.open_windows) graphs.open_windows(rv, display, s);
   rv.PAGE = 0;
-  if (SETTINGS.TABULATED) write_summary_page(rv);
-  read_back_log(rv, display, graphs);
+  if (s.TABULATED) write_summary_page(rv, s);
+  read_back_log(rv, display, graphs, s);
 }
 
 }  // namespace qor

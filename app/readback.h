@@ -8,6 +8,7 @@
 
 #include "app/graph_output.h"
 #include "app/run_values.h"
+#include "core/settings.h"
 
 namespace qor {
 
@@ -17,8 +18,8 @@ namespace qor {
 // RESULTS(1..11) of POINTOUT holding the line. They start as the graph
 // windows and their plot calls (graph_output.h); both empty: no graphs.
 struct GraphOutput {
-  std::function<void(RunValues&, DisplayState&)> open_windows = open_graph_windows;
-  std::function<void(RunValues&, DisplayState&)> plot_line = plot_graph_line;
+  std::function<void(RunValues&, DisplayState&, const Settings&)> open_windows = open_graph_windows;
+  std::function<void(RunValues&, DisplayState&, const Settings&)> plot_line = plot_graph_line;
 };
 
 // Reads the header and the three heading lines back into HEADLINE, then
@@ -26,10 +27,10 @@ struct GraphOutput {
 // (the trailer) or the end of the log. When that comes before the line of
 // the last grid point, one line on the message window says at which point
 // the listing stopped. The graphs draw into `display`, whose PLOTFRAME
-// gives the lines of a data-table page.
-void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs);
+// gives the lines of a data-table page; `s` is the run's choices.
+void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s);
 
 // The whole stage: caption lines, graph windows, page 1, read-back, close.
-void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs);
+void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s);
 
 }  // namespace qor

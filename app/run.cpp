@@ -6,6 +6,7 @@
 #include "app/progress.h"
 #include "app/readback.h"
 #include "app/run_log.h"
+#include "app/run_plan.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
 #include "core/settings.h"
@@ -61,13 +62,24 @@ void flush_run_files() {
 RunOutcome run_model(ProgramState& program, bool batch_mode) {
   RunValues& rv = program.run;
   set_up_run(rv, batch_mode);
-  if (int32_t failed = evaluate_grid(rv, batch_mode)) {
+  // From here on the run reads its plan; what the grid changes for later
+  // goes back into SETTINGS as it ends, however it ends.
+  RunPlan plan = make_run_plan(SETTINGS, batch_mode);
+  int32_t failed = 0;
+  {
+    struct KeepForLater {
+      const RunPlan& plan;
+      ~KeepForLater() { keep_for_later(plan, SETTINGS); }
+    } keep{plan};
+    failed = evaluate_grid(rv, plan);
+  }
+  if (failed) {
     flush_run_files();
     if (failed > 0) DODIALOG3(failed);
     abandon_run(rv);
     return RunOutcome::abandoned;
   }
-  output_stage(rv, program.display, program.graph_output);
+  output_stage(rv, program.display, program.graph_output, plan.choices);
   flush_run_files();
   return RunOutcome::completed;
 }

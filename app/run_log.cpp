@@ -88,7 +88,7 @@ void write_log_variables(const RunValues& rv, bool batch_mode) {
   for (int i = 1; i <= 3; ++i) both(batch_mode, "('*',A)", {rv.HEADLINE(i)});
 }
 
-void write_result_line(const RunValues& rv, const PointOut& point, bool batch_mode) {
+void write_result_line(const RunValues& rv, const Settings& s, const PointOut& point, bool batch_mode) {
   const Array1<float, 11>& r = point.RESULTS;
   const int32_t MASK = rv.MASK;
   // Whole kelvin of the temperatures, -1 for a missing (negative) value.
@@ -99,7 +99,7 @@ void write_result_line(const RunValues& rv, const PointOut& point, bool batch_mo
   std::vector<Out> items;
   items.reserve(12);
   items.emplace_back(point.XVAR1);
-  if (SETTINGS.PLOT_TYPE == 2) items.emplace_back(point.XVAR2);
+  if (s.PLOT_TYPE == 2) items.emplace_back(point.XVAR2);
   if (MASK & 1) items.emplace_back(r(1));
   if (MASK & 2) items.emplace_back(t);
   if (MASK & 4) items.emplace_back(std::span<const float>(&r(5), 7));
@@ -107,8 +107,7 @@ void write_result_line(const RunValues& rv, const PointOut& point, bool batch_mo
   if (batch_mode) checked(BATCH_UNIT, write_fmt(BATCH_UNIT, rv.DATAFMT.view(), items));
 }
 
-void write_trailer(const RunValues& rv) {
-  const Settings& s = SETTINGS;
+void write_trailer(const RunValues& rv, const Settings& s) {
   if (s.PLOT_TYPE > 0) {
     std::vector<Out> mins{"*  VALUE MIN: "}, maxs{"*  VALUE MAX: "};
     for (int t = 1; t <= 3; ++t) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/run_values.h"
+#include "core/settings.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor {
@@ -28,9 +29,9 @@ void write_log_total(int32_t NTOTAL);
 // lines (also to "TEMP.OUT" in batch mode).
 void write_log_variables(const RunValues& rv, bool batch_mode);
 // One result line of `point` through DATAFMT by MASK (and to "TEMP.OUT").
-void write_result_line(const RunValues& rv, const PointOut& point, bool batch_mode);
+void write_result_line(const RunValues& rv, const Settings& s, const PointOut& point, bool batch_mode);
 // Trailer: value ranges, the month's smoothed sunspot number, TEC total.
-void write_trailer(const RunValues& rv);
+void write_trailer(const RunValues& rv, const Settings& s);
 // Rewinds the log for reading.
 void rewind_log();
 // Closes the log (kept on disk).

@@ -63,7 +63,7 @@ void open_page(int32_t& PAGE) {
   gui::set_font(PAGE == 1 ? "t'Arial'h10w6" : "t'Arial'h16w8");
 }
 
-Text<110> topic_line(const RunValues& rv) {
+Text<110> topic_line(const RunValues& rv, const Settings& s) {
   const Text<45>&TOPIC1 = rv.TOPIC1, &TOPIC2 = rv.TOPIC2, &TOPIC3 = rv.TOPIC3;
   std::string t;
   if (!(TOPIC1 == "NONE")) t = TOPIC1.str();
@@ -73,19 +73,18 @@ Text<110> topic_line(const RunValues& rv) {
     const std::string ions = left_trimmed(TOPIC3.view());
     t = trim(t).empty() ? ions : std::string(trim_right(t)) + ", " + ions;
   }
-  t = std::string(trim_right(t)) + " ~ " + SETTINGS.VAR1NAME.str();
-  if (!(SETTINGS.VAR2NAME == "NONE")) t = std::string(trim_right(t)) + " and " + SETTINGS.VAR2NAME.str();
+  t = std::string(trim_right(t)) + " ~ " + s.VAR1NAME.str();
+  if (!(s.VAR2NAME == "NONE")) t = std::string(trim_right(t)) + " and " + s.VAR2NAME.str();
   return Text<110>(t);
 }
 
-void write_summary_page(RunValues& rv) {
-  const Settings& s = SETTINGS;
+void write_summary_page(RunValues& rv, const Settings& s) {
   open_page(rv.PAGE);
   const int32_t page = rv.PAGE;
   auto line = [page](std::string_view text) { table_line(page, text); };
   auto empty_line = [page] { table_line(page, ""); };
   for (int i = 1; i <= 3; ++i) empty_line();
-  line(" " + topic_line(rv).str());
+  line(" " + topic_line(rv, s).str());
   const std::string_view h2 = rv.HEADLINE(2).view();
   const std::string captions[4] = {rv.HEADLINE(1).str(), std::string(h2.substr(0, 50)),
                                    std::string(h2.substr(50, 50)), left_trimmed(rv.HEADLINE(3).view())};

@@ -9,8 +9,9 @@
 #include <span>
 
 #include "app/run_values.h"
-#include "platform/io/io_items.h"
+#include "core/settings.h"
 #include "platform/io/fixed_text.h"
+#include "platform/io/io_items.h"
 
 namespace qor {
 
@@ -21,10 +22,10 @@ inline constexpr int32_t LAST_PAGE = 35;
 void open_page(int32_t& PAGE);
 
 // The first line of page 1: topics, then " ~ " and the variables.
-Text<110> topic_line(const RunValues& rv);
+Text<110> topic_line(const RunValues& rv, const Settings& s);
 
 // Opens page 1 and writes the summary; HEADLINE holds the caption lines.
-void write_summary_page(RunValues& rv);
+void write_summary_page(RunValues& rv, const Settings& s);
 
 // Opens the first data page with its headings; HEADLINE holds the log's
 // heading lines. Starts the tabulation grid.

@@ -60,7 +60,7 @@ void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
       rv.VMIN = lo;  // the frames round the ranges in place
       rv.VMAX = hi;
       open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file, Access::sequential, 0, Action::read});
-      output_stage(rv, program->display, program->graph_output);
+      output_stage(rv, program->display, program->graph_output, SETTINGS);
     }
   });
 }

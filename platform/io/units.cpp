@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -267,8 +268,34 @@ IoStatus read_line(int unit, std::string& line) {
 IoStatus write_lines(int unit, std::span<const std::string> lines) { return detail::deliver_records(unit, lines); }
 
 UnitCapture::UnitCapture(int unit, std::vector<std::string>& records)
-    : unit_(unit), records_(records), previous_(current_capture) {
+    : nunits_(1), lines_(&records), previous_(current_capture) {
+  units_[0] = unit;
   current_capture = this;
+}
+
+UnitCapture::UnitCapture(std::initializer_list<int> units, std::vector<UnitRecord>& records)
+    : tagged_(&records), previous_(current_capture) {
+  for (int u : units)
+    if (nunits_ < kMaxUnits) units_[nunits_++] = u;
+  current_capture = this;
+}
+
+bool UnitCapture::holds(int unit) const {
+  return std::find(units_, units_ + nunits_, unit) != units_ + nunits_;
+}
+
+void UnitCapture::keep(int unit, std::span<const std::string> records) {
+  if (lines_) {
+    lines_->insert(lines_->end(), records.begin(), records.end());
+    return;
+  }
+  for (const std::string& r : records) tagged_->push_back({unit, r});
+}
+
+IoStatus write_records(std::span<const UnitRecord> records) {
+  for (const UnitRecord& r : records)
+    if (IoStatus st = write_line(r.unit, r.text); !st.ok()) return st;
+  return {};
 }
 
 UnitCapture::~UnitCapture() { current_capture = previous_; }
@@ -342,8 +369,8 @@ namespace detail {
 
 IoStatus deliver_records(int unit, std::span<const std::string> records) {
   for (UnitCapture* c = current_capture; c; c = c->enclosing())
-    if (c->unit() == unit) {
-      c->records().insert(c->records().end(), records.begin(), records.end());
+    if (c->holds(unit)) {
+      c->keep(unit, records);
       return {};
     }
   Table& t = table();

@@ -35,6 +35,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -124,27 +125,44 @@ IoStatus close_all_units(int* failed_unit = nullptr);
 // the process without a word. Called once at program start.
 void ignore_file_size_signal();
 
+// A record kept by a capture of several units, with the unit it was for.
+struct UnitRecord {
+  int unit = 0;
+  std::string text;
+};
+
 // While a capture lasts, the sequential records the current thread writes to
-// its unit are kept in `records` instead of reaching the unit (writes on
-// other threads and to other units go on as usual). A worker thread keeps
-// its share of a file so; the unit's owner later writes those records with
-// write_line() in the order the file needs them.
+// its unit (or units) are kept instead of reaching the unit (writes on other
+// threads and to other units go on as usual). A worker thread keeps its
+// share of a file so; the unit's owner later writes those records with
+// write_line() (write_records() for a capture of several units) in the order
+// the file needs them. A capture of several units keeps one sequence for
+// them all, in the order written: the units of one window (0, 6 and
+// kDefaultOutput) come back interleaved as they were.
 class UnitCapture {
  public:
   UnitCapture(int unit, std::vector<std::string>& records);
+  UnitCapture(std::initializer_list<int> units, std::vector<UnitRecord>& records);
   ~UnitCapture();
   UnitCapture(const UnitCapture&) = delete;
   UnitCapture& operator=(const UnitCapture&) = delete;
 
-  int unit() const { return unit_; }
-  std::vector<std::string>& records() const { return records_; }
+  bool holds(int unit) const;
+  void keep(int unit, std::span<const std::string> records);
   UnitCapture* enclosing() const { return previous_; }  // the capture made before, if any
 
  private:
-  int unit_;
-  std::vector<std::string>& records_;
+  static constexpr std::size_t kMaxUnits = 4;
+  int units_[kMaxUnits] = {};
+  std::size_t nunits_ = 0;
+  std::vector<std::string>* lines_ = nullptr;  // one unit
+  std::vector<UnitRecord>* tagged_ = nullptr;  // several
   UnitCapture* previous_;
 };
+
+// Kept records written each to its unit, as write_line() would, up to the
+// first that fails.
+IoStatus write_records(std::span<const UnitRecord> records);
 
 // A unit shown in a window: records written to the unit arrive as lines.
 // Calls come from the thread that runs the statement, without the table lock

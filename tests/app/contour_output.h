@@ -14,16 +14,16 @@
 namespace qor::testing_contour {
 
 inline void draw_contours_into_window_1(ContourGrid& grid, GraphOutput& graphs) {
-  graphs.open_windows = [&grid](RunValues& rv, DisplayState& display) {
+  graphs.open_windows = [&grid](RunValues& rv, DisplayState& display, const Settings&) {
     grid = contour_grid_of_run(rv);
     open_graph_window(1);
     contour_frame(display, 1);
   };
-  graphs.plot_line = [&grid](RunValues& rv, DisplayState& display) {
+  graphs.plot_line = [&grid](RunValues& rv, DisplayState& display, const Settings& s) {
     if (rv.VMAX(1) < rv.VMIN(1)) return;
     gui::set_active_unit(121);
     PointOut& p = rv.POINTOUT;
-    PLOT2(display.contours, display.PLOTFRAME, plot_axes(SETTINGS), p.XVAR1, p.XVAR2, p.RESULTS(1), rv.VMIN(1), rv.VMAX(1), rv.TOPIC1, grid);
+    PLOT2(display.contours, display.PLOTFRAME, plot_axes(s), p.XVAR1, p.XVAR2, p.RESULTS(1), rv.VMIN(1), rv.VMAX(1), rv.TOPIC1, grid);
   };
 }
 

@@ -16,9 +16,11 @@
 
 #include "app/contour_grid.h"
 #include "app/grid_eval.h"
+#include "app/grid_slices.h"
 #include "app/readback.h"
 #include "app/run_values.h"
 #include "core/settings.h"
+#include "core/vocabulary.h"
 #include "display/contour.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
@@ -26,6 +28,7 @@
 #include "model/model_state.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
+#include "model/stop.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
 #include "platform/gui/window.h"
@@ -122,6 +125,19 @@ class GridThreads : public RunTest {
     return one;
   }
 
+  // A typed foF1 with foE rising with the sunspot number: check 132 (foE
+  // at or above foF1) some sunspot numbers into a sweep; tables only.
+  static void typed_fof1_over_sunspot_numbers(int32_t item) {
+    Settings& s = SETTINGS;
+    s.TOPIC_TYPE(1) = item;
+    s.SSNin = NOT_GIVEN;
+    s.fixedHEIGHT = NOT_GIVEN;
+    s.MODELOPT(6) = 2;
+    s.TYPED_FOF1 = 3.3f;
+    s.PLOTTED = false;
+    s.TABULATED = true;
+  }
+
   static void variables(const char* v1, float s1, float e1, float st1, const char* v2 = "", float s2 = 0,
                         float e2 = 0, float st2 = 0) {
     Settings& s = SETTINGS;
@@ -194,7 +210,7 @@ TEST_F(GridThreads, GridsCutAtTheUtTheLocalTimeAndTheSunspotLoops) {
   };
   const Case cases[] = {
       {3, "UT HOUR (hrs)", 0.0f, 24.0f, 1.0f},        // foF2 over UT
-      {16, "LT HOUR (hrs)", 0.0f, 24.0f, 2.0f},       // TEC to the fixed height over local time
+      {topic1::TEC_0H, "LT HOUR (hrs)", 0.0f, 24.0f, 2.0f},  // TEC to the fixed height over local time
       {4, "SS NUMBER", 0.0f, 200.0f, 20.0f},          // hmF2 over the sunspot number
       {14, "LONGITUDE (Deg:0~360)", 0.0f, 360.0f, 15.0f},  // TEC over longitude
   };
@@ -203,7 +219,7 @@ TEST_F(GridThreads, GridsCutAtTheUtTheLocalTimeAndTheSunspotLoops) {
     const RunFiles one = expect_same_runs([&c] {
       Settings& s = SETTINGS;
       s.TOPIC_TYPE(1) = c.item;
-      s.fixedHEIGHT = c.item == 16 ? 2000.0f : 300.0f;  // 2000 km: capped at 1500 by the integral
+      s.fixedHEIGHT = c.item == topic1::TEC_0H ? 2000.0f : 300.0f;  // 2000 km: capped at 1500 by the integral
       if (c.v1[0] == 'U') s.UTHOUR = NOT_GIVEN;
       if (c.v1[0] == 'L' && c.v1[1] == 'T') {
         s.LTHOUR = NOT_GIVEN;
@@ -218,21 +234,15 @@ TEST_F(GridThreads, GridsCutAtTheUtTheLocalTimeAndTheSunspotLoops) {
       variables(c.v1, c.start, c.end, c.step);
     });
     EXPECT_EQ(one.outcome, RunOutcome::completed) << one.message;
+    if (c.item == topic1::TEC_0H) {
+      EXPECT_EQ(one.fixed_height, 1500.0f);
+    }
   }
 }
 
 TEST_F(GridThreads, ACheckThatFailsInTheMiddleOfTheGridLeavesTheSameFiles) {
-  // A typed foF1 with foE rising with the sunspot number: check 132 (foE
-  // at or above foF1) some sunspot numbers into the grid.
   const RunFiles one = expect_same_runs([] {
-    Settings& s = SETTINGS;
-    s.TOPIC_TYPE(1) = 1;
-    s.SSNin = NOT_GIVEN;
-    s.fixedHEIGHT = NOT_GIVEN;
-    s.MODELOPT(6) = 2;
-    s.TYPED_FOF1 = 3.3f;
-    s.PLOTTED = false;
-    s.TABULATED = true;
+    typed_fof1_over_sunspot_numbers(topic1::NE);
     variables("SS NUMBER", 0.0f, 250.0f, 10.0f, "ALTITUDE (km)", 200.0f, 300.0f, 50.0f);
   });
   EXPECT_EQ(one.outcome, RunOutcome::abandoned);
@@ -241,6 +251,18 @@ TEST_F(GridThreads, ACheckThatFailsInTheMiddleOfTheGridLeavesTheSameFiles) {
   EXPECT_GT(done, 3u * 101u);   // not in the first sunspot numbers
   EXPECT_LT(done, 20u * 101u);  // nor at the end
   EXPECT_EQ(done % 101u, 0u);   // between two sunspot numbers
+}
+
+TEST_F(GridThreads, AnAbandonedRunOfTheTecToTheFixedHeightLeavesItsLimitForTheNextDialog) {
+  // As the check test above, with the TEC to the fixed height: the points
+  // before check 132 limit the height the dialog left unset to 1500 km.
+  const RunFiles one = expect_same_runs([] {
+    typed_fof1_over_sunspot_numbers(topic1::TEC_0H);
+    variables("SS NUMBER", 0.0f, 250.0f, 10.0f);
+  });
+  EXPECT_EQ(one.outcome, RunOutcome::abandoned);
+  EXPECT_TRUE(showed_message(132)) << one.message;
+  EXPECT_EQ(one.fixed_height, 1500.0f);
 }
 
 TEST_F(GridThreads, AnIndexErrorAtTheFirstPointAndTwoRunsInOneProgram) {
@@ -286,6 +308,99 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
   const auto lines = result_lines(read_lines(dir_ / "QORLOG.DAT"));
   EXPECT_LT(lines.size(), 181u * 361u);
   for (const std::string& l : lines) EXPECT_EQ(l.size(), lines.front().size());
+}
+
+// Worker threads of the grid evaluation alive now (named by the executor).
+int grid_workers_alive() {
+  int n = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name == OrderedSlices::kWorkerName) ++n;
+  }
+  return n;
+}
+
+TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads) {
+  // The index file without its first line of 1950: reading it stops the
+  // program, after the years around the gap in the message window.
+  std::ifstream in(dir_ / "IG_SSN.ASC");
+  std::string text, line;
+  bool dropped = false;
+  while (std::getline(in, line)) {
+    if (!dropped && line.rfind("1950", 0) == 0) {
+      dropped = true;
+      continue;
+    }
+    text += line + "\n";
+  }
+  in.close();
+  ASSERT_TRUE(dropped);
+  std::ofstream(dir_ / "IG_SSN.ASC", std::ios::binary) << text;
+
+  auto window_after_run = [this](const char* threads) {
+    setenv("QOR_THREADS", threads, 1);
+    ::qor::test_model::state().reset();
+    SET_CONST();
+    default_run_settings();
+    SETTINGS.XLAT = NOT_GIVEN;
+    SETTINGS.fixedHEIGHT = 300.0f;
+    variables("LATITUDE (Deg)", -80.0f, 80.0f, 5.0f);
+    std::string window, stop;
+    const auto end = gui::scripted::run_as_program([&] {
+      open_debug_trace(program_->run.Idebug);
+      MOVE_VARIABLE();
+      try {
+        run_model(*program_, false);
+      } catch (const ProgramStop& s) {
+        stop = s.request.text;
+        window = gui::window_text(gui::MESSAGE_UNIT);
+        throw;
+      }
+    });
+    EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped) << threads;
+    EXPECT_EQ(stop, "File \"SUNSPT.ASC\" constructed wrong. Data missing.") << threads;
+    close_all_units();
+    return window;
+  };
+  const std::string one = window_after_run("1");
+  EXPECT_EQ(one, " iyearpre,iyear= 1949 1951\n");
+  EXPECT_EQ(window_after_run("8"), one);
+}
+
+TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
+  // "/dev/full" takes the log's lines into its buffer and refuses them
+  // when the buffer is full, a few slices into the grid.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", dir_ / "QORLOG.DAT");
+  setenv("QOR_THREADS", "8", 1);
+  Settings& s = SETTINGS;  // TEC over 181 latitudes of 361 longitudes
+  time_in_ut();
+  s.TOPIC_TYPE(1) = topic1::TEC;
+  s.MODELOPT(3) = 2;
+  s.XLAT = s.XLONG = NOT_GIVEN;
+  s.PLOTTED = false;
+  variables("LATITUDE (Deg)", -90.0f, 90.0f, 1.0f, "LONGITUDE (Deg:0~360)", 0.0f, 360.0f, 1.0f);
+  int alive_at_start = -1, alive_at_stop = -1;
+  std::string stop;
+  const StopHandler previous = set_stop_handler([&](const StopRequest& r) {
+    alive_at_stop = grid_workers_alive();
+    stop = r.text;
+  });
+  const auto end = gui::scripted::run_as_program([&] {
+    open_debug_trace(program_->run.Idebug);
+    MOVE_VARIABLE();
+    alive_at_start = grid_workers_alive();
+    run_model(*program_, false);
+  });
+  set_stop_handler(previous);
+  close_all_units();
+  EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);
+  EXPECT_EQ(stop.rfind("OUTPUT ERROR ON UNIT=125: ", 0), 0u) << stop;
+  EXPECT_EQ(alive_at_start, 0);
+  EXPECT_EQ(alive_at_stop, 0);
+  EXPECT_EQ(grid_workers_alive(), 0);
 }
 
 }  // namespace

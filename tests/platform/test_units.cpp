@@ -12,6 +12,7 @@
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/io/format.h"
@@ -393,6 +394,39 @@ TEST_F(Units, MessageWindowServesUnits0And6AndTheDefaultUnit) {
   ::testing::internal::CaptureStdout();
   write_list(6, {"diagnostic", 1});
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " diagnostic 1\n");
+}
+
+TEST_F(Units, ACaptureOfTheMessageWindowsUnitsKeepsTheirLinesInOrderForLater) {
+  auto messages = std::make_shared<Window>();
+  for (int u : {0, 6, kDefaultOutput}) register_unit_backend(u, messages);
+  ASSERT_TRUE(open_unit(3, "trace.txt", {FileStatus::replace}).ok());
+  std::vector<UnitRecord> kept;
+  std::vector<std::string> trace;
+  {
+    UnitCapture window({0, 6, kDefaultOutput}, kept);
+    UnitCapture file(3, trace);
+    write_list(kDefaultOutput, {"storm", 1});
+    write_line(3, "trace");
+    write_fmt(0, "(A,2I5)", {" iyearpre,iyear=", 1949, 1951});
+    write_line(6, "");
+    // Another thread's lines are its own: they reach the window at once.
+    std::thread([] { write_line(0, "other thread"); }).join();
+  }
+  EXPECT_EQ(messages->lines, std::vector<std::string>{"other thread"});
+  EXPECT_EQ(trace, std::vector<std::string>{"trace"});
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].unit, kDefaultOutput);
+  EXPECT_EQ(kept[1].unit, 0);
+  EXPECT_EQ(kept[2].unit, 6);
+
+  // Written later, each to its unit, they arrive as if written then.
+  ASSERT_TRUE(write_records(kept).ok());
+  EXPECT_EQ(messages->lines,
+            (std::vector<std::string>{"other thread", " storm 1", " iyearpre,iyear= 1949 1951", ""}));
+  close_unit(3);
+  EXPECT_EQ(get("trace.txt"), "");
+  for (int u : {0, 6, kDefaultOutput}) unregister_unit_backend(u);
+  EXPECT_EQ(write_records(std::vector<UnitRecord>{{9, "no unit"}}).code, iostat::not_connected);
 }
 
 }  // namespace
