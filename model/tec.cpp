@@ -85,8 +85,8 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
   }
   // Above all nodes: whole-km steps in the topside, the densities of up to
   // kBlock steps at a time. A block is cut to the steps that reach the end
-  // height (h < he <= 1500 here, so 1 to 1500 of them); should it fall
-  // short, the next block goes on.
+  // height (at least one: h < he here); should it fall short, the next
+  // block goes on.
   constexpr int kBlock = 256;
   while (!done) {
     float hb[kBlock], nb[kBlock];
