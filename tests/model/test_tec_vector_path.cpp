@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "model/profile.h"
-#include "model/set_const.h"
 #include "model/tec_tilt.h"
 #include "model/vector_math.h"
+#include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -25,9 +24,10 @@ struct TecBits {
   bool operator==(const TecBits&) const = default;
 };
 
-TecBits tec_with(const VectorMathKernels& math, float hs, float he) {
+TecBits tec_with(ModelState& st, const VectorMathKernels& math, float hs, float he) {
   float total = 0.0f, top = 0.0f, bottom = 0.0f, running = 0.0f;
-  tec_integral(profile_blocks(m, math), MODEL_OPTIONS.LAYER_OPT, hs, he, total, top, bottom, running);
+  tec_integral(profile_blocks(st.context(), math), st.run.MODEL_OPTIONS.LAYER_OPT, hs, he, total, top, bottom,
+               running);
   return {std::bit_cast<uint32_t>(he), std::bit_cast<uint32_t>(total), std::bit_cast<uint32_t>(top),
           std::bit_cast<uint32_t>(bottom), std::bit_cast<uint32_t>(running)};
 }
@@ -55,21 +55,21 @@ const Point kPoints[] = {{&test::kDayPoint, false},
 // below the peak.
 const float kEnds[] = {1500.0f, 2500.0f, 1234.5f, 400.3f, 250.5f};
 
-void build(const Point& p) {
-  test::build_point(*p.spec);
-  if (p.steep) TOPSIDE_PARAMS.BETA = -1.0f;
+void build(ModelState& st, const Point& p) {
+  test::build_point(st, *p.spec);
+  if (p.steep) st.point.TOPSIDE_PARAMS.BETA = -1.0f;
 }
 
 // Compares the integral through `math` with the one through the scalar
 // calls at every point, start and end; the number of cases that differ.
-int differing_cases(const VectorMathKernels& math, bool report) {
+int differing_cases(ModelState& st, const VectorMathKernels& math, bool report) {
   const VectorMathKernels& scalar = *vector_math_kernels(VectorPath::scalar);
   int differ = 0;
   for (const Point& p : kPoints) {
-    build(p);
-    for (const float hs : {50.0f, PEAK_PARAMS.hmF2})
+    build(st, p);
+    for (const float hs : {50.0f, st.point.PEAK_PARAMS.hmF2})
       for (const float he : kEnds) {
-        const TecBits want = tec_with(scalar, hs, he), got = tec_with(math, hs, he);
+        const TecBits want = tec_with(st, scalar, hs, he), got = tec_with(st, math, hs, he);
         if (got == want) continue;
         ++differ;
         if (report)
@@ -80,14 +80,15 @@ int differing_cases(const VectorMathKernels& math, bool report) {
   return differ;
 }
 
-TEST(TecVectorPath, EachPathGivesTheBitsOfTheScalarCalls) {
-  SET_CONST();
+using TecVectorPath = test::ModelTest;
+
+TEST_F(TecVectorPath, EachPathGivesTheBitsOfTheScalarCalls) {
   std::vector<const VectorMathKernels*> paths;
   for (const VectorPath p : {VectorPath::avx2, VectorPath::avx512})
     if (const VectorMathKernels* k = vector_math_kernels(p); k != nullptr && kernels_match_library(*k))
       paths.push_back(k);
   if (paths.empty()) GTEST_SKIP() << "this CPU runs no vector expf/logf path";
-  for (const VectorMathKernels* k : paths) EXPECT_EQ(differing_cases(*k, true), 0) << vector_path_name(k->path);
+  for (const VectorMathKernels* k : paths) EXPECT_EQ(differing_cases(st, *k, true), 0) << vector_path_name(k->path);
 }
 
 // The integral takes its exponentials from the kernels it is given: ones a
@@ -99,16 +100,15 @@ void logf_one_ulp_off(const float* x, float* y, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) y[i] = std::bit_cast<float>(std::bit_cast<uint32_t>(::logf(x[i])) ^ 1u);
 }
 
-TEST(TecVectorPath, KernelsOffByOneUlpChangeTheIntegral) {
-  SET_CONST();
+TEST_F(TecVectorPath, KernelsOffByOneUlpChangeTheIntegral) {
   const VectorMathKernels& scalar = *vector_math_kernels(VectorPath::scalar);
   const VectorMathKernels wrong_exp{VectorPath::scalar, expf_one_ulp_off, scalar.logf_n};
   const VectorMathKernels wrong_log{VectorPath::scalar, scalar.expf_n, logf_one_ulp_off};
   const int cases = static_cast<int>(std::size(kPoints) * 2 * std::size(kEnds));
   // Every case that reaches the topside can differ: 4 of the 5 ends, from
   // either start.
-  EXPECT_GE(differing_cases(wrong_exp, false), cases / 2);
-  EXPECT_GE(differing_cases(wrong_log, false), cases / 2);
+  EXPECT_GE(differing_cases(st, wrong_exp, false), cases / 2);
+  EXPECT_GE(differing_cases(st, wrong_log, false), cases / 2);
 }
 
 }  // namespace
