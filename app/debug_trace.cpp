@@ -35,7 +35,7 @@ void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const Mod
     memo.key.assign(bytes, bytes + sizeof key);
     memo.valid = true;
   }
-  for (const std::string& r : memo.records) checked(write_line(DEBUG_UNIT, r));
+  checked(write_text(DEBUG_UNIT, memo.records));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ inline constexpr int DEBUG_UNIT = 120;
 struct TraceMemo {
   bool valid = false;
   std::vector<unsigned char> key;
-  std::vector<std::string> records;
+  std::string records;  // each ended by "\n"
 };
 
 // The trace of one thread of the grid evaluation: written while `on`

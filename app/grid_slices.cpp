@@ -26,36 +26,23 @@ void compute_slice(SliceOut& out, const std::function<int32_t()>& passes) {
   }
 }
 
-namespace {
-
-// Memory of records from..end of `r`, about: the text and the string itself.
-std::size_t bytes_since(const std::vector<std::string>& r, std::size_t from) {
-  std::size_t n = 0;
-  for (std::size_t i = from; i < r.size(); ++i) n += sizeof(std::string) + r[i].size();
-  return n;
-}
-
-}  // namespace
-
 void keep_point(SliceOut& out, const RunValues& rv, const Settings& s, const PointOut& point, bool batch_mode) {
-  const PointMark before = out.points.empty() ? PointMark{} : out.points.back();
   {
     UnitCapture log(LOG_UNIT, out.log), batch(BATCH_UNIT, out.batch);
     write_result_line(rv, s, point, batch_mode);
   }
   out.points.push_back({out.trace.size(), out.messages.size(), out.log.size(), out.batch.size(), point});
-  out.bytes += sizeof(PointMark) + bytes_since(out.trace, before.trace) + bytes_since(out.log, before.log) +
-               bytes_since(out.batch, before.batch) +
-               (out.messages.size() - before.messages) * sizeof(UnitRecord);
+  out.bytes = out.trace.size() + out.log.size() + out.batch.size() + out.points.size() * sizeof(PointMark) +
+              out.messages.size() * sizeof(UnitRecord);
 }
 
 std::optional<WriteFailure> write_slice(RunValues& rv, const SliceOut& o, const std::function<void()>& keep_height) {
   std::optional<WriteFailure> failed;
   std::size_t trace = 0, messages = 0, log = 0, batch = 0;
   // Records from..to of a file unit; a failure stops the writing.
-  auto records_to = [&failed](int unit, const std::vector<std::string>& r, std::size_t& from, std::size_t to) {
+  auto records_to = [&failed](int unit, const std::string& r, std::size_t& from, std::size_t to) {
     if (failed || to <= from) return;
-    if (IoStatus st = write_lines(unit, std::span<const std::string>(r.data() + from, to - from)); st.error())
+    if (IoStatus st = write_text(unit, std::string_view(r).substr(from, to - from)); st.error())
       failed = WriteFailure{unit, std::move(st)};
     from = to;
   };

@@ -34,8 +34,9 @@
 
 namespace qor {
 
-// What one point left for the program thread: how far the slice's records
-// of each unit had come when it was done, and its results.
+// What one point left for the program thread: how far (in bytes) the
+// slice's records of each file unit, and how many of its message lines, had
+// come when it was done, and its results.
 struct PointMark {
   std::size_t trace = 0, messages = 0, log = 0, batch = 0;
   PointOut out{};
@@ -43,7 +44,7 @@ struct PointMark {
 
 // Everything one slice writes, in the order written.
 struct SliceOut {
-  std::vector<std::string> trace, log, batch;
+  std::string trace, log, batch;       // records of the trace, the log and "TEMP.OUT", each ended by "\n"
   std::vector<UnitRecord> messages;    // lines for the message window (units 0, 6 and *)
   std::vector<PointMark> points;
   int32_t stop = 0;                    // failed check or index error that ended the slice

@@ -20,6 +20,7 @@ namespace qor {
 namespace {
 
 struct FileUnit {
+  std::unique_ptr<char[]> buffer;  // the stream's buffer, freed after fclose
   std::FILE* fp = nullptr;
   std::string name;
   OpenSpec spec;
@@ -58,7 +59,8 @@ Table& table() {
 thread_local UnitCapture* current_capture = nullptr;
 
 // Buffer of a file unit: large, so that a trace of many short records goes
-// out in few system calls.
+// out in few system calls. The unit owns it: given no buffer, setvbuf would
+// keep the size the C library picks (a disk block, 4 KiB).
 constexpr std::size_t kFileBufferBytes = 1 << 16;
 
 IoStatus not_connected(int unit) {
@@ -144,6 +146,62 @@ IoStatus file_write_line(FileUnit& f, std::string_view line) {
   return {};
 }
 
+// Records as write_text() takes them, in one piece.
+IoStatus file_write_text(FileUnit& f, std::string_view text) {
+  if (IoStatus st = begin_write(f); !st.ok()) return st;
+  if (std::fwrite(text.data(), 1, text.size(), f.fp) != text.size() ||
+      (!text.empty() && text.back() != '\n' && std::fputc('\n', f.fp) == EOF))
+    return system_error(f, "cannot write");
+  return {};
+}
+
+// The records of a text as write_text() takes them.
+std::vector<std::string> split_records(std::string_view text) {
+  std::vector<std::string> records;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    records.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return records;
+}
+
+// Records to a file or a backend: one by one, or as one text (to a file in
+// one piece).
+IoStatus write_to(FileUnit& f, std::span<const std::string> records) {
+  for (const std::string& r : records)
+    if (IoStatus st = file_write_line(f, r); !st.ok()) return st;
+  return {};
+}
+IoStatus write_to(FileUnit& f, std::string_view text) { return file_write_text(f, text); }
+IoStatus write_to(UnitBackend& b, std::span<const std::string> records) {
+  for (const std::string& r : records)
+    if (IoStatus st = b.write_line(r); !st.ok()) return st;
+  return {};
+}
+IoStatus write_to(UnitBackend& b, std::string_view text) { return write_to(b, split_records(text)); }
+
+// Records (a span of them, or a text) to the current thread's capture of
+// the unit, else its file, else its backend or standard output.
+template <typename Records>
+IoStatus deliver(int unit, const Records& records) {
+  for (UnitCapture* c = current_capture; c; c = c->enclosing())
+    if (c->holds(unit)) {
+      c->keep(unit, records);
+      return {};
+    }
+  Table& t = table();
+  std::unique_lock<std::mutex> g(t.lock);
+  if (FileUnit* f = file_of(t, unit)) {
+    if (f->spec.access != Access::sequential) return wrong_access(unit, "sequential write to a file not opened sequential");
+    return write_to(*f, records);
+  }
+  std::shared_ptr<UnitBackend> backend = backend_of(t, unit);
+  g.unlock();
+  if (!backend) return not_connected(unit);
+  return write_to(*backend, records);
+}
+
 // Flushes and closes the unit's file: a write that the buffer still held and
 // the disk refuses (full, or past the file-size limit) fails here.
 IoStatus close_file(FileUnit& f) {
@@ -205,7 +263,8 @@ IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
   }
   if (!f->fp)
     return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
-  std::setvbuf(f->fp, nullptr, _IOFBF, kFileBufferBytes);
+  f->buffer = std::make_unique<char[]>(kFileBufferBytes);
+  std::setvbuf(f->fp, f->buffer.get(), _IOFBF, kFileBufferBytes);
   t.files[unit] = std::move(f);
   return {};
 }
@@ -267,8 +326,15 @@ IoStatus read_line(int unit, std::string& line) {
 
 IoStatus write_lines(int unit, std::span<const std::string> lines) { return detail::deliver_records(unit, lines); }
 
+IoStatus write_text(int unit, std::string_view text) { return deliver(unit, text); }
+
 UnitCapture::UnitCapture(int unit, std::vector<std::string>& records)
     : nunits_(1), lines_(&records), previous_(current_capture) {
+  units_[0] = unit;
+  current_capture = this;
+}
+
+UnitCapture::UnitCapture(int unit, std::string& text) : nunits_(1), text_(&text), previous_(current_capture) {
   units_[0] = unit;
   current_capture = this;
 }
@@ -285,11 +351,28 @@ bool UnitCapture::holds(int unit) const {
 }
 
 void UnitCapture::keep(int unit, std::span<const std::string> records) {
+  if (text_) {
+    for (const std::string& r : records) {
+      text_->append(r);
+      text_->push_back('\n');
+    }
+    return;
+  }
   if (lines_) {
     lines_->insert(lines_->end(), records.begin(), records.end());
     return;
   }
   for (const std::string& r : records) tagged_->push_back({unit, r});
+}
+
+void UnitCapture::keep(int unit, std::string_view text) {
+  if (!text_) {
+    const std::vector<std::string> records = split_records(text);
+    keep(unit, records);
+    return;
+  }
+  text_->append(text);
+  if (!text.empty() && text.back() != '\n') text_->push_back('\n');
 }
 
 IoStatus write_records(std::span<const UnitRecord> records) {
@@ -367,27 +450,7 @@ void unregister_unit_backend(int unit) {
 
 namespace detail {
 
-IoStatus deliver_records(int unit, std::span<const std::string> records) {
-  for (UnitCapture* c = current_capture; c; c = c->enclosing())
-    if (c->holds(unit)) {
-      c->keep(unit, records);
-      return {};
-    }
-  Table& t = table();
-  std::unique_lock<std::mutex> g(t.lock);
-  if (FileUnit* f = file_of(t, unit)) {
-    if (f->spec.access != Access::sequential) return wrong_access(unit, "sequential write to a file not opened sequential");
-    for (const std::string& r : records)
-      if (IoStatus st = file_write_line(*f, r); !st.ok()) return st;
-    return {};
-  }
-  std::shared_ptr<UnitBackend> backend = backend_of(t, unit);
-  g.unlock();
-  if (!backend) return not_connected(unit);
-  for (const std::string& r : records)
-    if (IoStatus st = backend->write_line(r); !st.ok()) return st;
-  return {};
-}
+IoStatus deliver_records(int unit, std::span<const std::string> records) { return deliver(unit, records); }
 
 IoStatus read_from_unit(int unit, const std::function<IoStatus(const fmt::RecordSource&)>& read) {
   Table& t = table();

@@ -110,6 +110,10 @@ IoStatus write_line(int unit, std::string_view line);
 // Records written one after the other, as by write_line() each, up to the
 // first that fails.
 IoStatus write_lines(int unit, std::span<const std::string> lines);
+// Records given as one text, each followed by its line end ("\n"; a last
+// one without it is given one), written as by write_line() each: to a file
+// in one piece.
+IoStatus write_text(int unit, std::string_view text);
 
 // Next n bytes of a stream unit into dst. Fewer bytes left: those are
 // stored, *got tells how many, and the status is end of file.
@@ -138,10 +142,13 @@ struct UnitRecord {
 // write_line() (write_records() for a capture of several units) in the order
 // the file needs them. A capture of several units keeps one sequence for
 // them all, in the order written: the units of one window (0, 6 and
-// kDefaultOutput) come back interleaved as they were.
+// kDefaultOutput) come back interleaved as they were. A capture of one unit
+// into a text keeps the records as a file holds them, each followed by
+// "\n", for write_text().
 class UnitCapture {
  public:
   UnitCapture(int unit, std::vector<std::string>& records);
+  UnitCapture(int unit, std::string& text);
   UnitCapture(std::initializer_list<int> units, std::vector<UnitRecord>& records);
   ~UnitCapture();
   UnitCapture(const UnitCapture&) = delete;
@@ -149,6 +156,7 @@ class UnitCapture {
 
   bool holds(int unit) const;
   void keep(int unit, std::span<const std::string> records);
+  void keep(int unit, std::string_view text);  // records as write_text() takes them
   UnitCapture* enclosing() const { return previous_; }  // the capture made before, if any
 
  private:
@@ -156,6 +164,7 @@ class UnitCapture {
   int units_[kMaxUnits] = {};
   std::size_t nunits_ = 0;
   std::vector<std::string>* lines_ = nullptr;  // one unit
+  std::string* text_ = nullptr;                // one unit, as a text
   std::vector<UnitRecord>* tagged_ = nullptr;  // several
   UnitCapture* previous_;
 };

@@ -22,7 +22,7 @@ struct Counting {
     return [this](int, int32_t index, SliceOut& out) {
       ++started;
       EXPECT_LT(index, released.load() + max_held) << "slice taken beyond the bound";
-      out.log.push_back("slice " + std::to_string(index));
+      out.log = "slice " + std::to_string(index) + "\n";
     };
   }
   // Waits (without a clock) until the workers have taken `n` slices.
@@ -47,8 +47,7 @@ TEST(OrderedSlices, APausedConsumerHoldsTheWorkersAtTheBound) {
     k.wait_started(window);
     for (int32_t i = 0; i < c.count; ++i) {
       SliceOut& out = slices.wait(i);
-      ASSERT_EQ(out.log.size(), 1u);
-      EXPECT_EQ(out.log[0], "slice " + std::to_string(i));
+      EXPECT_EQ(out.log, "slice " + std::to_string(i) + "\n");
       ++k.released;
       slices.release(i);
     }
@@ -63,7 +62,7 @@ TEST(OrderedSlices, StoppingWhileTheWorkersWaitForRoomJoinsThem) {
   OrderedSlices slices(1000, k.max_held);
   slices.start(3, k.compute());
   k.wait_started(k.max_held);
-  EXPECT_EQ(slices.wait(0).log[0], "slice 0");
+  EXPECT_EQ(slices.wait(0).log, "slice 0\n");
   slices.stop();  // returns: no worker is left waiting
   EXPECT_TRUE(slices.cancelled());
   EXPECT_EQ(k.started.load(), k.max_held);
@@ -100,13 +99,13 @@ TEST(OrderedSlices, LongSlicesWaitWithinTheBytesBoundUnlessNextForTheConsumer) {
       ++points;
       slices.hold(index, p * kPointBytes);
     }
-    out.log.push_back(std::to_string(index));
+    out.log = std::to_string(index) + "\n";
   });
   // Paused until the workers can go no further: the consumer's next slice
   // whole and one point past the bound.
   while (points.load() < static_cast<int32_t>(kMaxBytes / kPointBytes) + kPoints + 1) std::this_thread::yield();
   for (int32_t i = 0; i < 40; ++i) {
-    EXPECT_EQ(slices.wait(i).log.at(0), std::to_string(i));
+    EXPECT_EQ(slices.wait(i).log, std::to_string(i) + "\n");
     slices.release(i);
   }
   EXPECT_LE(slices.high_water_bytes(), kMaxBytes + kWorkers * kPointBytes);

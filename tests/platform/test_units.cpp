@@ -429,5 +429,41 @@ TEST_F(Units, ACaptureOfTheMessageWindowsUnitsKeepsTheirLinesInOrderForLater) {
   EXPECT_EQ(write_records(std::vector<UnitRecord>{{9, "no unit"}}).code, iostat::not_connected);
 }
 
+// Records given as one text reach every kind of destination as the same
+// records written one by one would; a last record without its line end
+// gets one.
+TEST_F(Units, RecordsAsOneTextArriveAsWrittenOneByOne) {
+  const std::string text = " a\n\n b  \nlast";
+  const std::vector<std::string> records{" a", "", " b  ", "last"};
+  const std::string as_file = " a\n\n b  \nlast\n";
+
+  ASSERT_TRUE(open_unit(3, "text.dat", {FileStatus::replace}).ok());
+  ASSERT_TRUE(write_line(3, "first").ok());
+  ASSERT_TRUE(write_text(3, text).ok());
+  ASSERT_TRUE(write_text(3, "").ok());
+  close_unit(3);
+  EXPECT_EQ(get("text.dat"), "first\n" + as_file);
+
+  auto page = std::make_shared<Window>();
+  register_unit_backend(2, page);
+  ASSERT_TRUE(write_text(2, text).ok());
+  EXPECT_EQ(page->lines, records);
+  unregister_unit_backend(2);
+
+  std::string kept_text;
+  std::vector<std::string> kept_records;
+  {
+    UnitCapture as_text(4, kept_text);
+    UnitCapture one_by_one(5, kept_records);
+    write_text(4, text);
+    write_line(4, "line");
+    write_fmt(4, "(A/A)", {"x", "y"});
+    write_text(5, text);
+  }
+  EXPECT_EQ(kept_text, as_file + "line\nx\ny\n");
+  EXPECT_EQ(kept_records, records);
+  EXPECT_EQ(write_text(9, text).code, iostat::not_connected);
+}
+
 }  // namespace
 }  // namespace qor
