@@ -122,7 +122,9 @@ IoStatus file_read_line(FileUnit& f, std::string& line) {
   bool any = false;
   std::size_t dropped = 0;  // characters past fmt::kMaxRecord: a file without line ends
                             // must not fill memory
-  while ((c = std::getc(f.fp)) != EOF) {
+  // The table lock keeps the unit's stream to this thread: its own lock
+  // is not needed for each character.
+  while ((c = getc_unlocked(f.fp)) != EOF) {
     any = true;
     if (c == '\n') break;
     if (line.size() < fmt::kMaxRecord)
@@ -141,7 +143,8 @@ IoStatus file_read_line(FileUnit& f, std::string& line) {
 
 IoStatus file_write_line(FileUnit& f, std::string_view line) {
   if (IoStatus st = begin_write(f); !st.ok()) return st;
-  if (std::fwrite(line.data(), 1, line.size(), f.fp) != line.size() || std::fputc('\n', f.fp) == EOF)
+  // Unlocked, as the table lock keeps the stream to this thread.
+  if (fwrite_unlocked(line.data(), 1, line.size(), f.fp) != line.size() || putc_unlocked('\n', f.fp) == EOF)
     return system_error(f, "cannot write");
   return {};
 }
