@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +14,16 @@
 #include <string>
 
 #include "app/main_qor_win.h"
+#include "app/run_values.h"
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
+#include "core/settings.h"
 #include "dialogs/dialog1_memory.h"
 #include "dialogs/updatedialog1.h"
+#include "display/curves.h"
+#include "display/plotframe.h"
+#include "display/worldmap.h"
+#include "model/model_state.h"
 #include "platform/gui/scripted_user.h"
 
 namespace qor::test {
@@ -32,7 +39,9 @@ class WorkDir {
  public:
   explicit WorkDir(bool with_data = true) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("qor_e2e_" + std::to_string(::getpid()) + "_" + info->name());
+    std::string name = info->name();  // "Test/param" for a parameterised test
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / ("qor_e2e_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     if (with_data) {
@@ -67,12 +76,27 @@ inline std::string file_text(const fs::path& p) {
 // Runs the program routine (and `after` on the program thread once it has
 // returned); expects every dialog and box to have been answered.
 inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after = {}) {
-  // a fresh program: the routine's and the dialogs' memories as at start
+  // a fresh program: the routine's and the dialogs' memories, the settings
+  // and the run's values as at start (zero-filled; the program itself never
+  // resets them, so an earlier program of this process must not show)
   MAIN_STATE = MainState{};
   DIALOG1_MEMORY = Dialog1Memory{};
   UPDATEDIALOG1_MEMORY = Update1Memory{};
   QTF_IMPORT = QtfImportState{};
   QTFFORMATS = QtfFormats{};
+  SETTINGS = Settings{};
+  program_model_state().reset();
+  reset_worldmap_cache();
+  PLOTFRAME = PlotFrame{};
+  PLOT1_PENSTATE = LOGPLOT1_PENSTATE = PenState{};
+  PLOT1_PRINTED = {};
+  TOPIC1 = TOPIC2 = TOPIC3 = "";
+  VMIN = VMAX = {};
+  HEADLINE = {};
+  LOGFILE = DATAFMT = "";
+  MASK = NTOTAL = NDONE = VAR1LOOP = VAR2LOOP = PAGE = Idebug = 0;
+  VAR1CODE = VAR2CODE = "";
+  TEMPREAD = {};
   const auto end = gui::scripted::run_as_program([&after] {
     MAIN_QOR_WIN();
     if (after) after();
