@@ -217,8 +217,12 @@ Case single(const char* name, Main m, Options o = {}) {
   return {name, [m, o](ProgramScript& p) { p.run(m, o).completed().exit(); }};
 }
 
+// Lists and value boxes of the model-options dialog (MODEL_CHOICES).
+constexpr int HMF2_LIST = 1112, B0_LIST = 1113, B1_LIST = 1119, TOPSIDE_LIST = 1110;
+constexpr int HMF2_BOX = 1151, B0_BOX = 1152, B1_BOX = 1153;
+
 const Options CCIR{.lists = {{id112::FOF2_LIST, "CCIR Model"}}};
-const Options GULYAEVA_B0{.lists = {{1113, "Gulyaeva Formula"}}};
+const Options GULYAEVA_B0{.lists = {{B0_LIST, "Gulyaeva Formula"}}};
 
 const Case CASES[] = {
     {"start_and_exit", [](ProgramScript& p) { p.keep_first_dialog().exit(); }},
@@ -249,6 +253,20 @@ const Case CASES[] = {
     single("any_more_over_latitude", {.topics = {20, 0, 0}, .v1 = {LAT, -15, 15}}),
     single("any_temperature_over_latitude", {.topics = {0, 5, 0}, .v1 = {LAT, 15, 60}}),
     single("any_ion_over_ut", {.topics = {0, 0, 8}, .v1 = {UT, 0, 6}}),
+    single("ne_over_geomagnetic_latitude", {.geomagnetic = true, .topics = {1, 0, 0}, .v1 = {LAT, -60, 60}}),
+    // the other model choices: typed layer values, the other topsides, the
+    // storm model, the F1 probability, temperatures from typed densities and
+    // the other ion composition
+    single("typed_layers_vor_topside_over_latitude_tabulated",
+           {.topics = {1, 0, 0}, .tabulated = true, .v1 = {LAT, -30, 30, 5}},
+           {.lists = {{id112::FOF2_LIST, "User-input"}, {HMF2_LIST, "User-input"}, {B0_LIST, "User-input"},
+                      {B1_LIST, "User-input"}, {TOPSIDE_LIST, "VOR-Model"}},
+            .typed = {{id112::FOF2_BOX, "9.5"}, {HMF2_BOX, "320"}, {B0_BOX, "110"}, {B1_BOX, "2.5"}}}),
+    single("storm_f1_probability_typed_densities_dys_over_altitude",
+           {.topics = {1, 4, 6}, .tabulated = true, .v1 = {ALT, 100, 1000, 100}},
+           {.lists = {{TOPSIDE_LIST, "QOR-79 topside"}, {id112::STORM_LIST, "Included"}, {id112::F1_PROB_LIST, "Included"},
+                      {id112::TEMP_MODEL, "Related to User-input Ne"}, {id112::ION_MODEL, "Danilov-Yaichnikov-Smirnova"}},
+            .typed = {{id112::NE300, "1.2e6"}, {id112::NE400, "8.0e5"}, {id112::NE600, "2.5e5"}}}),
     // one location and time
     single("point_of_every_group_tabulated", {.topics = {1, 1, 1}, .kind = 0, .tabulated = true}),
     single("point_fof2_typed_place_time_and_indices",
@@ -263,10 +281,13 @@ const Case CASES[] = {
     single("contour_fof2_over_latitude_and_ut", {.topics = {3, 0, 0}, .kind = 2, .v1 = {LAT, -15, 15}, .v2 = {UT, 6, 9}}),
     single("contour_hmf2_over_longitude_and_ut",
            {.topics = {4, 0, 0}, .kind = 2, .v1 = {LON180, -30, 30}, .v2 = {UT, 6, 8}}),
+    single("contour_te_over_latitude_and_lt_tabulated",
+           {.topics = {0, 4, 0}, .kind = 2, .tabulated = true, .v1 = {LAT, -30, 30, 15}, .v2 = {LT, 6, 12, 3}}),
     single("world_map_tec_geographic",
            {.topics = {14, 0, 0}, .kind = 2, .v1 = {LAT, -90, 90}, .v2 = {LON360, 0, 360}}, GULYAEVA_B0),
-    single("world_map_fof2_geomagnetic",
-           {.geomagnetic = true, .topics = {3, 0, 0}, .kind = 2, .v1 = {LAT, -90, 90}, .v2 = {LON360, 0, 360}}),
+    single("world_map_fof2_geomagnetic_tabulated",
+           {.geomagnetic = true, .topics = {3, 0, 0}, .kind = 2, .tabulated = true, .v1 = {LAT, -90, 90, 15},
+            .v2 = {LON360, 0, 360, 30}}),
     // several runs in a row
     {"tec_to_height_then_ne_over_latitude",
      [](ProgramScript& p) {
@@ -283,6 +304,15 @@ const Case CASES[] = {
              {.lists = {{id112::FOF1_LIST, "User-input"}}, .typed = {{id112::FOF1_BOX, "3.3"}}})
            .failed()
            .run({.topics = {1, 0, 0}, .v1 = {LAT, -60, 60}}, {.lists = {{id112::FOF1_LIST, "Modeled"}}})
+           .completed()
+           .exit();
+     }},
+    {"index_error_then_a_run",
+     [](ProgramScript& p) {
+       // a year the solar indices cannot be predicted for: the first point stops the run
+       p.run({.typed = {{id101::UT_YEAR, "2100"}}, .topics = {1, 0, 0}, .v1 = {LAT, -30, 30}})
+           .failed()
+           .run({.typed = {{id101::UT_YEAR, "2005"}}, .topics = {1, 0, 0}, .v1 = {LAT, -30, 30}})
            .completed()
            .exit();
      }},
@@ -607,6 +637,43 @@ const GoldenRow GOLDEN[] = {
     {"any_ion_over_ut", "end.message_text", "cbf29ce484222325"},
     {"any_ion_over_ut", "end.QORLOG.DAT", "09b7b7f054e1d4ab"},
     {"any_ion_over_ut", "end.QORDEBUG.DAT", "f52773eea2ba503d"},
+    {"ne_over_geomagnetic_latitude", "run1.message_text", "cbf29ce484222325"},
+    {"ne_over_geomagnetic_latitude", "run1.message", "a0a0145a031b0271"},
+    {"ne_over_geomagnetic_latitude", "run1.win121", "196d115bde130032"},
+    {"ne_over_geomagnetic_latitude", "dialog2.QORLOG.DAT", "c3546366c4af497c"},
+    {"ne_over_geomagnetic_latitude", "dialog2.QORDEBUG.DAT", "52f8c887ab8de598"},
+    {"ne_over_geomagnetic_latitude", "dialog2", "d62f12b500568b3d"},
+    {"ne_over_geomagnetic_latitude", "end.message_text", "cbf29ce484222325"},
+    {"ne_over_geomagnetic_latitude", "end.QORLOG.DAT", "c3546366c4af497c"},
+    {"ne_over_geomagnetic_latitude", "end.QORDEBUG.DAT", "52f8c887ab8de598"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.message_text", "cbf29ce484222325"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.message", "04bc616d17f8c7ff"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.win121", "61e8a56f691d57f5"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.page1_text", "055a2709ff36ba48"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.page1", "b12813f570166584"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.page2_text", "d0e2b684563db74a"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "run1.page2", "c25763fabc2ec85b"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "dialog2.QORLOG.DAT", "e2d51712af150c10"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "dialog2.QORDEBUG.DAT", "662cb66fc2e464b5"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "dialog2", "4a02ba668a03cb2a"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "end.message_text", "cbf29ce484222325"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "end.QORLOG.DAT", "e2d51712af150c10"},
+    {"typed_layers_vor_topside_over_latitude_tabulated", "end.QORDEBUG.DAT", "662cb66fc2e464b5"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.message_text", "cbf29ce484222325"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.message", "6e34c16f1d533cb5"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.win121", "ca6ed5f969cfca65"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.win122", "69dab5145ab64703"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.win123", "1c0e76b83756abee"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.page1_text", "807b922d7cf73455"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.page1", "f8b28d8fe08c8ee5"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.page2_text", "5e7e26d9f2308b62"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "run1.page2", "b5aa9cbdbca3f515"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "dialog2.QORLOG.DAT", "90fca432d778d6ce"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "dialog2.QORDEBUG.DAT", "f7a3e9c47fcab2e3"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "dialog2", "a3187f92adfab70b"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "end.message_text", "cbf29ce484222325"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "end.QORLOG.DAT", "90fca432d778d6ce"},
+    {"storm_f1_probability_typed_densities_dys_over_altitude", "end.QORDEBUG.DAT", "f7a3e9c47fcab2e3"},
     {"point_of_every_group_tabulated", "run1.message_text", "cbf29ce484222325"},
     {"point_of_every_group_tabulated", "run1.message", "dbbe31b2272a24bf"},
     {"point_of_every_group_tabulated", "run1.win121", "72f9183597a38c2c"},
@@ -656,6 +723,19 @@ const GoldenRow GOLDEN[] = {
     {"contour_hmf2_over_longitude_and_ut", "end.message_text", "cbf29ce484222325"},
     {"contour_hmf2_over_longitude_and_ut", "end.QORLOG.DAT", "81e3f92bce0adac0"},
     {"contour_hmf2_over_longitude_and_ut", "end.QORDEBUG.DAT", "73374f12a67a1ad9"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.message_text", "cbf29ce484222325"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.message", "f330a80f66cc2a31"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.win122", "73035739e2de4177"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.page1_text", "3f19677863290a9c"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.page1", "6f7eefe164dd097a"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.page2_text", "836618bb5e9e4ee9"},
+    {"contour_te_over_latitude_and_lt_tabulated", "run1.page2", "6848bebce18bf7dd"},
+    {"contour_te_over_latitude_and_lt_tabulated", "dialog2.QORLOG.DAT", "012c514298de94a6"},
+    {"contour_te_over_latitude_and_lt_tabulated", "dialog2.QORDEBUG.DAT", "c40bc4b9e317df72"},
+    {"contour_te_over_latitude_and_lt_tabulated", "dialog2", "f310c30a07d54dfd"},
+    {"contour_te_over_latitude_and_lt_tabulated", "end.message_text", "cbf29ce484222325"},
+    {"contour_te_over_latitude_and_lt_tabulated", "end.QORLOG.DAT", "012c514298de94a6"},
+    {"contour_te_over_latitude_and_lt_tabulated", "end.QORDEBUG.DAT", "c40bc4b9e317df72"},
     {"world_map_tec_geographic", "run1.message_text", "cbf29ce484222325"},
     {"world_map_tec_geographic", "run1.message", "74a4ce0d23a9d9d3"},
     {"world_map_tec_geographic", "run1.win121", "1f8964b3c16c1f3a"},
@@ -665,15 +745,25 @@ const GoldenRow GOLDEN[] = {
     {"world_map_tec_geographic", "end.message_text", "cbf29ce484222325"},
     {"world_map_tec_geographic", "end.QORLOG.DAT", "9d2fbcf3ce49920c"},
     {"world_map_tec_geographic", "end.QORDEBUG.DAT", "88f6a6cec46f7127"},
-    {"world_map_fof2_geomagnetic", "run1.message_text", "cbf29ce484222325"},
-    {"world_map_fof2_geomagnetic", "run1.message", "898511fcda903231"},
-    {"world_map_fof2_geomagnetic", "run1.win121", "d3e200415ef10612"},
-    {"world_map_fof2_geomagnetic", "dialog2.QORLOG.DAT", "30588d67c7749905"},
-    {"world_map_fof2_geomagnetic", "dialog2.QORDEBUG.DAT", "c7117d37633411bd"},
-    {"world_map_fof2_geomagnetic", "dialog2", "9a02ecb3d4d2c5d6"},
-    {"world_map_fof2_geomagnetic", "end.message_text", "cbf29ce484222325"},
-    {"world_map_fof2_geomagnetic", "end.QORLOG.DAT", "30588d67c7749905"},
-    {"world_map_fof2_geomagnetic", "end.QORDEBUG.DAT", "c7117d37633411bd"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.message_text", "cbf29ce484222325"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.message", "c3fe938e2d7db98f"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.win121", "d3e200415ef10612"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page1_text", "36e1db626d4e5ff1"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page1", "9505a4ddb7de9d80"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page2_text", "bb03e5e220033e77"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page2", "454ae50b06d76365"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page3_text", "5b3d9fa1d8a96150"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page3", "320d99c6687884d4"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page4_text", "46e7df46a2893929"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page4", "c54937cb9b343ae0"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page5_text", "5627f6148a7125fa"},
+    {"world_map_fof2_geomagnetic_tabulated", "run1.page5", "739f7e999dafd831"},
+    {"world_map_fof2_geomagnetic_tabulated", "dialog2.QORLOG.DAT", "81ec6fd390df3870"},
+    {"world_map_fof2_geomagnetic_tabulated", "dialog2.QORDEBUG.DAT", "c7117d37633411bd"},
+    {"world_map_fof2_geomagnetic_tabulated", "dialog2", "292879c70a6e77f1"},
+    {"world_map_fof2_geomagnetic_tabulated", "end.message_text", "cbf29ce484222325"},
+    {"world_map_fof2_geomagnetic_tabulated", "end.QORLOG.DAT", "81ec6fd390df3870"},
+    {"world_map_fof2_geomagnetic_tabulated", "end.QORDEBUG.DAT", "c7117d37633411bd"},
     {"tec_to_height_then_ne_over_latitude", "run1.message_text", "cbf29ce484222325"},
     {"tec_to_height_then_ne_over_latitude", "run1.message", "a50f78a058533549"},
     {"tec_to_height_then_ne_over_latitude", "run1.win121", "20ebc297d0c47ebd"},
@@ -704,6 +794,21 @@ const GoldenRow GOLDEN[] = {
     {"failed_check_then_a_run", "end.message_text", "cbf29ce484222325"},
     {"failed_check_then_a_run", "end.QORLOG.DAT", "3e1ce095f58139fe"},
     {"failed_check_then_a_run", "end.QORDEBUG.DAT", "4a141093d4e6958f"},
+    {"index_error_then_a_run", "run1.error", "21ec0ef2211312f2"},
+    {"index_error_then_a_run", "run1.message_text", "cbf29ce484222325"},
+    {"index_error_then_a_run", "run1.message", "a9ee76e72b1439bb"},
+    {"index_error_then_a_run", "dialog2.QORLOG.DAT", "1c110c5e13687b7b"},
+    {"index_error_then_a_run", "dialog2.QORDEBUG.DAT", "ad54681795177be0"},
+    {"index_error_then_a_run", "dialog2", "aa3225379577df9b"},
+    {"index_error_then_a_run", "run2.message_text", "cbf29ce484222325"},
+    {"index_error_then_a_run", "run2.message", "635920ef3587fca1"},
+    {"index_error_then_a_run", "run2.win121", "4a1c4e21263d5c67"},
+    {"index_error_then_a_run", "dialog3.QORLOG.DAT", "6c910444849e2ea3"},
+    {"index_error_then_a_run", "dialog3.QORDEBUG.DAT", "f9373d10d9ae3790"},
+    {"index_error_then_a_run", "dialog3", "506de7c755c3258d"},
+    {"index_error_then_a_run", "end.message_text", "cbf29ce484222325"},
+    {"index_error_then_a_run", "end.QORLOG.DAT", "6c910444849e2ea3"},
+    {"index_error_then_a_run", "end.QORDEBUG.DAT", "f9373d10d9ae3790"},
     {"batch_of_two_records", "dialog1.QORDEBUG.DAT", "cbf29ce484222325"},
     {"batch_of_two_records", "dialog1.TEMP.OUT", "cbf29ce484222325"},
     {"batch_of_two_records", "dialog1", "89e32eb6ee3f42a6"},
