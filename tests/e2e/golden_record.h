@@ -42,10 +42,10 @@ class Fnv1a {
 
 inline std::string hash_of(std::string_view bytes) { return Fnv1a().add(bytes).hex(); }
 
-// The pixels of a picture file as 32-bit RGB, with its size: the same for
-// the same picture however the file was compressed.
-inline std::string picture_hash(const std::string& png) {
-  const QImage image = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+// The pixels of a picture as 32-bit RGB, with its size: the same for the
+// same picture whatever file format held it.
+inline std::string picture_hash(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return "no picture";
   Fnv1a h;
   h.add(std::to_string(image.width()) + "x" + std::to_string(image.height()));
@@ -70,12 +70,14 @@ class GoldenRecord {
     }
   }
 
-  // A picture file, by its pixels.
-  void picture(const std::string& item, const std::string& png) {
-    add(item, picture_hash(png));
-    keep(png, item + ".png");
+  // A picture file, by its pixels (kept as "<item>.png").
+  void picture(const std::string& item, const std::string& file) {
+    const QImage image(QString::fromStdString(file));
+    add(item, picture_hash(image));
+    if (!keep_dir.empty() && !image.isNull())
+      image.save(QString::fromStdString((std::filesystem::path(keep_dir) / (keep_prefix + item + ".png")).string()));
     std::error_code gone;
-    std::filesystem::remove(png, gone);
+    std::filesystem::remove(file, gone);
   }
 
   // The windows open now (on the program thread): the message window's text
@@ -132,8 +134,8 @@ class GoldenRecord {
   }
 
   void window_picture(const std::string& item, int unit) {
-    const std::string png = "golden_window.png";
-    picture(item, gui::save_window(unit, png) ? png : "");
+    const std::string file = "golden_window.bmp";  // uncompressed: quick to write and read
+    picture(item, gui::save_window(unit, file) ? file : "");
   }
 
   Items items_;
