@@ -79,7 +79,11 @@ RunOutcome run_model(ProgramState& program, bool batch_mode) {
     abandon_run(rv);
     return RunOutcome::abandoned;
   }
-  output_stage(rv, program.display, program.graph_output, plan.choices);
+  // The output stage shows the run as the grid left it: its captions name
+  // the fixed height the TEC to the fixed height limited.
+  Settings shown = plan.choices;
+  keep_for_later(plan, shown);
+  output_stage(rv, program.display, program.graph_output, shown);
   flush_run_files();
   return RunOutcome::completed;
 }
