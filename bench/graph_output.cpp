@@ -47,11 +47,13 @@ void write_profile_log(ProgramState& program) {
 
 void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
   bench::WorkDir work("graphs");
-  SET_CONST();
   const auto program = std::make_unique<ProgramState>();
+  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
+  SET_CONST();
   RunValues& rv = program->run;
   rv.Idebug = 0;
   gui::scripted::run_as_program([&] {
+    const test_model::Scope bind_program_thread(program->model);
     write_profile_log(*program);
     if (rv.NTOTAL != 1000) state.SkipWithError("not 1000 points");
     SETTINGS.PLOTTED = true;
@@ -60,7 +62,7 @@ void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
       rv.VMIN = lo;  // the frames round the ranges in place
       rv.VMAX = hi;
       open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file, Access::sequential, 0, Action::read});
-      output_stage(rv, program->display, program->graph_output, SETTINGS);
+      output_stage(rv, program->display, program->graph_output, SETTINGS, program->model);
     }
   });
 }

@@ -64,8 +64,9 @@ constexpr std::uintmax_t kResultLineBytes = 37;
 
 void run_grid(benchmark::State& state, float step, bool pause) {
   bench::WorkDir work("grid_memory");
-  SET_CONST();
   const auto program = std::make_unique<ProgramState>();
+  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
+  SET_CONST();
   program->run.Idebug = 1;  // the trace is written, as the program always writes it
   const std::uintmax_t points = static_cast<std::uintmax_t>(180 / step + 1) * static_cast<std::uintmax_t>(360 / step + 1);
   for (auto _ : state) {
@@ -86,6 +87,7 @@ void run_grid(benchmark::State& state, float step, bool pause) {
         gui::pause_program(false);
       });
     gui::scripted::run_as_program([&] {
+      const test_model::Scope bind_program_thread(program->model);
       open_debug_trace(program->run.Idebug);
       tec_grid(step);
       MOVE_VARIABLE();

@@ -39,10 +39,12 @@ void altitude_profile(int32_t item, float from, float to) {
 
 void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
   bench::WorkDir work("runs");
-  SET_CONST();
   const auto program = std::make_unique<ProgramState>();
+  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
+  SET_CONST();
   program->run.Idebug = 1;
   gui::scripted::run_as_program([&] {
+    const test_model::Scope bind_program_thread(program->model);
     open_debug_trace(program->run.Idebug);
     for (auto _ : state) {
       settings();

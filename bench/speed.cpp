@@ -48,6 +48,9 @@
 #include "dialogs/updatedialog1.h"
 #endif
 #include "dialogs/dialog2_ids.h"
+#if defined(QOR_PROGRAM_STATE) && __has_include("model/model_state.h") && !__has_include("app/program_model.h")
+#define QOR_PROGRAM_MODEL 1  // the program's model state is part of the program's state
+#endif
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
@@ -146,9 +149,11 @@ void keep_files(const std::string& name) {
 void whole_runs(benchmark::State& state, const std::string& name, int threads, const std::function<void()>& settings) {
   WorkDir work;
   Threads t(threads);
-  SET_CONST();
 #ifdef QOR_PROGRAM_STATE
   const auto program = std::make_unique<ProgramState>();
+#ifdef QOR_PROGRAM_MODEL
+  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
+#endif
   program->run.Idebug = 1;
   const auto open_trace = [&] { open_debug_trace(program->run.Idebug); };
   const auto run = [&] { return run_model(*program, false); };
@@ -157,8 +162,12 @@ void whole_runs(benchmark::State& state, const std::string& name, int threads, c
   const auto open_trace = [] { open_debug_trace(); };
   const auto run = [] { return run_model(false); };
 #endif
+  SET_CONST();
   long points = 0;
   gui::scripted::run_as_program([&] {
+#ifdef QOR_PROGRAM_MODEL
+    const test_model::Scope bind_program_thread(program->model);
+#endif
     open_trace();
     for (auto _ : state) {
       settings();

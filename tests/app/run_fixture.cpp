@@ -38,6 +38,9 @@ std::vector<std::string> result_lines(const std::vector<std::string>& log) {
   return out;
 }
 
+RunTest::RunTest() = default;
+RunTest::~RunTest() = default;
+
 void RunTest::SetUp() {
   old_cwd_ = fs::current_path();
   dir_ = fs::temp_directory_path() /
@@ -49,14 +52,16 @@ void RunTest::SetUp() {
   for (const auto& e : fs::directory_iterator(data))
     if (e.path().extension() == ".ASC") fs::copy_file(e.path(), dir_ / e.path().filename());
   fs::current_path(dir_);
+  program_ = std::make_unique<ProgramState>();
+  model_scope_ = std::make_unique<test_model::Scope>(program_->model);
   SET_CONST();
   default_run_settings();
-  program_ = std::make_unique<ProgramState>();
   program_->display.PLOTFRAME.NROWS = 54;
   program_->run.Idebug = 1;
 }
 
 void RunTest::TearDown() {
+  model_scope_.reset();
   close_all_units();
   fs::current_path(old_cwd_);
   fs::remove_all(dir_);
@@ -87,6 +92,7 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
   RunOutcome outcome = RunOutcome::abandoned;
   shown_message_.clear();
   auto end = gui::scripted::run_as_program([&] {
+    const test_model::Scope bind_model(program_->model);
     gui::scripted::answer_dialog(116, gui::scripted::DialogScript()
                                           .inspect([this](dlg::Dialog& d) { dlg::get_char(d, 1080, shown_message_); })
                                           .press(1));

@@ -36,7 +36,7 @@ struct CaptionTest : ::testing::Test {
 
 TEST_F(CaptionTest, FixedQuantitiesFollowOneAnother) {
   SETTINGS.fixedHEIGHT = 280.0f;
-  build_caption_lines(HEADLINE, SETTINGS);
+  build_caption_lines(HEADLINE, SETTINGS, ::qor::test_model::state());
   EXPECT_EQ(line(1), "Geo. Latitude:  42.6(Deg)   Geo. Longitude: 288.5(Deg)  Altitude: 280.0(km)");
   EXPECT_EQ(line(2), "UT 17:00  Year:1999  Month:10  Day:15  (288/Year) LT 12:14  Year:1999  Month:10  Day:15  (288/Year)");
   EXPECT_EQ(line(3), "SSN: 107.8    IG: 114.8 (OBSERVED for the month)");
@@ -53,7 +53,7 @@ TEST_F(CaptionTest, VaryingQuantitiesAndTheTiltAltitude) {
   VARIABLE_RANGES.LAT_RANGE(2) = 900;
   VARIABLE_RANGES.SSN_RANGE(1) = 0;
   VARIABLE_RANGES.SSN_RANGE(2) = 200;
-  build_caption_lines(HEADLINE, SETTINGS);
+  build_caption_lines(HEADLINE, SETTINGS, ::qor::test_model::state());
   EXPECT_EQ(line(1), "Mag. Longitude:   0.4(Deg)  Altitude: Middle F-layer");
   EXPECT_EQ(line(2), "UT        Year:1999  Month:10  Day:15  (288/Year)");
   EXPECT_EQ(line(3), "");
@@ -67,7 +67,7 @@ TEST_F(CaptionTest, HoursAreTruncatedAndPredictionsShowTheirErrors) {
   SOLAR_INDEX.SSN_STATUS = "PREDICTED ";
   SOLAR_INDEX.SSN_PRED_ERR = 12.3f;
   SOLAR_INDEX.IG_PRED_ERR = 9.8f;
-  build_caption_lines(HEADLINE, SETTINGS);
+  build_caption_lines(HEADLINE, SETTINGS, ::qor::test_model::state());
   EXPECT_EQ(HEADLINE(2).view().substr(0, 8), "UT 06:59");
   EXPECT_EQ(HEADLINE(2).view().substr(8, 42), std::string(42, ' '));
   EXPECT_EQ(HEADLINE(2).view().substr(50, 8), "LT 17:30");

@@ -56,7 +56,7 @@ TEST(ContourGrid, ScanOrderFollowsTheLoopNestAndTheGridEndsAtItsLastValue) {
     *ranges[c.var2 - 1] = c.range2;
     r.VAR_STEP(c.var1) = c.step1;
     r.VAR_STEP(c.var2) = c.step2;
-    const ContourGrid g = contour_grid(c.var1, c.var2);
+    const ContourGrid g = contour_grid(r, c.var1, c.var2);
     EXPECT_EQ(g.column_mode, c.column_mode) << c.what;
     EXPECT_EQ(g.altitude, c.altitude) << c.what;
     EXPECT_FLOAT_EQ(g.last_x, c.last_x) << c.what;

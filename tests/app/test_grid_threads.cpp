@@ -297,6 +297,7 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
     gui::scripted::close_frame();
   });
   const auto end = gui::scripted::run_as_program([&] {
+    const test_model::Scope bind_model(program_->model);  // the block names on the program thread
     open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
     run_model(*program_, false);
@@ -349,6 +350,7 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
     variables("LATITUDE (Deg)", -80.0f, 80.0f, 5.0f);
     std::string window, stop;
     const auto end = gui::scripted::run_as_program([&] {
+      const test_model::Scope bind_model(program_->model);  // the block names on the program thread
       open_debug_trace(program_->run.Idebug);
       MOVE_VARIABLE();
       try {
@@ -389,6 +391,7 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
     stop = r.text;
   });
   const auto end = gui::scripted::run_as_program([&] {
+    const test_model::Scope bind_model(program_->model);  // the block names on the program thread
     open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
     alive_at_start = grid_workers_alive();

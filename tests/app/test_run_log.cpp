@@ -393,6 +393,7 @@ TEST_F(LogTest, DensityWithoutAHeightIsNotAvailable) {
 TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directory(dir_ / "QORLOG.DAT");  // not openable as a file
   auto end = gui::scripted::run_as_program([this] {
+    const test_model::Scope bind_model(program_->model);  // the block names on the program thread
     open_debug_trace(program_->run.Idebug);
     MOVE_VARIABLE();
     run_model(*program_, false);

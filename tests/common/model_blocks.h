@@ -1,10 +1,12 @@
-// The tests' way to the program's model state (app/program_model.h): its
-// blocks by their names, the evaluator's view `m`, and SET_CONST and
-// MOVE_VARIABLE on it. Include it after every other header: the names are
-// macros.
+// The tests' way to a model state: its blocks by their names, the
+// evaluator's view `m`, and SET_CONST and MOVE_VARIABLE on it. The state is
+// the tests' own unless a Scope binds another (the model state of the
+// program a test runs, say). Include it after every other header: the
+// names are macros.
 #pragma once
 
-#include "app/program_model.h"
+#include <memory>
+
 #include "core/settings.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
@@ -13,10 +15,17 @@
 namespace qor {
 namespace test_model {
 
-// The state a test thread works with: the program's, unless a Scope bound
-// another (a test that computes on a thread of its own).
+// The tests' own model state, zero-filled at start.
+inline ModelState& own_state() {
+  static const std::unique_ptr<ModelState> state = std::make_unique<ModelState>();
+  return *state;
+}
+
+// The state a test thread works with: the tests' own, unless a Scope bound
+// another (the state of a program the test runs, on each thread that
+// reaches it by these names).
 inline thread_local ModelState* bound = nullptr;
-inline ModelState& state() { return bound ? *bound : program_model(); }
+inline ModelState& state() { return bound ? *bound : own_state(); }
 
 class Scope {
  public:

@@ -22,7 +22,6 @@
 #include "model/model_state.h"
 #include "platform/gui/window.h"
 #include "tests/e2e/program_fixture.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -379,7 +378,6 @@ TEST(Program, MissingCoefficientFilesStopTheProgramAfterMessage151) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("CCIR", 0) == 0 || name.rfind("URSI", 0) == 0) fs::remove(entry.path());
   }
-  ::qor::test_model::state().reset();  // as a fresh program: an earlier test may hold this month's maps
   answer_profile_run();
   static std::string shown;
   answer_dialog(116, DialogScript()
