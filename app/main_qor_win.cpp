@@ -178,7 +178,11 @@ void run_passes(ProgramState& program) {
     for (;;) {
       DODIALOG1(M.result, program.dialogs);
       if (M.result == 2) return;
-      DODIALOG2_1(M.result, program.dialogs.MESSAGE_BUFFER);
+      // Markers the dialog wrote (also when it went back) seed the point's
+      // PEAK_PARAMS at once: a run with topic group 1 off shows them in its
+      // trace.
+      if (DODIALOG2_1(M.result, program.dialogs.MESSAGE_BUFFER))
+        seed_layer_markers(SETTINGS.LAYER_MARKERS, program.model.point.PEAK_PARAMS);
       if (M.result != 2) break;
     }
     // 5, 6, 7. the run and its output
