@@ -176,7 +176,7 @@ void run_passes(ProgramState& program) {
     draw_title_screen(M.frame, program.display.PLOTFRAME);
     // 3, 4. the two dialogs; "GO BACK" returns to the main dialog
     for (;;) {
-      DODIALOG1(M.result, program.dialogs);
+      DODIALOG1(M.result, program.dialogs, program.model.fixed.MODEL_CONSTANTS);
       if (M.result == 2) return;
       // Markers the dialog wrote (also when it went back) seed the point's
       // PEAK_PARAMS at once: a run with topic group 1 off shows them in its
