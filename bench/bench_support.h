@@ -11,8 +11,8 @@
 
 #include "app/default_settings.h"
 #include "core/settings.h"
+#include "model/block_types.h"
 #include "model/markers.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::bench {
 
@@ -51,9 +51,8 @@ inline void base_settings() {
   s.TABULATED = false;
 }
 
-// Every layer parameter needed (no NOT_NEEDED marker in its slot).
-inline void needed_markers() {
-  PeakParams& p = PEAK_PARAMS;
+// Every layer parameter needed (no NOT_NEEDED marker in its slot of `p`).
+inline void needed_markers(PeakParams& p) {
   for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
 }
 

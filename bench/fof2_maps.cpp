@@ -8,13 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "model/fof2_maps.h"
 #include "model/markers.h"
+#include "model/model_state.h"
 #include "model/set_const.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -44,31 +45,34 @@ void BM_Fof2Hmf2PerPoint(benchmark::State& state) {
   write_month_files(dir);
   std::filesystem::current_path(dir);
 
-  SET_CONST();
-  MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;
-  MODEL_OPTIONS.HMF2_USER = NOT_GIVEN;
-  TIME_SEASON.MONTH = 3;
-  TIME_SEASON.IDAY_MON = 20;
-  TIME_SEASON.ttt = 0.3f;
-  TIME_SEASON.UT = 12.0f;
-  SOLAR_INDEX.ARIG = {{80.0f, 82.0f, 81.0f}};
-  SOLAR_INDEX.RZAR = {{90.0f, 92.0f, 91.0f}};
-  SOLAR_INDEX.RSSN = 91.0f;
-  GEOMAG_COORDS.MODIP = 40.0f;
-  GEOMAG_COORDS.GLATI = 35.0f;
-  GEOMAG_COORDS.DIP_LAT = 25.0f;
+  const auto owner = std::make_unique<ModelState>();
+  ModelState& st = *owner;
+  const ModelContext ctx = st.context();
+  SET_CONST(st.fixed, st.point);
+  st.run.MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;
+  st.run.MODEL_OPTIONS.HMF2_USER = NOT_GIVEN;
+  st.point.TIME_SEASON.MONTH = 3;
+  st.point.TIME_SEASON.IDAY_MON = 20;
+  st.point.TIME_SEASON.ttt = 0.3f;
+  st.point.TIME_SEASON.UT = 12.0f;
+  st.point.SOLAR_INDEX.ARIG = {{80.0f, 82.0f, 81.0f}};
+  st.point.SOLAR_INDEX.RZAR = {{90.0f, 92.0f, 91.0f}};
+  st.point.SOLAR_INDEX.RSSN = 91.0f;
+  st.point.GEOMAG_COORDS.MODIP = 40.0f;
+  st.point.GEOMAG_COORDS.GLATI = 35.0f;
+  st.point.GEOMAG_COORDS.DIP_LAT = 25.0f;
   Array1<int32_t, 12> opt{};
   opt(1) = static_cast<int32_t>(state.range(0));
 
   float fof2 = 0.0f, hmf2 = 0.0f, lon = 0.0f;
-  GET_FOF2(m, opt, fof2);  // warm the caches
-  GET_HMF2(m, 3.0f, fof2, hmf2);
+  GET_FOF2(ctx, opt, fof2);  // warm the caches
+  GET_HMF2(ctx, 3.0f, fof2, hmf2);
   for (auto _ : state) {
     lon += 2.5f;
     if (lon >= 360.0f) lon = 0.0f;
-    GEOMAG_COORDS.GLONG = lon;
-    GET_FOF2(m, opt, fof2);
-    GET_HMF2(m, 3.0f, fof2, hmf2);
+    st.point.GEOMAG_COORDS.GLONG = lon;
+    GET_FOF2(ctx, opt, fof2);
+    GET_HMF2(ctx, 3.0f, fof2, hmf2);
     benchmark::DoNotOptimize(fof2);
     benchmark::DoNotOptimize(hmf2);
   }

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "app/default_settings.h"
+#include "app/program_state.h"
 #include "app/readback.h"
 #include "app/run.h"
 #include "app/run_log.h"
-#include "app/program_state.h"
 #include "bench/bench_support.h"
 #include "core/settings.h"
 #include "model/markers.h"
@@ -18,14 +18,14 @@
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
 using namespace qor;
 
 // Ne, Tn/Ti/Te and all ions from 50 to 1049 km in 1-km steps, written to
-// the log by a run without graphs.
+// the log by a run without graphs, in the program's model state, which the
+// run works with.
 void write_profile_log(ProgramState& program) {
   bench::base_settings();
   Settings& s = SETTINGS;
@@ -40,20 +40,19 @@ void write_profile_log(ProgramState& program) {
   s.fixedHEIGHT = NOT_GIVEN;
   s.PLOTTED = false;
   s.TABULATED = false;
-  bench::needed_markers();
-  MOVE_VARIABLE();
+  ModelState& model = program.model;
+  bench::needed_markers(model.point.PEAK_PARAMS);
+  MOVE_VARIABLE(SETTINGS, model.run, model.point);
   run_model(program, false);
 }
 
 void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
   bench::WorkDir work("graphs");
   const auto program = std::make_unique<ProgramState>();
-  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
-  SET_CONST();
+  SET_CONST(program->model.fixed, program->model.point);
   RunValues& rv = program->run;
   rv.Idebug = 0;
   gui::scripted::run_as_program([&] {
-    const test_model::Scope bind_program_thread(program->model);
     write_profile_log(*program);
     if (rv.NTOTAL != 1000) state.SkipWithError("not 1000 points");
     SETTINGS.PLOTTED = true;

@@ -17,7 +17,6 @@
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -40,16 +39,15 @@ void altitude_profile(int32_t item, float from, float to) {
 void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
   bench::WorkDir work("runs");
   const auto program = std::make_unique<ProgramState>();
-  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
-  SET_CONST();
+  ModelState& model = program->model;  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   program->run.Idebug = 1;
   gui::scripted::run_as_program([&] {
-    const test_model::Scope bind_program_thread(program->model);
     open_debug_trace(program->run.Idebug);
     for (auto _ : state) {
       settings();
-      needed_markers();
-      MOVE_VARIABLE();
+      needed_markers(model.point.PEAK_PARAMS);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point);
       if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
     }
     close_unit(120);

@@ -48,16 +48,12 @@
 #include "dialogs/updatedialog1.h"
 #endif
 #include "dialogs/dialog2_ids.h"
-#if defined(QOR_PROGRAM_STATE) && __has_include("model/model_state.h") && !__has_include("app/program_model.h")
-#define QOR_PROGRAM_MODEL 1  // the program's model state is part of the program's state
-#endif
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 
@@ -114,8 +110,7 @@ void base_settings() {
   s.TABULATED = false;
 }
 
-void needed_markers() {
-  PeakParams& p = PEAK_PARAMS;
+void needed_markers(PeakParams& p) {
   for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
 }
 
@@ -151,9 +146,8 @@ void whole_runs(benchmark::State& state, const std::string& name, int threads, c
   Threads t(threads);
 #ifdef QOR_PROGRAM_STATE
   const auto program = std::make_unique<ProgramState>();
-#ifdef QOR_PROGRAM_MODEL
-  const test_model::Scope bind_model(program->model);  // the block names name the program's model state
-#endif
+  ModelState& model = program->model;  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   program->run.Idebug = 1;
   const auto open_trace = [&] { open_debug_trace(program->run.Idebug); };
   const auto run = [&] { return run_model(*program, false); };
@@ -162,17 +156,13 @@ void whole_runs(benchmark::State& state, const std::string& name, int threads, c
   const auto open_trace = [] { open_debug_trace(); };
   const auto run = [] { return run_model(false); };
 #endif
-  SET_CONST();
   long points = 0;
   gui::scripted::run_as_program([&] {
-#ifdef QOR_PROGRAM_MODEL
-    const test_model::Scope bind_program_thread(program->model);
-#endif
     open_trace();
     for (auto _ : state) {
       settings();
-      needed_markers();
-      MOVE_VARIABLE();
+      needed_markers(model.point.PEAK_PARAMS);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point);
       if (run() != RunOutcome::completed) state.SkipWithError("run abandoned");
       state.PauseTiming();
       points = result_lines();

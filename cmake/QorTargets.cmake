@@ -15,7 +15,8 @@ function(qor_library name dir)
 endfunction()
 
 # qor_test(name dir libs...): one GoogleTest executable of every .cpp in dir,
-# with the common test main (headless Qt platform).
+# with the common test main (headless Qt platform); its tests carry the
+# folder's name as their label (ctest -L app).
 function(qor_test name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
@@ -24,7 +25,8 @@ function(qor_test name dir)
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  get_filename_component(folder ${dir} NAME)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${folder})
 endfunction()

@@ -61,50 +61,68 @@ const Xe1Base& xe1_base(const ProfileBlocks& P) {
   return b;
 }
 
-// The shape-parameter topside at N heights, worked stage by stage: the
-// exponentials and logarithms of different heights are then neighbours
-// without dependence, which the processor overlaps. Every height gets
-// exactly the operations of the single-height formula (N = 1):
+// The shape-parameter topside at n <= N heights, worked stage by stage:
+// the arguments of each exponential and logarithm for all heights, those
+// functions on the whole batch through the kernels `math`, then the rest of
+// each value. Every height gets exactly the operations of the
+// single-height formula:
 //   s = (1000 - hmF2) / 700, x0 = 300 - DELTA, xm = (h - hmF2) / s, x = x0 + xm
 //   y = s (BETA ETA (EPTR(x, BETA, 394.5) - EPTR(x0, BETA, 394.5))
 //          + ZETA (100 (EPTR(x, 100, 300) - EPTR(x0, 100, 300)) - xm))
 //   Ne = NMF2 exp(-y), |y| limited to EXP_ARG_MAX.
+// The arithmetic stages run over all N slots (the slots past n repeat the
+// last height), so that the compiler works them several lanes at a time;
+// the kernels get only the n heights.
 template <int N>
-void xe1_block(const ProfileBlocks& P, const float* h, float* ne) {
-  const PeakParams& p = P.PEAK_PARAMS;
-  const TopsideParams& t = P.TOPSIDE_PARAMS;
+void xe1_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  // The block terms in locals: the arrays below are passed to the kernels,
+  // so the compiler cannot tell that the loops' stores leave the blocks
+  // alone, and would reload the terms at every height, one lane at a time.
+  const float hmF2 = P.PEAK_PARAMS.hmF2, nmF2 = P.PEAK_PARAMS.NMF2;
+  const float beta = P.TOPSIDE_PARAMS.BETA, eta = P.TOPSIDE_PARAMS.ETA, zeta = P.TOPSIDE_PARAMS.ZETA;
   const Xe1Base& b = xe1_base(P);
+  const float s = b.s, x0 = b.x0, at_peak_beta = b.at_peak_beta, at_peak_100 = b.at_peak_100;
   const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
-  float xm[N], d1[N], d2[N], e1[N], e2[N];
+  // d: the arguments d1 of the slots, then their d2; e the EPTR terms in
+  // the same order.
+  float hs[N], xm[N], d[2 * N], e[2 * N];
+  std::fill(std::copy(h, h + n, hs), hs + N, h[n - 1]);
   for (int i = 0; i < N; ++i) {
-    xm[i] = (h[i] - p.hmF2) / b.s;
-    const float x = b.x0 + xm[i];
-    d1[i] = (x - 394.5f) / t.BETA;  // EPTR(x, BETA, 394.5)
-    d2[i] = (x - 300.0f) / 100.0f;  // EPTR(x, 100, 300)
+    xm[i] = (hs[i] - hmF2) / s;
+    const float x = x0 + xm[i];
+    d[i] = (x - 394.5f) / beta;        // EPTR(x, BETA, 394.5)
+    d[N + i] = (x - 300.0f) / 100.0f;  // EPTR(x, 100, 300)
   }
-  // EPTR: ln(1 + exp(d)) for |d| < EXP_ARG_MAX, else d or 0.
-  for (int i = 0; i < N; ++i) e1[i] = std::fabs(d1[i]) < lim ? std::exp(d1[i]) : 0.0f;
-  for (int i = 0; i < N; ++i) e2[i] = std::fabs(d2[i]) < lim ? std::exp(d2[i]) : 0.0f;
-  for (int i = 0; i < N; ++i)
-    e1[i] = std::fabs(d1[i]) < lim ? std::log(1.0f + e1[i]) : (d1[i] > 0.0f ? d1[i] : 0.0f);
-  for (int i = 0; i < N; ++i)
-    e2[i] = std::fabs(d2[i]) < lim ? std::log(1.0f + e2[i]) : (d2[i] > 0.0f ? d2[i] : 0.0f);
+  // EPTR: ln(1 + exp(d)) for |d| < EXP_ARG_MAX, else d or 0. Outside, the
+  // kernels get 0 in place of d (then 1 + exp(0) = 2), results not used.
+  for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? d[i] : 0.0f;
+  const auto count = static_cast<std::size_t>(n);
+  math.expf_n(e, e, count);
+  math.expf_n(e + N, e + N, count);
+  for (float& x : e) x = 1.0f + x;
+  math.logf_n(e, e, count);
+  math.logf_n(e + N, e + N, count);
+  for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? e[i] : (d[i] > 0.0f ? d[i] : 0.0f);
   for (int i = 0; i < N; ++i) {
-    float y = t.BETA * t.ETA * (e1[i] - b.at_peak_beta) + t.ZETA * (100.0f * (e2[i] - b.at_peak_100) - xm[i]);
-    y *= b.s;
+    float y = beta * eta * (e[i] - at_peak_beta) + zeta * (100.0f * (e[N + i] - at_peak_100) - xm[i]);
+    y *= s;
     if (std::fabs(y) > lim) y = y < 0.0f ? -lim : lim;
-    d1[i] = y;
+    d[i] = -y;
   }
-  for (int i = 0; i < N; ++i) ne[i] = p.NMF2 * std::exp(-d1[i]);
+  math.expf_n(d, d, count);
+  for (int i = 0; i < N; ++i) d[i] = nmF2 * d[i];
+  std::copy(d, d + n, ne);
 }
 
-constexpr int kXe1Block = 8;
+constexpr int kXe1Batch = 64;
 
 }  // namespace
 
+// One height: the library's scalar calls (a vector path would work a whole
+// block of lanes for it).
 float XE1(const ProfileBlocks& P, float h) {
   float ne;
-  xe1_block<1>(P, &h, &ne);
+  xe1_batch<1>(P, *vector_math_kernels(VectorPath::scalar), &h, &ne, 1);
   return ne;
 }
 
@@ -112,9 +130,11 @@ void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float
   const float hmF2 = P.PEAK_PARAMS.hmF2;
   int i = 0;
   if (opt(10) != 3) {
-    for (; i + kXe1Block <= n; i += kXe1Block) {
-      if (!std::all_of(h + i, h + i + kXe1Block, [hmF2](float x) { return x >= hmF2; })) break;
-      xe1_block<kXe1Block>(P, h + i, ne + i);
+    while (i < n) {
+      const int batch = std::min(n - i, kXe1Batch);
+      if (!std::all_of(h + i, h + i + batch, [hmF2](float x) { return x >= hmF2; })) break;
+      xe1_batch<kXe1Batch>(P, P.math, h + i, ne + i, batch);
+      i += batch;
     }
   }
   for (; i < n; ++i) ne[i] = XE(P, opt, h[i]);

@@ -12,12 +12,15 @@
 #include <cstdint>
 
 #include "model/model_state.h"
+#include "model/vector_math.h"
 #include "platform/io/array1.h"
 
 namespace qor {
 
-// What the profile of a point is made of: its layer blocks, read-only, and
-// the topside's memo of its terms at the peak.
+// What the profile of a point is made of: its layer blocks, read-only, the
+// topside's memo of its terms at the peak, and the expf/logf kernels that
+// XE_many works its batches of heights with (every path gives the C
+// library's bits, so the densities are the same on each).
 struct ProfileBlocks {
   const ExpLimit& EXP_LIMIT;
   const PeakParams& PEAK_PARAMS;
@@ -26,20 +29,24 @@ struct ProfileBlocks {
   const EValley& E_VALLEY;
   const DRegion& D_REGION;
   Xe1Base& xe1_base;
+  const VectorMathKernels& math;
 };
 
-// The profile of the point an evaluator works with.
-inline ProfileBlocks profile_blocks(const ModelContext& m) {
+// The profile of the point an evaluator works with, by default with the
+// kernels of the path in use.
+inline ProfileBlocks profile_blocks(const ModelContext& m, const VectorMathKernels& math = vector_math_in_use()) {
   const PointBlocks& p = m.point;
-  return {m.fixed.EXP_LIMIT, p.PEAK_PARAMS, p.TOPSIDE_PARAMS, p.F1_SHAPE, p.E_VALLEY, p.D_REGION, m.caches.xe1_base};
+  return {m.fixed.EXP_LIMIT, p.PEAK_PARAMS, p.TOPSIDE_PARAMS, p.F1_SHAPE, p.E_VALLEY, p.D_REGION, m.caches.xe1_base,
+          math};
 }
 
 // Density at height h (km); reads opt(5) (F1 formula) and opt(10) (topside).
 float XE(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h);
 
 // XE at n heights: ne[i] is exactly XE(opt, h[i]). The shape-parameter
-// topside is worked several heights at a time, which is faster than one
-// XE call per height.
+// topside is worked in batches of heights, its exponentials and logarithms
+// a batch at a time through P.math, which is faster than one XE call per
+// height.
 void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n);
 
 float XE0(const ProfileBlocks& P, float h);    // Chapman topside with scale height HSCALE_F2

@@ -1,6 +1,7 @@
 // Total electron content: numerical integral of the profile over whole km
 // and the profile nodes (trapezoid rule). Densities in m^-3, heights in km:
 // a 1-km step weighs (n1 + n2) * 500 m, the sums are divided by 1E16.
+#include <algorithm>
 #include <cmath>
 
 #include "model/profile.h"
@@ -9,13 +10,14 @@
 namespace qor {
 
 void CAL_TEC(const ModelContext& m, float hs, float& he, float& total, float& top, float& bottom, float& running) {
-  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
-  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  tec_integral(profile_blocks(m), m.run.MODEL_OPTIONS.LAYER_OPT, hs, he, total, top, bottom, running);
+}
+
+void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float hs, float& he, float& total, float& top,
+                  float& bottom, float& running) {
   // Capped at 1500 km; a NaN end (which no height reaches) is capped too.
   if (!(he <= 1500.0f)) he = 1500.0f;
-  const PeakParams& p = PEAK_PARAMS;
-  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
-  const ProfileBlocks P = profile_blocks(m);
+  const PeakParams& p = P.PEAK_PARAMS;
   const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
   const float hmF2 = p.hmF2;
 
@@ -81,15 +83,19 @@ void CAL_TEC(const ModelContext& m, float hs, float& he, float& total, float& to
     ++k;
     if (k == 1 && node[2] == node[1]) k = 2;
   }
-  // Above all nodes: whole-km steps in the topside, the densities of eight
-  // steps at a time (those past the end are not used).
-  constexpr int kBlock = 8;
+  // Above all nodes: whole-km steps in the topside, the densities of up to
+  // kBlock steps at a time. A block is cut to the steps that reach the end
+  // height (at least one: h < he here); should it fall short, the next
+  // block goes on.
+  constexpr int kBlock = 256;
   while (!done) {
     float hb[kBlock], nb[kBlock];
+    const float left = std::ceil(he - h);
+    const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
     float next = h;
-    for (float& x : hb) x = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
-    XE_many(P, opt, hb, nb, kBlock);
-    for (int i = 0; i < kBlock && !done; ++i) {
+    for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
+    XE_many(P, opt, hb, nb, steps);
+    for (int i = 0; i < steps && !done; ++i) {
       const float from = h;
       h = hb[i];
       n = nb[i];

@@ -2,7 +2,11 @@
 // point (the ModelContext). TEC in units of 1E16 m^-2, heights in km, angles in degrees.
 #pragma once
 
+#include <cstdint>
+
 #include "model/model_state.h"
+#include "model/profile.h"
+#include "platform/io/array1.h"
 
 namespace qor {
 
@@ -10,6 +14,11 @@ namespace qor {
 // nodes; he is capped at 1500 km in the caller's variable. bottom is the
 // part up to hmF2, top the part above, running = total at return.
 void CAL_TEC(const ModelContext&, float hs, float& he, float& total, float& top, float& bottom, float& running);
+
+// CAL_TEC of the profile P (layer options opt): the same walk and sums,
+// the densities through P's kernels.
+void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float hs, float& he, float& total, float& top,
+                  float& bottom, float& running);
 
 // Third topside choice: bottomside numerically, topside
 // 2.821 NMF2 HSCALE_F2 (closed form of the Chapman topside).

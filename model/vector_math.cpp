@@ -113,18 +113,14 @@ VectorPath select_vector_path(const char* setting) {
   return VectorPath::scalar;
 }
 
-namespace {
-
-const VectorMathKernels& active_kernels() {
+const VectorMathKernels& vector_math_in_use() {
   static const VectorMathKernels kernels = *vector_math_kernels(select_vector_path(std::getenv("QOR_VECTOR_MATH")));
   return kernels;
 }
 
-}  // namespace
+VectorPath vector_math_path() { return vector_math_in_use().path; }
 
-VectorPath vector_math_path() { return active_kernels().path; }
-
-void expf_n(const float* x, float* y, std::size_t n) { active_kernels().expf_n(x, y, n); }
-void logf_n(const float* x, float* y, std::size_t n) { active_kernels().logf_n(x, y, n); }
+void expf_n(const float* x, float* y, std::size_t n) { vector_math_in_use().expf_n(x, y, n); }
+void logf_n(const float* x, float* y, std::size_t n) { vector_math_in_use().logf_n(x, y, n); }
 
 }  // namespace qor

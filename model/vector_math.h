@@ -48,8 +48,12 @@ bool kernels_match_library(const VectorMathKernels& kernels);
 // the CPU runs whose kernels pass kernels_match_library.
 VectorPath select_vector_path(const char* setting);
 
-// The path in use: select_vector_path(getenv("QOR_VECTOR_MATH")), decided
-// at the first call (of this or of expf_n/logf_n) and fixed from then on.
+// The kernels of the path in use: select_vector_path(getenv(
+// "QOR_VECTOR_MATH")), decided at the first call (of this, of
+// vector_math_path or of expf_n/logf_n) and fixed from then on.
+const VectorMathKernels& vector_math_in_use();
+
+// vector_math_in_use().path.
 VectorPath vector_math_path();
 
 void expf_n(const float* x, float* y, std::size_t n);

@@ -8,6 +8,9 @@
 #   scripts/bench.sh                 # this tree only
 #   scripts/bench.sh 72d1d31         # this tree against commit 72d1d31
 #   BENCH_REPS=5 scripts/bench.sh 72d1d31
+#   scripts/bench.sh scalar          # this build against itself with
+#                                    # QOR_VECTOR_MATH=0 (the C library's
+#                                    # scalar expf/logf)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-$root/build-bench}
@@ -25,21 +28,27 @@ if [ -z "${1:-}" ]; then
   exec "$new" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true
 fi
 
-# The earlier commit: its tree unpacked beside the build, with this benchmark.
-base_src=$build/base-$1
-if [ ! -d "$base_src" ]; then
-  mkdir -p "$base_src"
-  git -C "$root" archive "$1" | tar -x -C "$base_src"
+if [ "$1" = scalar ]; then
+  old=$new
+  old_env=(QOR_VECTOR_MATH=0)
+else
+  # The earlier commit: its tree unpacked beside the build, with this benchmark.
+  base_src=$build/base-$1
+  if [ ! -d "$base_src" ]; then
+    mkdir -p "$base_src"
+    git -C "$root" archive "$1" | tar -x -C "$base_src"
+  fi
+  cp "$root/bench/speed.cpp" "$base_src/bench/speed.cpp"
+  configure_and_build "$base_src" "$base_src/build"
+  old=$base_src/build/bench/bench_speed
+  old_env=()
 fi
-cp "$root/bench/speed.cpp" "$base_src/bench/speed.cpp"
-configure_and_build "$base_src" "$base_src/build"
-old=$base_src/build/bench/bench_speed
 
 out=$build/results
 rm -rf "$out"
 mkdir -p "$out/old" "$out/new"
 for ((i = 1; i <= reps; i++)); do
-  QOR_BENCH_KEEP=$out/old "$old" --benchmark_format=json --benchmark_out="$out/old/$i.json" >/dev/null
+  env "${old_env[@]}" QOR_BENCH_KEEP=$out/old "$old" --benchmark_format=json --benchmark_out="$out/old/$i.json" >/dev/null
   QOR_BENCH_KEEP=$out/new "$new" --benchmark_format=json --benchmark_out="$out/new/$i.json" >/dev/null
 done
 

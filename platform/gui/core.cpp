@@ -71,9 +71,13 @@ void Core::close_current_frame() {
   }
   // Not waited for: the GUI thread may be about to tear the frame down, and
   // a call posted to a context that is deleted first is dropped with it.
+  // The call carries nothing (Qt's event queue hands it over under locks the
+  // thread checkers do not see): while its context lives, `c` is the current
+  // core.
   QMetaObject::invokeMethod(
-      context, [c] {
-        if (c->frame_) c->frame_->close();
+      context, [] {
+        Core* c = current();
+        if (c && c->frame_) c->frame_->close();
       },
       Qt::QueuedConnection);
 }

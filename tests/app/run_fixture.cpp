@@ -13,7 +13,6 @@
 #include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 
@@ -38,9 +37,6 @@ std::vector<std::string> result_lines(const std::vector<std::string>& log) {
   return out;
 }
 
-RunTest::RunTest() = default;
-RunTest::~RunTest() = default;
-
 void RunTest::SetUp() {
   old_cwd_ = fs::current_path();
   dir_ = fs::temp_directory_path() /
@@ -53,15 +49,13 @@ void RunTest::SetUp() {
     if (e.path().extension() == ".ASC") fs::copy_file(e.path(), dir_ / e.path().filename());
   fs::current_path(dir_);
   program_ = std::make_unique<ProgramState>();
-  model_scope_ = std::make_unique<test_model::Scope>(program_->model);
-  SET_CONST();
+  SET_CONST(model().fixed, model().point);
   default_run_settings();
   program_->display.PLOTFRAME.NROWS = 54;
   program_->run.Idebug = 1;
 }
 
 void RunTest::TearDown() {
-  model_scope_.reset();
   close_all_units();
   fs::current_path(old_cwd_);
   fs::remove_all(dir_);
@@ -79,7 +73,7 @@ void RunTest::default_run_settings() {
   for (float* t : {&s.TYPED_FOF2, &s.TYPED_HMF2, &s.TYPED_B0, &s.TYPED_B1, &s.TYPED_FOF1, &s.TYPED_C1,
                    &s.TYPED_FOE, &s.TYPED_HME, &s.TYPED_NE300, &s.TYPED_NE400, &s.TYPED_NE600})
     *t = NOT_GIVEN;
-  PeakParams& p = PEAK_PARAMS;
+  PeakParams& p = model().point.PEAK_PARAMS;
   for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
 }
 
@@ -92,7 +86,6 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
   RunOutcome outcome = RunOutcome::abandoned;
   shown_message_.clear();
   auto end = gui::scripted::run_as_program([&] {
-    const test_model::Scope bind_model(program_->model);
     gui::scripted::answer_dialog(116, gui::scripted::DialogScript()
                                           .inspect([this](dlg::Dialog& d) { dlg::get_char(d, 1080, shown_message_); })
                                           .press(1));
@@ -100,7 +93,7 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
     open_debug_trace(program_->run.Idebug);
     if (batch_mode_) open_unit(126, "TEMP.OUT", {FileStatus::replace});
     for (int k = 0; k < runs_; ++k) {
-      MOVE_VARIABLE();
+      MOVE_VARIABLE(SETTINGS, model().run, model().point);
       outcome = run_model(*program_, batch_mode_);
     }
     if (after) after();

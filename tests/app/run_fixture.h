@@ -15,10 +15,6 @@
 #include "app/program_state.h"
 #include "app/run.h"
 
-namespace qor::test_model {
-class Scope;
-}  // namespace qor::test_model
-
 namespace qor::testing_run {
 
 // Lines of a text file (without line ends); empty when it is missing.
@@ -30,8 +26,6 @@ std::vector<std::string> result_lines(const std::vector<std::string>& log);
 
 class RunTest : public ::testing::Test {
  protected:
-  RunTest();
-  ~RunTest() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -53,15 +47,13 @@ class RunTest : public ::testing::Test {
   int runs_ = 1;             // runs of the settings in one program (one debug trace)
   std::string shown_message_;  // text of the error dialog of the last run, if one was shown
   // The program's state for the runs of one test (made fresh by SetUp).
-  // The block names of tests/common/model_blocks.h name its model state, on
-  // the test's thread and on the program thread of run().
   std::unique_ptr<ProgramState> program_;
   RunValues& run_values() { return program_->run; }
+  ModelState& model() { return program_->model; }  // the program's model state
   DisplayState& display() { return program_->display; }
 
  private:
   std::filesystem::path old_cwd_;
-  std::unique_ptr<test_model::Scope> model_scope_;
 };
 
 }  // namespace qor::testing_run

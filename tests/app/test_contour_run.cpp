@@ -25,7 +25,6 @@
 #include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -49,7 +48,7 @@ TEST(ContourGrid, ScanOrderFollowsTheLoopNestAndTheGridEndsAtItsLastValue) {
       {"UT 0..13 h, latitude", 3, 1, {{0, 1300}}, {{-900, 900}}, 30, 25, false, false, 12.9f, 90.0f},
       {"UT, sunspot number 0..125", 3, 5, {{0, 2400}}, {{0, 125}}, 30, 2, true, false, 24.0f, 124.0f},
   };
-  VariableRanges& r = VARIABLE_RANGES;
+  VariableRanges r{};  // the grid's ranges
   Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE, &r.LT_RANGE, &r.SSN_RANGE, &r.ALT_RANGE};
   for (const Case& c : cases) {
     *ranges[c.var1 - 1] = c.range1;

@@ -7,17 +7,17 @@
 
 #include "app/debug_trace.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-struct DebugBlocks : ::testing::Test {
+struct DebugBlocks : test::ModelTest {
   DebugTrace trace;
-  TimeSeason saved_time = TIME_SEASON;
+  TimeSeason& ts = st.point.TIME_SEASON;
   void SetUp() override {
     trace.on = true;
-    TimeSeason& t = TIME_SEASON;
+    TimeSeason& t = ts;
     t.IYEAR = t.LYEAR = 2000;
     t.MONTH = t.LMONTH = 3;
     t.IDAY_MON = t.LDAY_MON = 15;
@@ -29,11 +29,10 @@ struct DebugBlocks : ::testing::Test {
     t.UT = 12.0f;
     t.LT = 12.0f;
   }
-  void TearDown() override { TIME_SEASON = saved_time; }
   std::vector<std::string> time_block() {
     std::vector<std::string> records;
     UnitCapture capture(DEBUG_UNIT, records);
-    debug_time(m, trace);
+    debug_time(ctx, trace);
     return records;
   }
 };
@@ -46,14 +45,14 @@ TEST_F(DebugBlocks, TimeBlockFollowsEveryChangeAndRepeatsForTheSameValues) {
   EXPECT_EQ(time_block(), first);
 
   // A change of one value, however small, gives the lines of the new values.
-  TIME_SEASON.LT = 12.5f;
+  ts.LT = 12.5f;
   EXPECT_EQ(time_block()[2], " LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT= 2000    3   15   75 12.5000");
-  TIME_SEASON.LT = 12.0f;
-  TIME_SEASON.SEASON_NORTH = 3;
+  ts.LT = 12.0f;
+  ts.SEASON_NORTH = 3;
   const std::vector<std::string> south = time_block();
   EXPECT_EQ(south[3], "  SEASON= 1  SEASON_NORTH= 3");
   EXPECT_EQ(first[3], "  SEASON= 1  SEASON_NORTH= 1");
-  TIME_SEASON.SEASON_NORTH = 1;
+  ts.SEASON_NORTH = 1;
   EXPECT_EQ(time_block(), first);
 }
 

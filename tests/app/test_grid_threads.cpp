@@ -35,7 +35,6 @@
 #include "tests/app/contour_output.h"
 #include "tests/app/run_fixture.h"
 #include "tests/common/contour_frame.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 namespace {
@@ -77,8 +76,9 @@ class GridThreads : public RunTest {
   // The run of `settings` (applied to the defaults) with `threads` threads.
   RunFiles run_with(const char* threads, const std::function<void()>& settings) {
     setenv("QOR_THREADS", threads, 1);
-    ::qor::test_model::state().reset();
-    SET_CONST();
+    ModelState& state = model();  // as a fresh program's for each run
+    state.reset();
+    SET_CONST(state.fixed, state.point);
     reset_worldmap_cache(display().WORLDMAP_CACHE);
     default_run_settings();
     settings();
@@ -96,8 +96,8 @@ class GridThreads : public RunTest {
     r.message_window = bytes_of(dir_ / "message.png");
     r.graph = bytes_of(dir_ / "graph.png");
     r.fixed_height = SETTINGS.fixedHEIGHT;
-    r.hmF2 = PEAK_PARAMS.hmF2;
-    r.rssn = SOLAR_INDEX.RSSN;
+    r.hmF2 = state.point.PEAK_PARAMS.hmF2;
+    r.rssn = state.point.SOLAR_INDEX.RSSN;
     r.xvar1 = run_values().POINTOUT.XVAR1;
     return r;
   }
@@ -297,9 +297,8 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
     gui::scripted::close_frame();
   });
   const auto end = gui::scripted::run_as_program([&] {
-    const test_model::Scope bind_model(program_->model);  // the block names on the program thread
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE();
+    MOVE_VARIABLE(SETTINGS, model().run, model().point);
     run_model(*program_, false);
   });
   closer.join();
@@ -342,17 +341,17 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
 
   auto window_after_run = [this](const char* threads) {
     setenv("QOR_THREADS", threads, 1);
-    ::qor::test_model::state().reset();
-    SET_CONST();
+    ModelState& state = model();  // as a fresh program's for each run
+    state.reset();
+    SET_CONST(state.fixed, state.point);
     default_run_settings();
     SETTINGS.XLAT = NOT_GIVEN;
     SETTINGS.fixedHEIGHT = 300.0f;
     variables("LATITUDE (Deg)", -80.0f, 80.0f, 5.0f);
     std::string window, stop;
     const auto end = gui::scripted::run_as_program([&] {
-      const test_model::Scope bind_model(program_->model);  // the block names on the program thread
       open_debug_trace(program_->run.Idebug);
-      MOVE_VARIABLE();
+      MOVE_VARIABLE(SETTINGS, model().run, model().point);
       try {
         run_model(*program_, false);
       } catch (const ProgramStop& s) {
@@ -391,9 +390,8 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
     stop = r.text;
   });
   const auto end = gui::scripted::run_as_program([&] {
-    const test_model::Scope bind_model(program_->model);  // the block names on the program thread
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE();
+    MOVE_VARIABLE(SETTINGS, model().run, model().point);
     alive_at_start = grid_workers_alive();
     run_model(*program_, false);
   });

@@ -19,7 +19,6 @@
 #include "platform/gui/window.h"
 #include "platform/io/fixed_text.h"
 #include "tests/app/run_fixture.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::testing_run {
 namespace {
@@ -114,7 +113,8 @@ TEST_F(LogTest, ElectronDensityProfileHeaderResultsAndTrailer) {
   EXPECT_NEAR(std::stod(lines[t + 1].substr(14, 12)), vmax, half_unit(vmax));
   EXPECT_EQ(lines[t].size(), 26u);
   char ssn[80];
-  std::snprintf(ssn, sizeof ssn, "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (OBSERVED): %6.1f", SOLAR_INDEX.RZAR(1));
+  std::snprintf(ssn, sizeof ssn, "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (OBSERVED): %6.1f",
+                model().point.SOLAR_INDEX.RZAR(1));
   EXPECT_EQ(lines[t + 2], ssn);
   EXPECT_EQ(lines[t + 3].substr(0, 23), "*  TEC-TOTAL(0~1000km)=");
   EXPECT_GT(std::stod(lines[t + 3].substr(23)), 1.0);
@@ -137,7 +137,7 @@ TEST_F(LogTest, SinglePointRecordsTheUtHourAndHasNoValueRange) {
   const auto results = result_lines(lines);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].substr(0, 12), "   17.00    ");
-  EXPECT_NEAR(column(results[0], 13, 25), PEAK_PARAMS.foF2, 5e-4);
+  EXPECT_NEAR(column(results[0], 13, 25), model().point.PEAK_PARAMS.foF2, 5e-4);
   ASSERT_EQ(lines.size(), 24u);  // no VALUE MIN/MAX, no TEC total
   EXPECT_EQ(lines[23].substr(0, 42), "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (");
   EXPECT_EQ(SETTINGS.VAR1NAME, "TIME (hrs)");
@@ -268,13 +268,15 @@ TEST_F(LogTest, OneIonAndOneTemperatureKeepOnlyTheirColumns) {
 // model's blocks; the chain ends at the item, so later slots keep their
 // markers (0.0 here).
 TEST_F(LogTest, EveryLayerItemLogsItsParameter) {
+  const PeakParams& peak = model().point.PEAK_PARAMS;  // what the run leaves
+  const EValley& valley = model().point.E_VALLEY;
   struct Case {
     int32_t item;
     const float* value;  // where the run leaves the item's value
   } cases[] = {
-      {3, &PEAK_PARAMS.foF2},  {4, &PEAK_PARAMS.hmF2}, {5, &PEAK_PARAMS.B0},       {6, &PEAK_PARAMS.B1},
-      {7, &PEAK_PARAMS.foF1},  {8, &PEAK_PARAMS.hmF1}, {9, &PEAK_PARAMS.D1F1},     {10, &PEAK_PARAMS.foE},
-      {11, &PEAK_PARAMS.hmE},  {12, &E_VALLEY.WIDTH},  {13, &E_VALLEY.DEPTH},      {20, &PEAK_PARAMS.HEF},
+      {3, &peak.foF2},  {4, &peak.hmF2},     {5, &peak.B0},        {6, &peak.B1},
+      {7, &peak.foF1},  {8, &peak.hmF1},     {9, &peak.D1F1},      {10, &peak.foE},
+      {11, &peak.hmE},  {12, &valley.WIDTH}, {13, &valley.DEPTH},  {20, &peak.HEF},
   };
   for (const Case& c : cases) {
     default_run_settings();
@@ -293,7 +295,7 @@ TEST_F(LogTest, EveryLayerItemLogsItsParameter) {
   SETTINGS.VAR1NAME = "";
   SETTINGS.TOPIC_TYPE(1) = 3;
   ASSERT_EQ(run(), RunOutcome::completed);
-  EXPECT_EQ(PEAK_PARAMS.hmF2, 0.0f);
+  EXPECT_EQ(peak.hmF2, 0.0f);
 }
 
 TEST_F(LogTest, TecItemsLogTheIntegralsOfThePoint) {
@@ -306,7 +308,7 @@ TEST_F(LogTest, TecItemsLogTheIntegralsOfThePoint) {
     const auto results = result_lines(log());
     ASSERT_EQ(results.size(), 1u);
     float end = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
-    CAL_TEC(m, 50.0f, end, total, top, bottom, running);  // same model state as the run's point
+    CAL_TEC(model().context(), 50.0f, end, total, top, bottom, running);  // same model state as the run's point
     const float expect = item == 14 ? total : item == 15 ? bottom : top;
     EXPECT_GT(expect, 0.0f);
     EXPECT_NEAR(column(results[0], 13, 25), expect, 5e-4) << item;
@@ -322,7 +324,7 @@ TEST_F(LogTest, NightF1AndSkippedSlots) {
   SETTINGS.UTHOUR = 5.0f;  // local time 0.23 h
   SETTINGS.LTDATE(1) = 0;
   ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
-  EXPECT_FALSE(PEAK_PARAMS.F1REG);
+  EXPECT_FALSE(model().point.PEAK_PARAMS.F1REG);
   EXPECT_EQ(result_lines(log()).at(0).substr(12, 13), "       -1.000");
 
   // A typed foE above foF2 fails check 130 only while the foE slot is needed.
@@ -336,7 +338,7 @@ TEST_F(LogTest, NightF1AndSkippedSlots) {
     EXPECT_EQ(outcome, slot == NOT_NEEDED ? RunOutcome::completed : RunOutcome::abandoned) << slot;
     EXPECT_EQ(showed_message(130), slot != NOT_NEEDED) << slot;
     if (slot == NOT_NEEDED) {
-      EXPECT_EQ(PEAK_PARAMS.foE, NOT_NEEDED);
+      EXPECT_EQ(model().point.PEAK_PARAMS.foE, NOT_NEEDED);
     }
   }
 }
@@ -353,9 +355,10 @@ TEST_F(LogTest, SunspotSweepSetsTheIndicesAndHasNoSmoothedSunspotLine) {
   const auto results = result_lines(lines);
   ASSERT_EQ(results.size(), 51u);  // span 250: steps of 5
   EXPECT_EQ(results.back().substr(0, 12), "  250.00    ");
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), 187.4f);  // 187.43 at 250, limited
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.RZAR(3), 250.0f);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, "VARIABLE");
+  const SolarIndex& solar = model().point.SOLAR_INDEX;  // of the run's last point
+  EXPECT_FLOAT_EQ(solar.ARIG(1), 187.4f);  // 187.43 at 250, limited
+  EXPECT_FLOAT_EQ(solar.RZAR(3), 250.0f);
+  EXPECT_EQ(solar.SSN_STATUS, "VARIABLE");
   // foF2 grows with the activity.
   EXPECT_GT(column(results.back(), 13, 25), column(results.front(), 13, 25));
   ASSERT_EQ(lines.size(), 22u + 51u + 2u);  // VALUE MIN and MAX only
@@ -374,7 +377,7 @@ TEST_F(LogTest, RangeWithEqualEndsIsASinglePointAtItsOwnValue) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(SETTINGS.VAR1NAME, "TIME (hrs)");
   EXPECT_EQ(results[0].substr(0, 12), "   17.00    ");
-  EXPECT_FLOAT_EQ(GEOMAG_COORDS.GLATI, 0.0f);  // not the unset latitude 9999
+  EXPECT_FLOAT_EQ(model().point.GEOMAG_COORDS.GLATI, 0.0f);  // not the unset latitude 9999
   EXPECT_GT(column(results[0], 13, 25), 0.0);
 }
 
@@ -393,9 +396,8 @@ TEST_F(LogTest, DensityWithoutAHeightIsNotAvailable) {
 TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directory(dir_ / "QORLOG.DAT");  // not openable as a file
   auto end = gui::scripted::run_as_program([this] {
-    const test_model::Scope bind_model(program_->model);  // the block names on the program thread
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE();
+    MOVE_VARIABLE(SETTINGS, model().run, model().point);
     run_model(*program_, false);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);

@@ -9,13 +9,11 @@
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/markers.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
 
-void fix_all_ranges() {
-  VariableRanges& r = VARIABLE_RANGES;
+void fix_all_ranges(VariableRanges& r) {
   for (auto* a : {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE, &r.LT_RANGE, &r.SSN_RANGE, &r.ALT_RANGE})
     (*a)(1) = (*a)(2) = NOT_VARYING;
   for (int i = 1; i <= 6; ++i) r.VAR_STEP(i) = 1;
@@ -26,10 +24,11 @@ struct SetupTest : ::testing::Test {
     SETTINGS = Settings{};
     SETTINGS.TOPIC_TYPE(1) = 1;
     SETTINGS.MODELOPT(5) = 1;
-    fix_all_ranges();
+    fix_all_ranges(ranges);
     rv = RunValues{};
   }
   RunValues rv;
+  VariableRanges ranges{};  // what the set-up reads
 };
 
 TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
@@ -39,18 +38,18 @@ TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
   s.V1_STEP = 10.0f;
   s.VAR2NAME = "LONGITUDE (Deg:0~360)";
   s.V2_STEP = 30.0f;
-  VARIABLE_RANGES.LAT_RANGE(1) = -900;
-  VARIABLE_RANGES.LAT_RANGE(2) = 900;
-  VARIABLE_RANGES.LON_RANGE(1) = 0;
-  VARIABLE_RANGES.LON_RANGE(2) = 3600;
-  VARIABLE_RANGES.VAR_STEP(1) = 25;
-  VARIABLE_RANGES.VAR_STEP(2) = 50;
+  ranges.LAT_RANGE(1) = -900;
+  ranges.LAT_RANGE(2) = 900;
+  ranges.LON_RANGE(1) = 0;
+  ranges.LON_RANGE(2) = 3600;
+  ranges.VAR_STEP(1) = 25;
+  ranges.VAR_STEP(2) = 50;
 
-  VaryingQuantities v = find_varying(VARIABLE_RANGES);
+  VaryingQuantities v = find_varying(ranges);
   EXPECT_EQ(v.a, loop::LATITUDE);
   EXPECT_EQ(v.b, loop::LONGITUDE);
   EXPECT_EQ(v.total, 73 * 73);
-  assign_plot_variables(v, VARIABLE_RANGES, rv);
+  assign_plot_variables(v, ranges, rv);
 
   EXPECT_EQ(s.VAR1NAME, "LONGITUDE (Deg)");
   EXPECT_EQ(s.VAR2NAME, "LATITUDE (Deg)");
@@ -79,15 +78,15 @@ TEST_F(SetupTest, AltitudeIsPlotVariableTwoWhateverTheDialogOrder) {
     s.VAR2NAME = altitude_first ? "LATITUDE (Deg)" : "ALTITUDE (km)";
     s.V1_STEP = altitude_first ? 50.0f : 5.0f;
     s.V2_STEP = altitude_first ? 5.0f : 50.0f;
-    VARIABLE_RANGES.LAT_RANGE(1) = -300;
-    VARIABLE_RANGES.LAT_RANGE(2) = 300;
-    VARIABLE_RANGES.VAR_STEP(1) = 50;
-    VARIABLE_RANGES.ALT_RANGE(1) = 100;
-    VARIABLE_RANGES.ALT_RANGE(2) = 1000;
-    VARIABLE_RANGES.VAR_STEP(6) = 50;
-    VaryingQuantities v = find_varying(VARIABLE_RANGES);
+    ranges.LAT_RANGE(1) = -300;
+    ranges.LAT_RANGE(2) = 300;
+    ranges.VAR_STEP(1) = 50;
+    ranges.ALT_RANGE(1) = 100;
+    ranges.ALT_RANGE(2) = 1000;
+    ranges.VAR_STEP(6) = 50;
+    VaryingQuantities v = find_varying(ranges);
     EXPECT_EQ(v.total, 13 * 19);
-    assign_plot_variables(v, VARIABLE_RANGES, rv);
+    assign_plot_variables(v, ranges, rv);
     EXPECT_EQ(s.VAR1NAME, "LATITUDE (Deg)") << altitude_first;
     EXPECT_EQ(s.VAR2NAME, "ALTITUDE (km)") << altitude_first;
     EXPECT_FLOAT_EQ(s.V1_STEP, 5.0f) << altitude_first;
@@ -102,10 +101,10 @@ TEST_F(SetupTest, SinglePointPlotsOverTimeWithUtRangeEnds) {
   Settings& s = SETTINGS;
   s.PLOT_TYPE = 0;
   s.V1_STEP = 2.0f;
-  VaryingQuantities v = find_varying(VARIABLE_RANGES);
+  VaryingQuantities v = find_varying(ranges);
   EXPECT_EQ(v.a, 0);
   EXPECT_EQ(v.total, 1);
-  assign_plot_variables(v, VARIABLE_RANGES, rv);
+  assign_plot_variables(v, ranges, rv);
   EXPECT_EQ(s.VAR1NAME, "TIME (hrs)");
   EXPECT_EQ(s.VAR2NAME, "NONE");
   EXPECT_FLOAT_EQ(s.V1_START, 9999.99f);
@@ -117,9 +116,9 @@ TEST_F(SetupTest, SinglePointPlotsOverTimeWithUtRangeEnds) {
 }
 
 TEST_F(SetupTest, RangeWithEqualEndsDoesNotVary) {
-  VARIABLE_RANGES.LAT_RANGE(1) = 0;  // -0.05 .. 0.05 truncated
-  VARIABLE_RANGES.LAT_RANGE(2) = 0;
-  VaryingQuantities v = find_varying(VARIABLE_RANGES);
+  ranges.LAT_RANGE(1) = 0;  // -0.05 .. 0.05 truncated
+  ranges.LAT_RANGE(2) = 0;
+  VaryingQuantities v = find_varying(ranges);
   EXPECT_EQ(v.a, 0);
   EXPECT_EQ(v.total, 1);
 }
@@ -162,9 +161,9 @@ TEST_F(SetupTest, TopicTitlesAndTopicHeadingColumns) {
   set_topic_titles(rv);
   EXPECT_EQ(rv.TOPIC1, "C1");
 
-  VARIABLE_RANGES.ALT_RANGE(1) = 100;
-  VARIABLE_RANGES.ALT_RANGE(2) = 200;
-  assign_plot_variables(find_varying(VARIABLE_RANGES), VARIABLE_RANGES, rv);
+  ranges.ALT_RANGE(1) = 100;
+  ranges.ALT_RANGE(2) = 200;
+  assign_plot_variables(find_varying(ranges), ranges, rv);
   const std::string l1(rv.HEADLINE(1).view()), l2(rv.HEADLINE(2).view()), l3(rv.HEADLINE(3).view());
   EXPECT_EQ(l1.substr(0, 29), "ALTITUDE   ELECTRON DENSITY  ");
   EXPECT_EQ(l2.substr(11, 18), "C1/D1             ");

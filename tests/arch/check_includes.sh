@@ -20,8 +20,9 @@ declare -A uses=(
   [archive]="model core platform/io"
   [app]="display dialogs archive model core platform/gui platform/io"
 )
-# folders whose files may include Qt headers
-declare -A qt_allowed=([platform/gui]=1 [display]=1 [dialogs]=1 [app]=1)
+# folders whose files may include Qt headers: the platform layer alone, so
+# that the rest reaches the windows, pictures and dialogs only through it
+declare -A qt_allowed=([platform/gui]=1)
 
 failures=0
 fail() {

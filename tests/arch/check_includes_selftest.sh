@@ -28,11 +28,23 @@ CM
   printf '#include "dialogs/dialog.h"\n#include "core/settings.h"\n' >dialogs/dialog.cpp
   printf '#include "model/blocks.h"\n' >dialogs/dialog.h
   printf '#include "model/blocks.h"\n#include "core/settings.h"\n' >archive/record.cpp
-  printf '#include "display/plot.h"\n#include "dialogs/dialog.h"\n#include "archive/record.h"\n#include <QTimer>\n' >app/main.cpp
+  printf '#include "display/plot.h"\n#include "dialogs/dialog.h"\n#include "archive/record.h"\n' >app/main.cpp
   printf '#include "app/main.h"\n' >tests/test_app.cpp  # tests may use what they test
 }
 
 failures=0
+# The check on the tree as changed must fail, reporting `expected`.
+expect_report() {
+  local what=$1 expected=$2 out
+  if out=$(bash "$check" "$work/tree"); then
+    echo "FAIL: accepted: $what"
+    failures=$((failures + 1))
+  elif [[ $out != *"$expected"* ]]; then
+    printf 'FAIL: for %s expected\n  %s\ngot\n%s\n' "$what" "$expected" "$out"
+    failures=$((failures + 1))
+  fi
+}
+
 make_tree
 if ! out=$(bash "$check" "$work/tree"); then
   echo "FAIL: the clean tree is refused:"
@@ -50,6 +62,11 @@ cases=(
   'platform/io/units.h|#include "core/settings.h"|platform/io/units.h:2: includes "core/settings.h": platform/io may not use core'
   'model/blocks.h|#include <QString>|model/blocks.h:3: includes <QString>: model may not use Qt'
   'core/settings.h|#include <QtCore/qglobal.h>|core/settings.h:2: includes <QtCore/qglobal.h>: core may not use Qt'
+  'archive/record.cpp|#include <qstring.h>|archive/record.cpp:3: includes <qstring.h>: archive may not use Qt'
+  'display/plot.cpp|#include <QPainter>|display/plot.cpp:3: includes <QPainter>: display may not use Qt'
+  'dialogs/dialog.h|#include <QtWidgets/QDialog>|dialogs/dialog.h:2: includes <QtWidgets/QDialog>: dialogs may not use Qt'
+  'app/main.cpp|#include <QTimer>|app/main.cpp:4: includes <QTimer>: app may not use Qt'
+  'platform/io/units.h|#include <QFile>|platform/io/units.h:2: includes <QFile>: platform/io may not use Qt'
   'archive/record.cpp|#include "../app/main.h"|archive/record.cpp:3: includes "../app/main.h": a relative path out of archive'
   'model/blocks.h|#include "tests/common/point.h"|model/blocks.h:3: includes "tests/common/point.h": model may not use tests'
   'CMakeLists.txt|qor_library(storage storage core)|CMakeLists.txt: library folder storage has no include rule'
@@ -58,30 +75,21 @@ for c in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$c"
   make_tree
   echo "$line" >>"$file"
-  if out=$(bash "$check" "$work/tree"); then
-    echo "FAIL: accepted: $line in $file"
-    failures=$((failures + 1))
-  elif [[ $out != *"$expected"* ]]; then
-    echo "FAIL: for $line in $file expected"
-    echo "  $expected"
-    echo "got"
-    echo "$out"
-    failures=$((failures + 1))
-  fi
+  expect_report "$line in $file" "$expected"
 done
 
-# A link line against the rule.
-make_tree
-sed -i 's/^qor_library(display display platform_gui model core)/qor_library(display display dialogs platform_gui model core)/' CMakeLists.txt
-out=$(bash "$check" "$work/tree") && { echo "FAIL: display linking dialogs accepted"; failures=$((failures + 1)); }
-[[ $out == *"CMakeLists.txt: display links dialogs: display may not use dialogs"* ]] ||
-  { echo "FAIL: link report: $out"; failures=$((failures + 1)); }
-
-make_tree
-sed -i 's/^qor_library(model model core platform_io)/qor_library(model model core platform_io Qt6::Widgets)/' CMakeLists.txt
-out=$(bash "$check" "$work/tree") && { echo "FAIL: model linking Qt accepted"; failures=$((failures + 1)); }
-[[ $out == *"CMakeLists.txt: model links Qt6::Widgets: model may not use Qt"* ]] ||
-  { echo "FAIL: link report: $out"; failures=$((failures + 1)); }
+# library | what its link line gains | expected report
+link_cases=(
+  'display|dialogs|CMakeLists.txt: display links dialogs: display may not use dialogs'
+  'model|Qt6::Widgets|CMakeLists.txt: model links Qt6::Widgets: model may not use Qt'
+  'app|Qt6::Widgets|CMakeLists.txt: app links Qt6::Widgets: app may not use Qt'
+)
+for c in "${link_cases[@]}"; do
+  IFS='|' read -r name dep expected <<<"$c"
+  make_tree
+  sed -i "s/^qor_library($name \(.*\))\$/qor_library($name \1 $dep)/" CMakeLists.txt
+  expect_report "$name linking $dep" "$expected"
+done
 
 ((failures == 0)) || exit 1
 echo "include-direction check: clean tree passes, every wrong dependency is reported"

@@ -10,9 +10,9 @@
 
 #include "model/calendar.h"
 #include "model/markers.h"
+#include "model/model_state.h"
 #include "model/point_pipeline.h"
 #include "model/solar_indices.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor::test {
 
@@ -21,8 +21,7 @@ inline constexpr int32_t kUrsiFoF2 = 1, kCcirFoF2 = 2;
 
 // The default model choices (every position 1, so table B0, modelled B1,
 // no storm correction) with foF2 from `fof2_choice`; no typed value.
-inline void default_model_options(int32_t fof2_choice) {
-  ModelOptions& o = MODEL_OPTIONS;
+inline void default_model_options(ModelOptions& o, int32_t fof2_choice) {
   o.FOF2_USER = o.HMF2_USER = o.B0_USER = o.B1_USER = NOT_GIVEN;
   o.FOF1_USER = o.C1_USER = o.FOE_USER = o.HME_USER = NOT_GIVEN;
   for (int i = 1; i <= 12; ++i) o.LAYER_OPT(i) = 1;
@@ -43,20 +42,21 @@ struct GridPoint {
   float ssn = 0.0f, ig = 0.0f;
 };
 
-// Location, time and solar-index levels of the point. Returns the index
-// error of the index file (0 when the indices are available, and always
-// when they are given).
-inline int32_t set_grid_point(const GridPoint& g) {
-  SolarIndex& si = SOLAR_INDEX;
+// Location, time and solar-index levels of the point, in the point blocks
+// of `ctx`. Returns the index error of the index file (0 when the indices
+// are available, and always when they are given).
+inline int32_t set_grid_point(ModelContext ctx, const GridPoint& g) {
+  SolarIndex& si = ctx.point.SOLAR_INDEX;
   // The status is the run's: set before the first point, as the run set-up does.
   if (g.indices == Indices::kObserved) si.SSN_STATUS = Text<10>(INDEX_STATUS.OBSERVED);
 
-  GEOMAG_COORDS.GLATI = g.lat;
-  GEOMAG_COORDS.GLONG = g.lon;
+  GeomagCoords& geo = ctx.point.GEOMAG_COORDS;
+  geo.GLATI = g.lat;
+  geo.GLONG = g.lon;
   PointCoords c;
-  set_point_location(MODEL_CONSTANTS, GEOMAG_COORDS, 0, c);
+  set_point_location(ctx.fixed.MODEL_CONSTANTS, geo, 0, c);
 
-  TimeSeason& ts = TIME_SEASON;
+  TimeSeason& ts = ctx.point.TIME_SEASON;
   int32_t leap = 0;
   LEAPYEAR(g.year, leap);
   ts.IYEAR = g.year;
@@ -64,16 +64,18 @@ inline int32_t set_grid_point(const GridPoint& g) {
   ts.IDAY_MON = g.day;
   DATE_DAY(leap, g.month, g.day, ts.IDAY_YEAR);
   ts.UT = g.ut;
-  convert_point_time(TIME_SEASON, {.local_from_ut = true}, c.glon);
-  set_point_season_and_sun(m, c.glat, c.glon);
+  convert_point_time(ts, {.local_from_ut = true}, c.glon);
+  set_point_season_and_sun(ctx, c.glat, c.glon);
 
   int32_t ierr = 0;
   switch (g.indices) {
-    case Indices::kIndexFile: GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr); break;
-    case Indices::kObserved: set_point_indices(SOLAR_INDEX, g.ssn, g.ig); break;
-    case Indices::kSweep: set_point_indices(SOLAR_INDEX, g.ssn, sweep_ig(g.ssn)); break;
+    case Indices::kIndexFile:
+      GET_SOLAR_ACTIVITY(ts, si, ctx.caches.index_data, ctx.caches.activity_memo, ierr);
+      break;
+    case Indices::kObserved: set_point_indices(si, g.ssn, g.ig); break;
+    case Indices::kSweep: set_point_indices(si, g.ssn, sweep_ig(g.ssn)); break;
   }
-  set_point_activity_levels(SOLAR_INDEX);
+  set_point_activity_levels(si);
   return ierr;
 }
 
@@ -85,13 +87,13 @@ enum class Peak {
 
 // The layer chain of the grid evaluation with every parameter needed (no
 // marker skips, no stop item, no F1 probability), on the point the blocks
-// hold. Returns 0, or the number of the first failed check (130 to 134),
-// where the chain stops as the run does.
-inline int32_t run_layer_chain(Peak peak = Peak::kModelled) {
+// of `ctx` hold. Returns 0, or the number of the first failed check (130
+// to 134), where the chain stops as the run does.
+inline int32_t run_layer_chain(ModelContext ctx, Peak peak = Peak::kModelled) {
   LayerChainPlan plan;
   plan.honour_markers = false;
   plan.given_f2_peak = peak == Peak::kGiven;
-  return qor::run_layer_chain(m, plan).check;
+  return qor::run_layer_chain(ctx, plan).check;
 }
 
 }  // namespace qor::test

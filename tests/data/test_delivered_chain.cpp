@@ -20,20 +20,20 @@
 
 #include "model/set_const.h"
 #include "tests/common/model_point.h"
+#include "tests/common/model_test.h"
 #include "tests/data/chain_failures.h"
 #include "tests/data/data_dir.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
 
 using test::GridPoint;
 
-class DeliveredChain : public ::testing::Test {
+class DeliveredChain : public test::ModelTest {
  protected:
   void SetUp() override {
-    SET_CONST();
-    SOLAR_INDEX.SSN_STATUS = Text<10>("");  // indices of the first date read afresh
+    SET_CONST(st.fixed, st.point);
+    st.point.SOLAR_INDEX.SSN_STATUS = Text<10>("");  // indices of the first date read afresh
     ASSERT_EQ(chdir(QOR_DATA_DIR), 0);
   }
   void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
@@ -41,13 +41,12 @@ class DeliveredChain : public ::testing::Test {
 };
 
 // The point and its layer parameters, for the message of a failed check.
-std::string describe(const GridPoint& g) {
-  const PeakParams& p = PEAK_PARAMS;
+std::string describe(ModelContext ctx, const GridPoint& g) {
+  const PeakParams& p = ctx.point.PEAK_PARAMS;
   std::ostringstream os;
-  os << g.year << "-" << g.month << "-" << g.day << " UT " << g.ut << " lat " << g.lat << " lon " << g.lon
-     << ": R " << SOLAR_INDEX.RSSN << " modip " << GEOMAG_COORDS.MODIP << " foE " << p.foE << " foF2 "
-     << p.foF2 << " hmF2 " << p.hmF2 << " foF1 " << p.foF1 << " B0 " << p.B0 << " HEF " << p.HEF
-     << " hmF1 " << p.hmF1;
+  os << g.year << "-" << g.month << "-" << g.day << " UT " << g.ut << " lat " << g.lat << " lon " << g.lon << ": R "
+     << ctx.point.SOLAR_INDEX.RSSN << " modip " << ctx.point.GEOMAG_COORDS.MODIP << " foE " << p.foE << " foF2 "
+     << p.foF2 << " hmF2 " << p.hmF2 << " foF1 " << p.foF1 << " B0 " << p.B0 << " HEF " << p.HEF << " hmF1 " << p.hmF1;
   return os.str();
 }
 
@@ -77,7 +76,7 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
   std::vector<float> ursi_fof2;  // foF2 of every point with the URSI choice, in grid order
   std::size_t differing_fof2 = 0;
   for (int32_t fof2_choice : {test::kUrsiFoF2, test::kCcirFoF2}) {
-    test::default_model_options(fof2_choice);
+    test::default_model_options(st.run.MODEL_OPTIONS, fof2_choice);
     const bool ccir = fof2_choice == test::kCcirFoF2;
     std::size_t point_index = 0;  // in grid order over the four levels
     for (int level = 0; level < 4; ++level) {
@@ -90,22 +89,22 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
             for (float lat = -90.0f; lat <= 90.0f; lat += 10.0f)
               for (float lon = 0.0f; lon < 360.0f; lon += 10.0f) {
                 const GridPoint g{lv.year, month, day, ut, lat, lon, lv.indices, lv.ssn};
-                ASSERT_EQ(test::set_grid_point(g), 0);
-                const int32_t check = test::run_layer_chain();
+                ASSERT_EQ(test::set_grid_point(ctx, g), 0);
+                const int32_t check = test::run_layer_chain(ctx);
                 if (!ccir) {
-                  ursi_fof2.push_back(PEAK_PARAMS.foF2);
-                } else if (PEAK_PARAMS.foF2 != ursi_fof2[point_index] && differing_fof2++ < 10) {
-                  ADD_FAILURE() << "foF2 differs from the URSI choice's at " << describe(g);
+                  ursi_fof2.push_back(st.point.PEAK_PARAMS.foF2);
+                } else if (st.point.PEAK_PARAMS.foF2 != ursi_fof2[point_index] && differing_fof2++ < 10) {
+                  ADD_FAILURE() << "foF2 differs from the URSI choice's at " << describe(ctx, g);
                 }
                 ++point_index;
                 ++points;
-                if (check == 0 && PEAK_PARAMS.F1REG) ++with_f1;
+                if (check == 0 && st.point.PEAK_PARAMS.F1REG) ++with_f1;
                 const Key key{level, month, day, ut, lat, lon};
                 const auto it = pinned.find(key);
                 const int32_t expected = it == pinned.end() ? 0 : it->second;
                 if (it != pinned.end()) ++pinned_visited;
                 if (check != expected && unexpected++ < 10)
-                  ADD_FAILURE() << "check " << check << " where " << expected << " was pinned, at " << describe(g);
+                  ADD_FAILURE() << "check " << check << " where " << expected << " was pinned, at " << describe(ctx, g);
               }
       EXPECT_EQ(unexpected, 0) << "of " << points << " points";
       // The F1 layer is there by day (a fifth to a quarter of the points),
@@ -126,12 +125,12 @@ TEST_F(DeliveredChain, GlobalMapsPassEveryCheck) {
 // published text evaluated apart from the program (the map series and the
 // hmF2 formula written out anew).
 TEST_F(DeliveredChain, Check131AtLowActivityWhereFoF2IsNearFoE) {
-  test::default_model_options(test::kCcirFoF2);
+  test::default_model_options(st.run.MODEL_OPTIONS, test::kCcirFoF2);
   const GridPoint g{2000, 7, 5, 3.0f, 60.0f, 160.0f, test::Indices::kSweep, 10.0f};
-  ASSERT_EQ(test::set_grid_point(g), 0);
-  EXPECT_EQ(test::run_layer_chain(), 131);
-  const PeakParams& p = PEAK_PARAMS;
-  EXPECT_NEAR(p.foE, 3.031f, 0.002f) << describe(g);
+  ASSERT_EQ(test::set_grid_point(ctx, g), 0);
+  EXPECT_EQ(test::run_layer_chain(ctx), 131);
+  const PeakParams& p = st.point.PEAK_PARAMS;
+  EXPECT_NEAR(p.foE, 3.031f, 0.002f) << describe(ctx, g);
   EXPECT_NEAR(p.foF2, 3.894f, 0.002f);
   EXPECT_NEAR(p.hmF2, 104.7f, 0.2f);
   EXPECT_EQ(p.hmE, 110.0f);

@@ -13,8 +13,8 @@
 #include "model/calendar.h"
 #include "model/set_const.h"
 #include "model/solar_indices.h"
+#include "tests/common/model_test.h"
 #include "tests/data/data_dir.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -26,25 +26,26 @@ struct Indices {
 };
 
 // The indices of the 15th of a month (ttt = 0: the month's own value).
-Indices indices_on(int32_t year, int32_t month) {
+Indices indices_on(ModelContext ctx, int32_t year, int32_t month) {
   int32_t leap = 0, doy = 0;
   LEAPYEAR(year, leap);
   DATE_DAY(leap, month, 15, doy);
-  TIME_SEASON.IYEAR = year;
-  TIME_SEASON.MONTH = month;
-  TIME_SEASON.IDAY_MON = 15;
-  TIME_SEASON.IDAY_YEAR = doy;
-  TIME_SEASON.ttt = 0.0f;
-  SOLAR_INDEX.SSN_STATUS = INDEX_STATUS.OBSERVED;
-  SOLAR_INDEX.IG_STATUS = INDEX_STATUS.OBSERVED;
+  ctx.point.TIME_SEASON.IYEAR = year;
+  ctx.point.TIME_SEASON.MONTH = month;
+  ctx.point.TIME_SEASON.IDAY_MON = 15;
+  ctx.point.TIME_SEASON.IDAY_YEAR = doy;
+  ctx.point.TIME_SEASON.ttt = 0.0f;
+  ctx.point.SOLAR_INDEX.SSN_STATUS = INDEX_STATUS.OBSERVED;
+  ctx.point.SOLAR_INDEX.IG_STATUS = INDEX_STATUS.OBSERVED;
   Indices r{};
-  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, r.ierr);
-  r.ssn = SOLAR_INDEX.RZAR(3);
-  r.ig = SOLAR_INDEX.ARIG(3);
-  r.ssn_err = SOLAR_INDEX.SSN_PRED_ERR;
-  r.ig_err = SOLAR_INDEX.IG_PRED_ERR;
-  r.ssn_status = std::string(SOLAR_INDEX.SSN_STATUS.trimmed());
-  r.ig_status = std::string(SOLAR_INDEX.IG_STATUS.trimmed());
+  GET_SOLAR_ACTIVITY(ctx.point.TIME_SEASON, ctx.point.SOLAR_INDEX, ctx.caches.index_data, ctx.caches.activity_memo,
+                     r.ierr);
+  r.ssn = ctx.point.SOLAR_INDEX.RZAR(3);
+  r.ig = ctx.point.SOLAR_INDEX.ARIG(3);
+  r.ssn_err = ctx.point.SOLAR_INDEX.SSN_PRED_ERR;
+  r.ig_err = ctx.point.SOLAR_INDEX.IG_PRED_ERR;
+  r.ssn_status = std::string(ctx.point.SOLAR_INDEX.SSN_STATUS.trimmed());
+  r.ig_status = std::string(ctx.point.SOLAR_INDEX.IG_STATUS.trimmed());
   return r;
 }
 
@@ -68,10 +69,10 @@ float file_value(int section, int year, int month) {
   return NAN;
 }
 
-class DeliveredIndices : public ::testing::Test {
+class DeliveredIndices : public test::ModelTest {
  protected:
   void SetUp() override {
-    SET_CONST();
+    SET_CONST(st.fixed, st.point);
     ASSERT_EQ(chdir(QOR_DATA_DIR), 0);
   }
   void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
@@ -81,7 +82,7 @@ class DeliveredIndices : public ::testing::Test {
 TEST_F(DeliveredIndices, ObservedInEveryDecade) {
   for (int year = 1900; year <= 2010; year += 10) {
     SCOPED_TRACE(year);
-    const Indices r = indices_on(year, 6);
+    const Indices r = indices_on(ctx, year, 6);
     EXPECT_EQ(r.ierr, 0);
     EXPECT_EQ(r.ssn_status, "OBSERVED");
     EXPECT_EQ(r.ig_status, "OBSERVED");
@@ -92,7 +93,7 @@ TEST_F(DeliveredIndices, ObservedInEveryDecade) {
     const float ig = std::max(0.0f, -12.349154f + (1.4683266f - 0.0026769089f * r.ssn) * r.ssn);
     EXPECT_NEAR(r.ig, ig, 0.051f);
   }
-  const Indices last = indices_on(2013, 2);  // the last observed months
+  const Indices last = indices_on(ctx, 2013, 2);  // the last observed months
   EXPECT_EQ(last.ssn_status, "OBSERVED");
   EXPECT_NEAR(last.ssn, 58.4f, 0.01f);
 }
@@ -105,7 +106,7 @@ TEST_F(DeliveredIndices, CycleMaxima) {
     float r12;
   } maxima[] = {{1958, 3, 201.3f}, {1989, 7, 158.5f}, {2000, 4, 120.8f}};
   for (const auto& m : maxima) {
-    const Indices r = indices_on(m.year, m.month);
+    const Indices r = indices_on(ctx, m.year, m.month);
     EXPECT_EQ(r.ierr, 0);
     EXPECT_NEAR(r.ssn, m.r12, 0.03f * m.r12) << m.year;
     EXPECT_GT(r.ig, 100.0f) << m.year;
@@ -116,7 +117,7 @@ TEST_F(DeliveredIndices, CycleMaxima) {
 // end of the twelfth year after its start (December 2008): December 2020;
 // later dates have no value.
 TEST_F(DeliveredIndices, PredictionAfterTheLastValue) {
-  const Indices r = indices_on(2015, 6);
+  const Indices r = indices_on(ctx, 2015, 6);
   EXPECT_EQ(r.ierr, 0);
   EXPECT_EQ(r.ssn_status, "PREDICTED");
   EXPECT_EQ(r.ig_status, "PREDICTED");
@@ -127,8 +128,8 @@ TEST_F(DeliveredIndices, PredictionAfterTheLastValue) {
   EXPECT_GT(r.ig, 0.0f);
   EXPECT_LT(r.ig, 150.0f);
 
-  EXPECT_EQ(indices_on(2020, 12).ssn_status, "PREDICTED");
-  const Indices late = indices_on(2021, 1);
+  EXPECT_EQ(indices_on(ctx, 2020, 12).ssn_status, "PREDICTED");
+  const Indices late = indices_on(ctx, 2021, 1);
   EXPECT_EQ(late.ierr, 2);
   EXPECT_EQ(late.ssn_status, "FAILED");
 }

@@ -15,8 +15,8 @@
 #include "model/layer_params.h"
 #include "model/point_pipeline.h"
 #include "model/set_const.h"
+#include "tests/common/model_test.h"
 #include "tests/data/data_dir.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -30,41 +30,41 @@ struct MapPoint {
   float ut, lat, lon, index;  // index: IG for foF2 and R for M(3000)F2 alike
 };
 
-void set_point(const MapPoint& p) {
-  TIME_SEASON.MONTH = p.month;
-  TIME_SEASON.IDAY_MON = 15;
-  TIME_SEASON.ttt = 0.0f;
-  TIME_SEASON.UT = p.ut;
+void set_point(ModelContext ctx, const MapPoint& p) {
+  ctx.point.TIME_SEASON.MONTH = p.month;
+  ctx.point.TIME_SEASON.IDAY_MON = 15;
+  ctx.point.TIME_SEASON.ttt = 0.0f;
+  ctx.point.TIME_SEASON.UT = p.ut;
   float glat = p.lat, glon = p.lon, mlat = 0.0f, mlon = 0.0f;
-  CAL_GEOMAG(MODEL_CONSTANTS, GEOMAG_COORDS, 0, glat, glon, mlat, mlon);
-  GEOMAG_COORDS.GLATI = p.lat;
-  GEOMAG_COORDS.GLONG = p.lon;
+  CAL_GEOMAG(ctx.fixed.MODEL_CONSTANTS, ctx.point.GEOMAG_COORDS, 0, glat, glon, mlat, mlon);
+  ctx.point.GEOMAG_COORDS.GLATI = p.lat;
+  ctx.point.GEOMAG_COORDS.GLONG = p.lon;
   for (int i = 1; i <= 2; ++i) {
-    SOLAR_INDEX.ARIG(i) = p.index;
-    SOLAR_INDEX.RZAR(i) = p.index;
+    ctx.point.SOLAR_INDEX.ARIG(i) = p.index;
+    ctx.point.SOLAR_INDEX.RZAR(i) = p.index;
   }
-  SOLAR_INDEX.RSSN = p.index;
+  ctx.point.SOLAR_INDEX.RSSN = p.index;
 }
 
-float fof2(Family fam, const MapPoint& p) {
-  set_point(p);
+float fof2(ModelContext ctx, Family fam, const MapPoint& p) {
+  set_point(ctx, p);
   Array1<int32_t, 12> opt{};
   opt(1) = fam == Family::CCIR ? 2 : 1;
   float f = 0.0f;
-  GET_FOF2(m, opt, f);
+  GET_FOF2(ctx, opt, f);
   return f;
 }
 
-float hmf2(const MapPoint& p, float foE, float foF2) {
-  set_point(p);
+float hmf2(ModelContext ctx, const MapPoint& p, float foE, float foF2) {
+  set_point(ctx, p);
   float h = 0.0f;
-  GET_HMF2(m, foE, foF2, h);
+  GET_HMF2(ctx, foE, foF2, h);
   return h;
 }
 
 // foE (MHz) of the model's E-layer formula at the point, with the zenith
 // angles of the 15th of the month.
-float model_foE(int month, float lat, float lon, float ut, float r) {
+float model_foE(const ModelConstants& consts, int month, float lat, float lon, float ut, float r) {
   static const int kMidMonthDay[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
   const double dec = 23.44 * std::sin(2.0 * M_PI * (kMidMonthDay[month - 1] - 80) / 365.25) * M_PI / 180.0;
   const double la = lat * M_PI / 180.0, lt = std::fmod(ut + lon / 15.0 + 24.0, 24.0);
@@ -72,17 +72,17 @@ float model_foE(int month, float lat, float lon, float ut, float r) {
   const double cn = std::sin(la) * std::sin(dec) + std::cos(la) * std::cos(dec);
   float chi = static_cast<float>(std::acos(c) * 180.0 / M_PI), chin = static_cast<float>(std::acos(cn) * 180.0 / M_PI);
   const float cov = solar_activity_level(r);
-  return FOEEDI(MODEL_CONSTANTS, cov, chi, chin, std::fabs(lat));
+  return FOEEDI(consts, cov, chi, chin, std::fabs(lat));
 }
 
 float local_noon_ut(float lon) { return std::fmod(12.0f - lon / 15.0f + 48.0f, 24.0f); }
 
-class DeliveredMaps : public ::testing::Test {
+class DeliveredMaps : public test::ModelTest {
  protected:
   void SetUp() override {
-    SET_CONST();
-    MODEL_OPTIONS.FOF2_USER = 9999.0f;
-    MODEL_OPTIONS.HMF2_USER = 9999.0f;
+    SET_CONST(st.fixed, st.point);
+    st.run.MODEL_OPTIONS.FOF2_USER = 9999.0f;
+    st.run.MODEL_OPTIONS.HMF2_USER = 9999.0f;
     ASSERT_EQ(chdir(QOR_DATA_DIR), 0);
   }
   void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
@@ -104,9 +104,9 @@ TEST_F(DeliveredMaps, PeakHeightWithinRange) {
         for (float lon = 15.0f; lon < 360.0f; lon += 45.0f)
           for (float ut = 0.5f; ut < 24.0f; ut += 3.0f) {
             const MapPoint p{month, ut, lat, lon, r};
-            const float foF2 = fof2(Family::CCIR, p);
-            const float foE = model_foE(month, lat, lon, ut, r);
-            const float h = hmf2(p, foE, foF2);
+            const float foF2 = fof2(ctx, Family::CCIR, p);
+            const float foE = model_foE(st.fixed.MODEL_CONSTANTS, month, lat, lon, ut, r);
+            const float h = hmf2(ctx, p, foE, foF2);
             if (foF2 / foE < 2.0f) {
               ++low_ratio;
               continue;
@@ -135,14 +135,14 @@ TEST_F(DeliveredMaps, EquatorialPeakStandsHighByDay) {
         const float ut = local_noon_ut(lon);
         auto peak = [&](float lat) {
           const MapPoint p{month, ut, lat, lon, level.r};
-          const float foF2 = fof2(Family::CCIR, p);
-          return hmf2(p, model_foE(month, lat, lon, ut, level.r), foF2);
+          const float foF2 = fof2(ctx, Family::CCIR, p);
+          return hmf2(ctx, p, model_foE(st.fixed.MODEL_CONSTANTS, month, lat, lon, ut, level.r), foF2);
         };
         // The dip equator and the latitude of modip 45 on the meridian.
         float equator = 0.0f, mid = 0.0f, best_eq = 1e9f, best_mid = 1e9f;
         for (float lat = -30.0f; lat <= 60.0f; lat += 0.5f) {
-          set_point({month, ut, lat, lon, level.r});
-          const float mu = GEOMAG_COORDS.MODIP;
+          set_point(ctx, {month, ut, lat, lon, level.r});
+          const float mu = st.point.GEOMAG_COORDS.MODIP;
           if (std::fabs(mu) < best_eq) best_eq = std::fabs(mu), equator = lat;
           if (std::fabs(mu - 45.0f) < best_mid) best_mid = std::fabs(mu - 45.0f), mid = lat;
         }

@@ -17,17 +17,17 @@
 #include "model/coefficient_files.h"
 #include "model/set_const.h"
 #include "tests/common/model_point.h"
+#include "tests/common/model_test.h"
 #include "tests/data/data_dir.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
 
-class PublishedCcirMaps : public ::testing::Test {
+class PublishedCcirMaps : public test::ModelTest {
  protected:
   void SetUp() override {
-    SET_CONST();
-    SOLAR_INDEX.SSN_STATUS = Text<10>("");
+    SET_CONST(st.fixed, st.point);
+    st.point.SOLAR_INDEX.SSN_STATUS = Text<10>("");
     ASSERT_EQ(chdir(QOR_DATA_DIR), 0);
   }
   void TearDown() override { ASSERT_EQ(chdir(cwd_.c_str()), 0); }
@@ -99,11 +99,11 @@ float ssn_of_ig(double ig) {
 
 // A point of 20 March 2001 at IG 100 (R 91.9) for the whole month and its
 // neighbour, with the CCIR foF2 choice, through the layer chain.
-int32_t chain_at(float ut, float lat, float lon) {
-  test::default_model_options(test::kCcirFoF2);
+int32_t chain_at(ModelState& st, float ut, float lat, float lon) {
+  test::default_model_options(st.run.MODEL_OPTIONS, test::kCcirFoF2);
   const test::GridPoint g{2001, 3, 20, ut, lat, lon, test::Indices::kObserved, ssn_of_ig(100.0), 100.0f};
-  EXPECT_EQ(test::set_grid_point(g), 0);
-  return test::run_layer_chain();
+  EXPECT_EQ(test::set_grid_point(st.context(), g), 0);
+  return test::run_layer_chain(st.context());
 }
 
 // 40 N 0 E at 12 UT: the March and April maps mixed to the 20th (ttt 0.161),
@@ -111,11 +111,11 @@ int32_t chain_at(float ut, float lat, float lon) {
 // 3.536 MHz, hmF2 291.2 km. Checked against the published text evaluated
 // apart from the program (the map series and HMF2ED written out anew).
 TEST_F(PublishedCcirMaps, PeakAt40NorthOnAnEquinoxNoon) {
-  ASSERT_EQ(chain_at(12.0f, 40.0f, 0.0f), 0);
-  EXPECT_NEAR(TIME_SEASON.ttt, 0.16129f, 1e-5f);
-  EXPECT_NEAR(PEAK_PARAMS.foE, 3.536f, 0.001f);
-  EXPECT_NEAR(PEAK_PARAMS.foF2, 10.651f, 0.001f);
-  EXPECT_NEAR(PEAK_PARAMS.hmF2, 291.2f, 0.1f);
+  ASSERT_EQ(chain_at(st, 12.0f, 40.0f, 0.0f), 0);
+  EXPECT_NEAR(st.point.TIME_SEASON.ttt, 0.16129f, 1e-5f);
+  EXPECT_NEAR(st.point.PEAK_PARAMS.foE, 3.536f, 0.001f);
+  EXPECT_NEAR(st.point.PEAK_PARAMS.foF2, 10.651f, 0.001f);
+  EXPECT_NEAR(st.point.PEAK_PARAMS.hmF2, 291.2f, 0.1f);
 }
 
 // At local noon near the equinox, IG 100, the equatorial anomaly: a crest on
@@ -129,8 +129,8 @@ TEST_F(PublishedCcirMaps, EquatorialAnomalyAtNoon) {
     float crest[2] = {0.0f, 0.0f}, crest_lat[2] = {0.0f, 0.0f};
     float trough = 0.0f, equator_lat = 0.0f, best = 1e9f;
     for (float lat = -40.0f; lat <= 40.0f; lat += 0.5f) {
-      chain_at(ut, lat, lon);
-      const float f = PEAK_PARAMS.foF2, mu = GEOMAG_COORDS.MODIP;
+      chain_at(st, ut, lat, lon);
+      const float f = st.point.PEAK_PARAMS.foF2, mu = st.point.GEOMAG_COORDS.MODIP;
       const int side = mu > 0.0f ? 1 : 0;
       if (f > crest[side]) crest[side] = f, crest_lat[side] = lat;
       if (std::fabs(mu) < best) best = std::fabs(mu), trough = f, equator_lat = lat;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "model/geomag.h"
+#include "model/model_state.h"
 #include "model/set_const.h"
 #include "tests/data/data_dir.h"
 #include "tools/mag_worldmap/mag_worldmap.h"
 #include "tools/readbmp/readbmp.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -35,14 +35,16 @@ void spill(const fs::path& p, const std::vector<uint8_t>& bytes) {
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Runs each test in a fresh temporary directory.
+// Runs each test in a fresh temporary directory, with the model's
+// constants for the coordinate conversions.
 class InTempDir : public TempDirTest {
  protected:
   InTempDir() : TempDirTest("qor_data_") {}
   void SetUp() override {
-    SET_CONST();
+    SET_CONST(st.fixed, st.point);
     TempDirTest::SetUp();
   }
+  ModelState st;
 };
 
 // Cell (column c, row r), both from 1, of a raster.
@@ -134,7 +136,7 @@ TEST_F(MagWorldmap, AgreesWithTheDipoleConversion) {
       float mlat = static_cast<float>(90.0 - (r - 1) * 0.1125), mlon = static_cast<float>((c - 1) * 0.15 - 180.0);
       if (mlon < 0.0f) mlon += 360.0f;
       float glat = 0.0f, glon = 0.0f;
-      GGM(MODEL_CONSTANTS, 1, glat, glon, mlat, mlon);
+      GGM(st.fixed.MODEL_CONSTANTS, 1, glat, glon, mlat, mlon);
       const double lon = glon >= 180.0f ? glon - 360.0 : glon;
       // skip points within 0.3 deg of a square's edge (cell rounding)
       const double dl = std::fabs(std::remainder(glat, 10.0)), dn = std::fabs(std::remainder(lon, 10.0));
@@ -195,7 +197,7 @@ TEST_F(DeliveredRasters, ContinentsInTheirPlaces) {
     EXPECT_EQ(at(geo, p.lat, p.lon), p.land) << p.place;
     float glat = static_cast<float>(p.lat), glon = static_cast<float>(p.lon < 0 ? p.lon + 360.0 : p.lon);
     float mlat = 0.0f, mlon = 0.0f;
-    GGM(MODEL_CONSTANTS, 0, glat, glon, mlat, mlon);
+    GGM(st.fixed.MODEL_CONSTANTS, 0, glat, glon, mlat, mlon);
     EXPECT_EQ(at(mag, mlat, mlon), p.land) << p.place << " in geomagnetic coordinates";
   }
 }

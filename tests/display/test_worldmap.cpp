@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "display/plotframe.h"
 #include "display/display_state.h"
+#include "display/plotframe.h"
 #include "display/worldmap.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/io/units.h"
 #include "tests/common/contour_frame.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace {
 

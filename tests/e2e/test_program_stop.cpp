@@ -5,7 +5,6 @@
 #include "app/main_qor_win.h"
 #include "dialogs/error_messages.h"
 #include "platform/gui/scripted_user.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {

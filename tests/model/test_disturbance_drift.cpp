@@ -9,14 +9,14 @@
 #include "model/profile_extra.h"
 #include "model/set_const.h"
 #include "platform/io/units.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-class DisturbanceDrift : public ::testing::Test {
+class DisturbanceDrift : public test::ModelTest {
  protected:
-  void SetUp() override { SET_CONST(); }
+  void SetUp() override { SET_CONST(st.fixed, st.point); }
 };
 
 TEST_F(DisturbanceDrift, LinearSolverWithoutRowExchange) {
@@ -76,11 +76,12 @@ TEST_F(DisturbanceDrift, WeightedFitRecoversLayerAmplitudes) {
     x(i) = heights[i - 1];
     w(i) = 1.0f;
     for (int j = 0; j < 3; ++j)
-      y(i) += amp[j] * (i <= 6 ? RLAY(EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1)) : D1LAY(EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1)));
+      y(i) += amp[j] * (i <= 6 ? RLAY(st.fixed.EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1))
+                               : D1LAY(st.fixed.EXP_LIMIT, x(i), hm, sc(j + 1), hx(j + 1)));
   }
   Array1<float, 5> var{};
   bool singular = true;
-  LSKNM(EXP_LIMIT, 3, 8, 6, 2, hm, sc, hx, w, x, y, var, singular);
+  LSKNM(st.fixed.EXP_LIMIT, 3, 8, 6, 2, hm, sc, hx, w, x, y, var, singular);
   ASSERT_FALSE(singular);
   for (int j = 0; j < 3; ++j) EXPECT_NEAR(var(j + 1), amp[j], 2e-3f) << j;
 }
@@ -95,13 +96,14 @@ TEST_F(DisturbanceDrift, EpsteinLayerSetUpPassesItsPoints) {
   for (const Case& c : {Case{false, 4.0E11f, 200.0f}, Case{true, 0.0f, 0.0f}, Case{false, 0.0f, 0.0f}}) {
     Array1<float, 4> hxl{}, scl{}, amp{};
     int32_t quality = -1;
-    INILAY(EXP_LIMIT, MODEL_CACHES.inilay_reference, c.night, nmf2, c.nmf1, nme, nv, hmf2, c.hmf1, hme, hv1, hv2, half, hxl, scl, amp, quality);
+    INILAY(st.fixed.EXP_LIMIT, st.caches.inilay_reference, c.night, nmf2, c.nmf1, nme, nv, hmf2, c.hmf1, hme, hv1, hv2,
+           half, hxl, scl, amp, quality);
     EXPECT_GE(quality, 0);
     EXPECT_LE(quality, 1);
     EXPECT_EQ(hxl(3), hv2);
     EXPECT_NEAR(scl(1), 0.8f * 0.7f * (56.8f + 0.216f * (hmf2 - half)), 1e-4f);
     const auto log_profile = [&](float h) {
-      return std::log10(XE2TO5(EXP_LIMIT, h, hmf2, 4, hxl, scl, amp));
+      return std::log10(XE2TO5(st.fixed.EXP_LIMIT, h, hmf2, 4, hxl, scl, amp));
     };
     EXPECT_NEAR(log_profile(half), -0.30103f, 0.1f) << c.night;
     EXPECT_NEAR(log_profile(hme), std::log10(nme / nmf2), 0.1f) << c.night;

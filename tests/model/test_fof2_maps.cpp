@@ -14,7 +14,7 @@
 #include "model/set_const.h"
 #include "model/stop.h"
 #include "scratch_dir.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
@@ -90,36 +90,35 @@ void write_bin(const std::string& family, int month, const MonthFile& m) {
   ScratchDir::write(coefficient_file_name(family, month, ".BIN"), le_bytes(all));
 }
 
-class Fof2Maps : public ::testing::Test {
+class Fof2Maps : public test::ModelTest {
  protected:
   void SetUp() override {
-    ::qor::test_model::state().reset();  // empty caches, as at program start
-    SET_CONST();
+    SET_CONST(st.fixed, st.point);
     stops.clear();
-    MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;
-    MODEL_OPTIONS.HMF2_USER = NOT_GIVEN;
-    GEOMAG_COORDS.MODIP = 50.0f;
-    GEOMAG_COORDS.GLATI = 40.0f;
-    GEOMAG_COORDS.GLONG = 280.0f;
-    GEOMAG_COORDS.DIP_LAT = 30.0f;
-    TIME_SEASON.UT = 12.0f;
+    st.run.MODEL_OPTIONS.FOF2_USER = NOT_GIVEN;
+    st.run.MODEL_OPTIONS.HMF2_USER = NOT_GIVEN;
+    st.point.GEOMAG_COORDS.MODIP = 50.0f;
+    st.point.GEOMAG_COORDS.GLATI = 40.0f;
+    st.point.GEOMAG_COORDS.GLONG = 280.0f;
+    st.point.GEOMAG_COORDS.DIP_LAT = 30.0f;
+    st.point.TIME_SEASON.UT = 12.0f;
     set_indices(0.0f, 0.0f);
   }
-  static void set_date(int month, int day, float ttt) {
-    TIME_SEASON.MONTH = month;
-    TIME_SEASON.IDAY_MON = day;
-    TIME_SEASON.ttt = ttt;
+  void set_date(int month, int day, float ttt) {
+    st.point.TIME_SEASON.MONTH = month;
+    st.point.TIME_SEASON.IDAY_MON = day;
+    st.point.TIME_SEASON.ttt = ttt;
   }
-  static void set_indices(float ig, float rz) {
-    SOLAR_INDEX.ARIG = {{ig, ig, ig}};
-    SOLAR_INDEX.RZAR = {{rz, rz, rz}};
-    SOLAR_INDEX.RSSN = rz;
+  void set_indices(float ig, float rz) {
+    st.point.SOLAR_INDEX.ARIG = {{ig, ig, ig}};
+    st.point.SOLAR_INDEX.RZAR = {{rz, rz, rz}};
+    st.point.SOLAR_INDEX.RSSN = rz;
   }
-  static float fof2(int choice) {
+  float fof2(int choice) {
     Array1<int32_t, 12> opt{};
     opt(1) = choice;
     float f = -1.0f;
-    GET_FOF2(m, opt, f);
+    GET_FOF2(ctx, opt, f);
     return f;
   }
 
@@ -166,24 +165,24 @@ TEST_F(Fof2Maps, AscFilesMixedByIndexAndDay) {
   set_date(2, 13, 0.5f);  // before it: January
   EXPECT_FLOAT_EQ(fof2(kCCIR), (6.0f - 2.0f) * 0.5f + 2.0f);
   // Separate indices of the month and of its neighbour.
-  SOLAR_INDEX.ARIG = {{0.0f, 100.0f, 50.0f}};
+  st.point.SOLAR_INDEX.ARIG = {{0.0f, 100.0f, 50.0f}};
   set_date(3, 20, 0.5f);
   EXPECT_FLOAT_EQ(fof2(kCCIR), 5.0f + (12.0f - 5.0f) * 0.5f);
   EXPECT_TRUE(stops.empty());
 }
 
 TEST_F(Fof2Maps, UserValuesAndTheMarker) {
-  MODEL_OPTIONS.FOF2_USER = 0.0f;
+  st.run.MODEL_OPTIONS.FOF2_USER = 0.0f;
   EXPECT_EQ(fof2(kCCIR), 0.0f);  // only 9999.0 selects the maps
-  MODEL_OPTIONS.HMF2_USER = 350.0f;
+  st.run.MODEL_OPTIONS.HMF2_USER = 350.0f;
   float h = -1.0f;
-  GET_HMF2(m, 3.0f, 9.0f, h);
+  GET_HMF2(ctx, 3.0f, 9.0f, h);
   EXPECT_EQ(h, 350.0f);
   EXPECT_TRUE(stops.empty());  // no file was needed
   // 9999.0 or more selects the maps: here no file exists.
-  MODEL_OPTIONS.HMF2_USER = 10000.0f;
+  st.run.MODEL_OPTIONS.HMF2_USER = 10000.0f;
   set_date(3, 15, 0.0f);
-  EXPECT_TRUE(stopped([&] { GET_HMF2(m, 3.0f, 9.0f, h); }));
+  EXPECT_TRUE(stopped([&] { GET_HMF2(ctx, 3.0f, 9.0f, h); }));
   EXPECT_EQ(stops, std::vector<int>{152});
 }
 
@@ -307,13 +306,13 @@ TEST_F(Fof2Maps, Hmf2FromTheMixedM3000Maps) {
   set_date(9, 25, 0.5f);
   set_indices(50.0f, 50.0f);
   float h = -1.0f;
-  GET_HMF2(m, 3.0f, 9.0f, h);
+  GET_HMF2(ctx, 3.0f, 9.0f, h);
   const float m_sep = 3.0f + 0.4f * 0.5f, m_oct = 2.6f + 0.4f * 0.5f;
   const float m = m_sep + (m_oct - m_sep) * 0.5f;
   EXPECT_FLOAT_EQ(h, HMF2ED(30.0f, 50.0f, 9.0f / 3.0f, m));
   // GET_FOF2 keeps its own cache: it reads the same files for itself.
   ScratchDir::remove("CCIR19.ASC");
-  GET_HMF2(qor::m, 3.0f, 9.0f, h);  // still cached
+  GET_HMF2(ctx, 3.0f, 9.0f, h);  // still cached
   EXPECT_TRUE(stops.empty());
   EXPECT_TRUE(stopped([&] { fof2(kCCIR); }));
   EXPECT_EQ(stops, std::vector<int>{152});

@@ -8,7 +8,7 @@
 #include "model/fof2_maps.h"
 #include "model/set_const.h"
 #include "model/stop.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
@@ -60,9 +60,10 @@ struct Series {
   float (*eval)(const ModelConstants&, float, float, float, float, const float*);
 };
 
-class Fof2Series : public ::testing::Test {
+class Fof2Series : public test::ModelTest {
  protected:
-  void SetUp() override { SET_CONST(); }
+  ModelConstants& consts = st.fixed.MODEL_CONSTANTS;
+  void SetUp() override { SET_CONST(st.fixed, st.point); }
 };
 
 TEST_F(Fof2Series, TermCountsMatchTheDegreeTables) {
@@ -86,7 +87,7 @@ TEST_F(Fof2Series, EachCoefficientSelectsItsOwnTerm) {
         for (const auto& p : points) {
           const double expected =
               2.5 * geo_value(terms[f], p.modip, p.lat, p.lon) * time_value(c, p.hour);
-          const float got = s.eval(MODEL_CONSTANTS, p.modip, p.lat, p.lon, p.hour, coef.data());
+          const float got = s.eval(consts, p.modip, p.lat, p.lon, p.hour, coef.data());
           ASSERT_NEAR(got, expected, 2e-6 + 1e-5 * std::fabs(expected))
               << s.name << " function " << f + 1 << " coefficient " << c + 1 << " at modip " << p.modip;
         }
@@ -104,7 +105,7 @@ TEST_F(Fof2Series, SeriesIsTheSumOfItsTerms) {
   for (int f = 0; f < F2_FUNCTIONS; ++f)
     for (int c = 0; c < F2_PER_FUNCTION; ++c)
       expected += coef[f * F2_PER_FUNCTION + c] * geo_value(terms[f], modip, lat, lon) * time_value(c, hour);
-  EXPECT_NEAR(FOUT(MODEL_CONSTANTS, modip, lat, lon, hour, coef.data()), expected, 1e-4);
+  EXPECT_NEAR(FOUT(consts, modip, lat, lon, hour, coef.data()), expected, 1e-4);
 }
 
 // The memo's diurnal sums give the series bit for bit, whether the hour,
@@ -125,19 +126,19 @@ TEST_F(Fof2Series, KeptDiurnalSumsGiveTheSameSeries) {
       f2[static_cast<std::size_t>(c.spoil)] += 1.0f;
       fm3[static_cast<std::size_t>(c.spoil)] -= 0.25f;
     }
-    const float plain = FOUT(MODEL_CONSTANTS, c.modip, c.lat, c.lon, c.hour, f2.data());
-    const float kept = FOUT(MODEL_CONSTANTS, c.modip, c.lat, c.lon, c.hour, f2.data(), mf2);
+    const float plain = FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2.data());
+    const float kept = FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2.data(), mf2);
     EXPECT_EQ(std::memcmp(&plain, &kept, sizeof plain), 0) << c.hour << " " << c.lat << ": " << plain << " " << kept;
-    const float mplain = XMOUT(MODEL_CONSTANTS, c.modip, c.lat, c.lon, c.hour, fm3.data());
-    const float mkept = XMOUT(MODEL_CONSTANTS, c.modip, c.lat, c.lon, c.hour, fm3.data(), mfm3);
+    const float mplain = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3.data());
+    const float mkept = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3.data(), mfm3);
     EXPECT_EQ(std::memcmp(&mplain, &mkept, sizeof mplain), 0) << c.hour << " " << c.lat;
   }
 }
 
 TEST_F(Fof2Series, InconsistentDimensionsStop) {
   std::vector<float> coef(F2_MIXED, 0.0f);
-  EXPECT_THROW(GAMMA1(MODEL_CONSTANTS, 0, 0, 0, 0, 6, FOF2_DEGREES.data(), 9, 75, 13, 975, coef.data()), ProgramStop);
-  EXPECT_THROW(GAMMA1(MODEL_CONSTANTS, 0, 0, 0, 0, 7, FOF2_DEGREES.data(), 9, 76, 13, 988, coef.data()), ProgramStop);
+  EXPECT_THROW(GAMMA1(consts, 0, 0, 0, 0, 6, FOF2_DEGREES.data(), 9, 75, 13, 975, coef.data()), ProgramStop);
+  EXPECT_THROW(GAMMA1(consts, 0, 0, 0, 0, 7, FOF2_DEGREES.data(), 9, 76, 13, 988, coef.data()), ProgramStop);
 }
 
 TEST_F(Fof2Series, Hmf2FromM3000) {

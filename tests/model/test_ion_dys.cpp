@@ -4,14 +4,14 @@
 
 #include "model/ion_dys.h"
 #include "model/set_const.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-class IonDys : public ::testing::Test {
+class IonDys : public test::ModelTest {
  protected:
-  void SetUp() override { SET_CONST(); }
+  void SetUp() override { SET_CONST(st.fixed, st.point); }
   struct Molecular {
     float no, o2, cluster, oplus;
   };
@@ -123,7 +123,7 @@ TEST_F(IonDys, ZenithAngleFluxAndMonthLimits) {
   EXPECT_EQ(ionco2(160.0f, 50.0f, 7, 200.0f).no, std::round(no140));
   // A month of 6.9 is month 6: the group of months 5 to 8.
   Array1<float, 7> pct{};
-  IONCOM_NEW(EXP_LIMIT, MODEL_CONSTANTS, 160.0f, 50.0f, 30.0f, 105.0f, 6.9f, pct);
+  IONCOM_NEW(st.fixed.EXP_LIMIT, st.fixed.MODEL_CONSTANTS, 160.0f, 50.0f, 30.0f, 105.0f, 6.9f, pct);
   EXPECT_EQ(pct(5), mid.no);
   EXPECT_EQ(pct(6), mid.o2);
   const Molecular winter = ionco2(160.0f, 50.0f, 12, 105.0f);
@@ -149,8 +149,8 @@ TEST_F(IonDys, AprokBetweenAndAtColumnAngles) {
 
 TEST_F(IonDys, CompositionJumpsAt300Km) {
   Array1<float, 7> below{}, above{};
-  IONCOM_NEW(EXP_LIMIT, MODEL_CONSTANTS, 300.0f, 40.0f, 45.0f, 120.0f, 3.5f, below);
-  IONCOM_NEW(EXP_LIMIT, MODEL_CONSTANTS, 300.5f, 40.0f, 45.0f, 120.0f, 3.5f, above);
+  IONCOM_NEW(st.fixed.EXP_LIMIT, st.fixed.MODEL_CONSTANTS, 300.0f, 40.0f, 45.0f, 120.0f, 3.5f, below);
+  IONCOM_NEW(st.fixed.EXP_LIMIT, st.fixed.MODEL_CONSTANTS, 300.5f, 40.0f, 45.0f, 120.0f, 3.5f, above);
   EXPECT_EQ(below(2), 0.0f);  // no light ions in the molecular branch
   EXPECT_EQ(below(3), 0.0f);
   EXPECT_EQ(below(4), 0.0f);
@@ -168,7 +168,7 @@ TEST_F(IonDys, LightIonsAreNormalisedAndNeverNegative) {
   for (const Case& c : cases) {
     for (float h = 301.0f; h <= 2000.0f; h += 100.0f) {
       Array1<float, 4> pct{};
-      IONCO1(EXP_LIMIT, MODEL_CONSTANTS, h, c.xhi, c.lat, c.f107, c.month, pct);
+      IONCO1(st.fixed.EXP_LIMIT, st.fixed.MODEL_CONSTANTS, h, c.xhi, c.lat, c.f107, c.month, pct);
       float sum = 0.0f;
       for (float v : pct) {
         EXPECT_GE(v, 0.0f);
@@ -178,7 +178,7 @@ TEST_F(IonDys, LightIonsAreNormalisedAndNeverNegative) {
     }
   }
   Array1<float, 4> pct{};
-  IONCO1(EXP_LIMIT, MODEL_CONSTANTS, 600.0f, 85.0f, 0.0f, 250.0f, 9.0f, pct);
+  IONCO1(st.fixed.EXP_LIMIT, st.fixed.MODEL_CONSTANTS, 600.0f, 85.0f, 0.0f, 250.0f, 9.0f, pct);
   EXPECT_EQ(pct(3), 0.0f);
 }
 

@@ -6,32 +6,34 @@
 #include "model/ion_standard.h"
 #include "model/set_const.h"
 #include "model/transition.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-class IonStandard : public ::testing::Test {
+class IonStandard : public test::ModelTest {
  protected:
-  void SetUp() override { SET_CONST(); }
+  ExpLimit& exp_limit = st.fixed.EXP_LIMIT;
+  IonParams& ions = st.point.ION_PARAMS;
+  void SetUp() override { SET_CONST(st.fixed, st.point); }
 
-  static void set_point(float lat, float cov, int32_t season, bool night, float xhi) {
-    GEOMAG_COORDS.ABS_GLAT = std::fabs(lat);
-    SOLAR_INDEX.COV = cov;
-    TIME_SEASON.SEASON = season;
-    E_VALLEY.VALLEY_NIGHT = night;
-    SUN_GEOMETRY.XHI = xhi;
+  void set_point(float lat, float cov, int32_t season, bool night, float xhi) {
+    st.point.GEOMAG_COORDS.ABS_GLAT = std::fabs(lat);
+    st.point.SOLAR_INDEX.COV = cov;
+    st.point.TIME_SEASON.SEASON = season;
+    st.point.E_VALLEY.VALLEY_NIGHT = night;
+    st.point.SUN_GEOMETRY.XHI = xhi;
   }
   struct Ions {
     float oplus, o2plus, hplus, heplus, noplus;
     float sum() const { return oplus + o2plus + hplus + heplus + noplus; }
   };
-  static Ions ions_at(float h) {
-    const IonParams& p = ION_PARAMS;
+  Ions ions_at(float h) {
+    const IonParams& p = ions;
     Ions r{};
-    r.oplus = RPID(EXP_LIMIT, h, p.OPLUS_REF_H, p.OPLUS_REF_PCT, p.OPLUS_NSTEP, p.OPLUS_SLOPE, p.OPLUS_WIDTH,
+    r.oplus = RPID(exp_limit, h, p.OPLUS_REF_H, p.OPLUS_REF_PCT, p.OPLUS_NSTEP, p.OPLUS_SLOPE, p.OPLUS_WIDTH,
                    p.OPLUS_STEP_H);
-    r.o2plus = RPID(EXP_LIMIT, h, p.O2PLUS_REF_H, p.O2PLUS_REF_PCT, 2, p.O2PLUS_SLOPE, p.O2PLUS_WIDTH,
+    r.o2plus = RPID(exp_limit, h, p.O2PLUS_REF_H, p.O2PLUS_REF_PCT, 2, p.O2PLUS_SLOPE, p.O2PLUS_WIDTH,
                     p.O2PLUS_STEP_H);
     RDHHE(h, p.ION_SPLIT_H, r.oplus, r.o2plus, p.NO_RATIO, 10.0f, r.hplus, r.heplus);
     r.noplus = RDNO(h, p.ION_SPLIT_H, r.o2plus, r.oplus, p.NO_RATIO);
@@ -91,24 +93,25 @@ TEST_F(IonStandard, RpidLimitsItsExponent) {
   const Array1<float, 3> g{{0.01f, 0.02f, -0.01f}};
   const Array1<int32_t, 2> w{{5, 5}};
   const Array1<float, 2> s{{200.0f, 300.0f}};
-  EXPECT_FLOAT_EQ(RPID(EXP_LIMIT, 150.0f, 150.0f, 40.0f, 2, g, w, s), 40.0f);
+  EXPECT_FLOAT_EQ(RPID(exp_limit, 150.0f, 150.0f, 40.0f, 2, g, w, s), 40.0f);
   // Below both gradient changes the profile is the first gradient alone.
-  EXPECT_NEAR(RPID(EXP_LIMIT, 100.0f, 150.0f, 40.0f, 2, g, w, s), 40.0f * std::exp(-0.5f), 1e-3f);
+  EXPECT_NEAR(RPID(exp_limit, 100.0f, 150.0f, 40.0f, 2, g, w, s), 40.0f * std::exp(-0.5f), 1e-3f);
   const Array1<float, 1> steep{{1.0f}};
-  EXPECT_FLOAT_EQ(RPID(EXP_LIMIT, 200.0f, 100.0f, 1.0f, 0, steep, w, s), std::exp(88.0f));
-  EXPECT_EQ(RPID(EXP_LIMIT, 0.0f, 100.0f, 1.0f, 0, steep, w, s), 0.0f);
+  EXPECT_FLOAT_EQ(RPID(exp_limit, 200.0f, 100.0f, 1.0f, 0, steep, w, s), std::exp(88.0f));
+  EXPECT_EQ(RPID(exp_limit, 0.0f, 100.0f, 1.0f, 0, steep, w, s), 0.0f);
   // A count beyond the arrays is limited to what they hold.
-  EXPECT_FLOAT_EQ(RPID(EXP_LIMIT, 250.0f, 150.0f, 40.0f, 9, g, w, s), RPID(EXP_LIMIT, 250.0f, 150.0f, 40.0f, 2, g, w, s));
+  EXPECT_FLOAT_EQ(RPID(exp_limit, 250.0f, 150.0f, 40.0f, 9, g, w, s),
+                  RPID(exp_limit, 250.0f, 150.0f, 40.0f, 2, g, w, s));
 }
 
 TEST_F(IonStandard, SummerDayAtMidLatitudeFindsItsSplitHeight) {
   set_point(50.0f, 150.0f, 2, false, 30.0f);
-  CAL_COMPOSITION_PARA(m);
-  const IonParams& p = ION_PARAMS;
-  const float c = std::cos(30.0f * MODEL_CONSTANTS.DEG_TO_RAD);
+  CAL_COMPOSITION_PARA(ctx);
+  const IonParams& p = ions;
+  const float c = std::cos(30.0f * st.fixed.MODEL_CONSTANTS.DEG_TO_RAD);
   // The O+ set (-11, 2, 2, -11).
-  EXPECT_FLOAT_EQ(p.OPLUS_SLOPE(1), EPSTEP(EXP_LIMIT, 0.072f, 0.092f, 0.014f, 0.21f, c));
-  EXPECT_FLOAT_EQ(p.OPLUS_STEP_H(1), EPSTEP(EXP_LIMIT, 165.0f, 168.0f, 0.008f, 0.258f, c));
+  EXPECT_FLOAT_EQ(p.OPLUS_SLOPE(1), EPSTEP(exp_limit, 0.072f, 0.092f, 0.014f, 0.21f, c));
+  EXPECT_FLOAT_EQ(p.OPLUS_STEP_H(1), EPSTEP(exp_limit, 165.0f, 168.0f, 0.008f, 0.258f, c));
   EXPECT_EQ(p.OPLUS_STEP_H(2), 237.0f);
   EXPECT_EQ(p.OPLUS_STEP_H(4), 695.0f);  // H+ set (2, -11, -11, 1)
   EXPECT_GT(p.OPLUS_STEP_H(3), p.OPLUS_STEP_H(2) + 20.0f);
@@ -122,15 +125,15 @@ TEST_F(IonStandard, SummerDayAtMidLatitudeFindsItsSplitHeight) {
 
 TEST_F(IonStandard, SunBelowTheHorizonTakesTheNightValues) {
   set_point(10.0f, 80.0f, 3, true, 120.0f);
-  CAL_COMPOSITION_PARA(m);
-  const IonParams night = ION_PARAMS;
+  CAL_COMPOSITION_PARA(ctx);
+  const IonParams night = ions;
   // O+ set (-11, 1, 3, -11) at cos = 0; O2+ set (-11, 1, 3, -11).
-  EXPECT_FLOAT_EQ(night.OPLUS_SLOPE(1), EPSTEP(EXP_LIMIT, 0.091f, 0.088f, 0.008f, 0.34f, 0.0f));
+  EXPECT_FLOAT_EQ(night.OPLUS_SLOPE(1), EPSTEP(exp_limit, 0.091f, 0.088f, 0.008f, 0.34f, 0.0f));
   EXPECT_FLOAT_EQ(night.O2PLUS_STEP_H(2), 182.0f);
   EXPECT_FLOAT_EQ(night.O2PLUS_SLOPE(1), 0.0307f);
   set_point(10.0f, 80.0f, 3, true, -60.0f);  // |XHI| <= 90: cos 60
-  CAL_COMPOSITION_PARA(m);
-  EXPECT_FLOAT_EQ(ION_PARAMS.O2PLUS_SLOPE(1), 0.0307f - 0.04968f * 0.5f);
+  CAL_COMPOSITION_PARA(ctx);
+  EXPECT_FLOAT_EQ(ions.O2PLUS_SLOPE(1), 0.0307f - 0.04968f * 0.5f);
 }
 
 TEST_F(IonStandard, IonsAtAndAboveTheSplitHeight) {
@@ -148,8 +151,8 @@ TEST_F(IonStandard, IonsAtAndAboveTheSplitHeight) {
   };
   for (const Case& k : cases) {
     set_point(k.lat, k.cov, k.season, k.night, k.xhi);
-    CAL_COMPOSITION_PARA(m);
-    const float hs = ION_PARAMS.ION_SPLIT_H;
+    CAL_COMPOSITION_PARA(ctx);
+    const float hs = ions.ION_SPLIT_H;
     const Ions at = ions_at(hs);
     EXPECT_EQ(at.hplus, 0.0f);
     EXPECT_EQ(at.heplus, 0.0f);
@@ -157,7 +160,7 @@ TEST_F(IonStandard, IonsAtAndAboveTheSplitHeight) {
     const Ions above = ions_at(hs + 0.001f);
     EXPECT_GT(above.hplus, 0.0f);
     EXPECT_NEAR(above.heplus, (above.hplus + above.heplus) * 0.1f, 1e-4f);
-    EXPECT_FLOAT_EQ(above.noplus, ION_PARAMS.NO_RATIO * above.o2plus);
+    EXPECT_FLOAT_EQ(above.noplus, ions.NO_RATIO * above.o2plus);
     for (float h : {100.0f, 150.0f, 250.0f, hs + 0.001f, 600.0f, 1500.0f})
       EXPECT_NEAR(ions_at(h).sum(), 100.0f, 1e-3f) << h;
   }
@@ -166,10 +169,10 @@ TEST_F(IonStandard, IonsAtAndAboveTheSplitHeight) {
 TEST_F(IonStandard, LittleO2PlusAtTheSplitHeightGivesNoNoPlusAbove) {
   // Winter night: O2+ at the split height is far below 1 %.
   set_point(60.0f, 80.0f, 4, true, 130.0f);
-  CAL_COMPOSITION_PARA(m);
-  ASSERT_LT(ions_at(ION_PARAMS.ION_SPLIT_H).o2plus, 1.0f);
-  EXPECT_EQ(ION_PARAMS.NO_RATIO, 0.0f);
-  EXPECT_EQ(ions_at(ION_PARAMS.ION_SPLIT_H + 50.0f).noplus, 0.0f);
+  CAL_COMPOSITION_PARA(ctx);
+  ASSERT_LT(ions_at(ions.ION_SPLIT_H).o2plus, 1.0f);
+  EXPECT_EQ(ions.NO_RATIO, 0.0f);
+  EXPECT_EQ(ions_at(ions.ION_SPLIT_H + 50.0f).noplus, 0.0f);
 }
 
 }  // namespace

@@ -5,17 +5,20 @@
 #include "model/layer_params.h"
 #include "model/markers.h"
 #include "model/set_const.h"
+#include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
 
-class LayerParams : public ::testing::Test {
+class LayerParams : public test::ModelTest {
  protected:
+  SunGeometry& sun = st.point.SUN_GEOMETRY;
+  ModelConstants& consts = st.fixed.MODEL_CONSTANTS;
+  ModelOptions& options = st.run.MODEL_OPTIONS;
   void SetUp() override {
-    SET_CONST();
-    test::default_model_options(test::kCcirFoF2);
+    SET_CONST(st.fixed, st.point);
+    test::default_model_options(options, test::kCcirFoF2);
   }
 };
 
@@ -30,44 +33,44 @@ TEST_F(LayerParams, FoeFormula) {
   };
   for (const Case& c : cases) {
     float chin = c.chin;
-    EXPECT_NEAR(FOEEDI(MODEL_CONSTANTS, c.flux, c.chi, chin, c.lat), c.foE, 5e-4f) << c.chi << " " << c.lat;
+    EXPECT_NEAR(FOEEDI(consts, c.flux, c.chi, chin, c.lat), c.foE, 5e-4f) << c.chi << " " << c.lat;
     EXPECT_EQ(chin, c.chin);
   }
   // A noon angle of 90 or more becomes 89.999 in the caller's variable.
   float chin = 95.0f;
-  FOEEDI(MODEL_CONSTANTS, 100.0f, 120.0f, chin, 50.0f);
+  FOEEDI(consts, 100.0f, 120.0f, chin, 50.0f);
   EXPECT_FLOAT_EQ(chin, 89.999f);
 }
 
 TEST_F(LayerParams, UserValuesWinOverTheFormulas) {
-  SUN_GEOMETRY.XHI = 30.0f;
-  SUN_GEOMETRY.XHINON = 30.0f;
-  SOLAR_INDEX.COV = 145.45f;
-  GEOMAG_COORDS.ABS_GLAT = 40.0f;
+  sun.XHI = 30.0f;
+  sun.XHINON = 30.0f;
+  st.point.SOLAR_INDEX.COV = 145.45f;
+  st.point.GEOMAG_COORDS.ABS_GLAT = 40.0f;
   float foE = 0.0f, hmE = 0.0f;
-  GET_FOE(m, foE);
-  GET_HME(MODEL_OPTIONS, hmE);
+  GET_FOE(ctx, foE);
+  GET_HME(options, hmE);
   EXPECT_NEAR(foE, 3.670f, 5e-4f);
   EXPECT_EQ(hmE, 110.0f);
-  MODEL_OPTIONS.FOE_USER = 2.5f;
-  MODEL_OPTIONS.HME_USER = 105.0f;
-  GET_FOE(m, foE);
-  GET_HME(MODEL_OPTIONS, hmE);
+  options.FOE_USER = 2.5f;
+  options.HME_USER = 105.0f;
+  GET_FOE(ctx, foE);
+  GET_HME(options, hmE);
   EXPECT_EQ(foE, 2.5f);
   EXPECT_EQ(hmE, 105.0f);
 }
 
 TEST_F(LayerParams, Fof1FormulaAndLimitingAngle) {
-  EXPECT_NEAR(FOF1ED(MODEL_CONSTANTS, 30.0f, 100.0f, 30.0f), 5.306f, 5e-4f);
-  EXPECT_NEAR(FOF1ED(MODEL_CONSTANTS, 0.0f, 0.0f, 49.0f), 4.183f, 5e-4f);
-  EXPECT_EQ(FOF1ED(MODEL_CONSTANTS, 0.0f, 0.0f, 50.0f), 0.0f);  // beyond 49.847 deg
-  EXPECT_EQ(FOF1ED(MODEL_CONSTANTS, 0.0f, 0.0f, 89.5f), 0.0f);
+  EXPECT_NEAR(FOF1ED(consts, 30.0f, 100.0f, 30.0f), 5.306f, 5e-4f);
+  EXPECT_NEAR(FOF1ED(consts, 0.0f, 0.0f, 49.0f), 4.183f, 5e-4f);
+  EXPECT_EQ(FOF1ED(consts, 0.0f, 0.0f, 50.0f), 0.0f);  // beyond 49.847 deg
+  EXPECT_EQ(FOF1ED(consts, 0.0f, 0.0f, 89.5f), 0.0f);
 }
 
 TEST_F(LayerParams, F1RegionFromFof1) {
-  GEOMAG_COORDS.ABS_DIP_LAT = 30.0f;
-  SOLAR_INDEX.RSSN = 100.0f;
-  SUN_GEOMETRY.XHI = 30.0f;
+  st.point.GEOMAG_COORDS.ABS_DIP_LAT = 30.0f;
+  st.point.SOLAR_INDEX.RSSN = 100.0f;
+  sun.XHI = 30.0f;
   struct Case {
     const char* what;
     float user, foE, foF2;
@@ -84,11 +87,11 @@ TEST_F(LayerParams, F1RegionFromFof1) {
       {"user zero", 0.0f, 3.0f, 9.0f, false, 0.0f, false},
   };
   for (const Case& c : cases) {
-    MODEL_OPTIONS.FOF1_USER = c.user;
-    SUN_GEOMETRY.NIGHT_TIME = c.night;
+    options.FOF1_USER = c.user;
+    sun.NIGHT_TIME = c.night;
     float foF1 = -1.0f;
     bool f1reg = !c.f1reg;
-    GET_FOF1(m, c.foE, foF1, c.foF2, f1reg);
+    GET_FOF1(ctx, c.foE, foF1, c.foF2, f1reg);
     EXPECT_NEAR(foF1, c.foF1, 5e-4f) << c.what;
     EXPECT_EQ(f1reg, c.f1reg) << c.what;
   }
@@ -96,18 +99,18 @@ TEST_F(LayerParams, F1RegionFromFof1) {
 
 TEST_F(LayerParams, F1Probability) {
   float p1 = 0.0f, p2 = 0.0f;
-  F1_PROB(MODEL_CONSTANTS, 30.0f, 45.0f, 100.0f, p1, p2);
+  F1_PROB(consts, 30.0f, 45.0f, 100.0f, p1, p2);
   EXPECT_NEAR(p1, 0.72894f, 2e-5f);
   EXPECT_NEAR(p2, 0.84905f, 2e-5f);
-  F1_PROB(MODEL_CONSTANTS, 179.0f, 0.0f, 0.0f, p1, p2);  // below 0.001: 0
+  F1_PROB(consts, 179.0f, 0.0f, 0.0f, p1, p2);  // below 0.001: 0
   EXPECT_EQ(p1, 0.0f);
   EXPECT_EQ(p2, 0.0f);
 }
 
 TEST_F(LayerParams, F1ProbabilityOptionKeepsZeroDensityRegionsOut) {
-  SUN_GEOMETRY.XHI = 30.0f;
-  GEOMAG_COORDS.MLATI = 45.0f;
-  SOLAR_INDEX.RSSN = 100.0f;  // p1 = 0.729
+  sun.XHI = 30.0f;
+  st.point.GEOMAG_COORDS.MLATI = 45.0f;
+  st.point.SOLAR_INDEX.RSSN = 100.0f;  // p1 = 0.729
   struct Case {
     const char* what;
     int32_t option;
@@ -123,44 +126,44 @@ TEST_F(LayerParams, F1ProbabilityOptionKeepsZeroDensityRegionsOut) {
       {"standard at night", 1, NOT_GIVEN, 5.0f, true, false},
   };
   for (const Case& c : cases) {
-    MODEL_OPTIONS.FOF1_USER = c.user;
-    PEAK_PARAMS.foF1 = c.foF1;
-    E_VALLEY.VALLEY_NIGHT = c.night;
-    PEAK_PARAMS.F1REG = !c.f1reg;
-    GET_F1_PROBABILITY(m, c.option);
-    EXPECT_EQ(PEAK_PARAMS.F1REG, c.f1reg) << c.what;
+    options.FOF1_USER = c.user;
+    st.point.PEAK_PARAMS.foF1 = c.foF1;
+    st.point.E_VALLEY.VALLEY_NIGHT = c.night;
+    st.point.PEAK_PARAMS.F1REG = !c.f1reg;
+    GET_F1_PROBABILITY(ctx, c.option);
+    EXPECT_EQ(st.point.PEAK_PARAMS.F1REG, c.f1reg) << c.what;
   }
 }
 
 TEST_F(LayerParams, F1ShapeParameters) {
-  GEOMAG_COORDS.ABS_MODIP = 45.0f;  // m = 1.22313
-  SUN_GEOMETRY.SAX_NOON = 6.0f;
-  SUN_GEOMETRY.SUX_NOON = 18.0f;
-  TIME_SEASON.LT = 12.0f;
-  MODEL_OPTIONS.C1_USER = 0.2f;
+  st.point.GEOMAG_COORDS.ABS_MODIP = 45.0f;  // m = 1.22313
+  sun.SAX_NOON = 6.0f;
+  sun.SUX_NOON = 18.0f;
+  st.point.TIME_SEASON.LT = 12.0f;
+  options.C1_USER = 0.2f;
   float C1 = -1.0f, D1 = -1.0f;
-  GET_C1D1(m, false, C1, D1);  // no F1 region: 0 even with a typed C1
+  GET_C1D1(ctx, false, C1, D1);  // no F1 region: 0 even with a typed C1
   EXPECT_EQ(C1, 0.0f);
   EXPECT_EQ(D1, 0.0f);
-  GET_C1D1(m, true, C1, D1);
+  GET_C1D1(ctx, true, C1, D1);
   EXPECT_EQ(C1, 0.2f);
   EXPECT_EQ(D1, 0.2f);
-  MODEL_OPTIONS.C1_USER = NOT_GIVEN;
-  GET_C1D1(m, true, C1, D1);
+  options.C1_USER = NOT_GIVEN;
+  GET_C1D1(ctx, true, C1, D1);
   EXPECT_NEAR(C1, 0.09f + 0.11f / 1.22313f, 1e-5f);
   EXPECT_NEAR(D1, 2.5f * C1, 1e-5f);  // noon
-  TIME_SEASON.LT = 18.5f;             // past the quarter period: negative, so 0
-  GET_C1D1(m, true, C1, D1);
+  st.point.TIME_SEASON.LT = 18.5f;             // past the quarter period: negative, so 0
+  GET_C1D1(ctx, true, C1, D1);
   EXPECT_EQ(D1, 0.0f);
-  GEOMAG_COORDS.ABS_MODIP = 10.0f;  // m = 4.32 near the magnetic equator
-  GET_C1D1(m, true, C1, D1);
+  st.point.GEOMAG_COORDS.ABS_MODIP = 10.0f;  // m = 4.32 near the magnetic equator
+  GET_C1D1(ctx, true, C1, D1);
   EXPECT_NEAR(C1, 0.09f + 0.11f / 4.32f, 1e-6f);
 }
 
 TEST_F(LayerParams, DPeakDensity) {
-  EXPECT_NEAR(XMDED(MODEL_CONSTANTS, 30.0f, 100.0f, 4e8f), 1.2814e9f, 2e5f);
-  EXPECT_EQ(XMDED(MODEL_CONSTANTS, 85.0f, 0.0f, 4e8f), 4e8f);  // formula below the night value
-  EXPECT_EQ(XMDED(MODEL_CONSTANTS, 95.0f, 100.0f, 4e8f), 4e8f);
+  EXPECT_NEAR(XMDED(consts, 30.0f, 100.0f, 4e8f), 1.2814e9f, 2e5f);
+  EXPECT_EQ(XMDED(consts, 85.0f, 0.0f, 4e8f), 4e8f);  // formula below the night value
+  EXPECT_EQ(XMDED(consts, 95.0f, 100.0f, 4e8f), 4e8f);
 }
 
 // p(x) = x^2 (E1 + E2 x + E3 x^2 + E4 x^3) and its derivative.
@@ -172,11 +175,11 @@ double valley_dp(const Array1<float, 4>& E, double x) {
 }
 
 TEST_F(LayerParams, ValleyByDayAndAtNight) {
-  GEOMAG_COORDS.ABS_MODIP = 45.0f;
+  st.point.GEOMAG_COORDS.ABS_MODIP = 45.0f;
   const float m = 1.0f + std::exp(-1.5f);
-  TIME_SEASON.SEASON = 2;
-  TIME_SEASON.LT = 12.0f;
-  SUN_GEOMETRY.SAX = 12.0f;
+  st.point.TIME_SEASON.SEASON = 2;
+  st.point.TIME_SEASON.LT = 12.0f;
+  sun.SAX = 12.0f;
   struct Case {
     const char* what;
     float sunset;  // 99 polar day, -99 polar night: the pure day or night values
@@ -189,11 +192,11 @@ TEST_F(LayerParams, ValleyByDayAndAtNight) {
       {"night", -99.0f, true, 81.0f, 22.0f / m + 45.0f, 28.0f, 0.06f, std::log(1.0 - 0.81)},
   };
   for (const Case& c : cases) {
-    SUN_GEOMETRY.SUX = c.sunset;
-    SUN_GEOMETRY.NIGHT_TIME = c.night;
+    sun.SUX = c.sunset;
+    sun.NIGHT_TIME = c.night;
     float width = 0.0f, depth = 0.0f;
     Array1<float, 4> E{};
-    GET_VALLEY(qor::m, width, depth, E);
+    GET_VALLEY(ctx, width, depth, E);
     EXPECT_NEAR(depth, c.depth, 1e-4f) << c.what;  // positive in both cases
     EXPECT_NEAR(width, c.width, 1e-4f) << c.what;
     // The fitted polynomial meets its conditions.
@@ -228,15 +231,15 @@ TEST_F(LayerParams, ValleyFitFlagsExtraExtrema) {
 
 TEST_F(LayerParams, ValleyNearTheMagneticEquator) {
   // Modip below 18 deg: factor 4.32; the narrow day valley still fits.
-  GEOMAG_COORDS.ABS_MODIP = 5.0f;
-  TIME_SEASON.SEASON = 4;
-  TIME_SEASON.LT = 12.0f;
-  SUN_GEOMETRY.SAX = 6.0f;
-  SUN_GEOMETRY.SUX = 99.0f;
-  SUN_GEOMETRY.NIGHT_TIME = false;
+  st.point.GEOMAG_COORDS.ABS_MODIP = 5.0f;
+  st.point.TIME_SEASON.SEASON = 4;
+  st.point.TIME_SEASON.LT = 12.0f;
+  sun.SAX = 6.0f;
+  sun.SUX = 99.0f;
+  sun.NIGHT_TIME = false;
   float width = -1.0f, depth = 0.0f;
   Array1<float, 4> E{};
-  GET_VALLEY(m, width, depth, E);
+  GET_VALLEY(ctx, width, depth, E);
   EXPECT_NEAR(width, 17.8f / 4.32f, 1e-5f);
   EXPECT_NEAR(depth, 10.0f / 4.32f, 1e-5f);
   EXPECT_NEAR(valley_p(E, 10.5 / 4.32), -10.0 / 4.32 / 100.0, 1e-5);

@@ -5,33 +5,41 @@
 #include "model/markers.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-TEST(SetConst, ConstantsAndPresets) {
-  SET_CONST();
-  EXPECT_EQ(EXP_LIMIT.EXP_ARG_MAX, 88.0f);
-  EXPECT_FLOAT_EQ(MODEL_CONSTANTS.DEG_TO_RAD, 0.017453292f);
-  EXPECT_FLOAT_EQ(MODEL_CONSTANTS.HOUR_TO_RAD, 0.2617994f);
-  EXPECT_FLOAT_EQ(MODEL_CONSTANTS.DAY_TO_RAD, 0.017214206f);
-  EXPECT_EQ(MODEL_CONSTANTS.LN_2, 0.6931472f);
-  EXPECT_EQ(MODEL_CONSTANTS.LN_100, 4.6051702f);
-  EXPECT_EQ(TE_PROFILE.AHH(1), 120.0f);
-  EXPECT_EQ(TE_PROFILE.AHH(7), 3000.0f);
-  EXPECT_EQ(TE_PROFILE.TE_WIDTH(3), 10.0f);
-  EXPECT_EQ(TI_PROFILE.TI_WIDTH(4), 20.0f);
-  EXPECT_EQ(ION_PARAMS.OPLUS_WIDTH(1), 9);
-  EXPECT_EQ(ION_PARAMS.OPLUS_WIDTH(4), 25);
-  EXPECT_EQ(ION_PARAMS.O2PLUS_WIDTH(2), 5);
-  EXPECT_EQ(ALT_LIMITS.NE_HMIN, 65.0f);
-  EXPECT_EQ(ALT_LIMITS.TEMP_HMAX, 3000.0f);
-  EXPECT_EQ(ALT_LIMITS.ION_HMIN, 100.0f);
+class SetConst : public test::ModelTest {
+ protected:
+  VariableRanges& var_ranges = st.run.VARIABLE_RANGES;
+  ModelOptions& options = st.run.MODEL_OPTIONS;
+};
+
+TEST_F(SetConst, ConstantsAndPresets) {
+  SET_CONST(st.fixed, st.point);
+  EXPECT_EQ(st.fixed.EXP_LIMIT.EXP_ARG_MAX, 88.0f);
+  EXPECT_FLOAT_EQ(st.fixed.MODEL_CONSTANTS.DEG_TO_RAD, 0.017453292f);
+  EXPECT_FLOAT_EQ(st.fixed.MODEL_CONSTANTS.HOUR_TO_RAD, 0.2617994f);
+  EXPECT_FLOAT_EQ(st.fixed.MODEL_CONSTANTS.DAY_TO_RAD, 0.017214206f);
+  EXPECT_EQ(st.fixed.MODEL_CONSTANTS.LN_2, 0.6931472f);
+  EXPECT_EQ(st.fixed.MODEL_CONSTANTS.LN_100, 4.6051702f);
+  EXPECT_EQ(st.point.TE_PROFILE.AHH(1), 120.0f);
+  EXPECT_EQ(st.point.TE_PROFILE.AHH(7), 3000.0f);
+  EXPECT_EQ(st.point.TE_PROFILE.TE_WIDTH(3), 10.0f);
+  EXPECT_EQ(st.point.TI_PROFILE.TI_WIDTH(4), 20.0f);
+  EXPECT_EQ(st.point.ION_PARAMS.OPLUS_WIDTH(1), 9);
+  EXPECT_EQ(st.point.ION_PARAMS.OPLUS_WIDTH(4), 25);
+  EXPECT_EQ(st.point.ION_PARAMS.O2PLUS_WIDTH(2), 5);
+  EXPECT_EQ(st.fixed.ALT_LIMITS.NE_HMIN, 65.0f);
+  EXPECT_EQ(st.fixed.ALT_LIMITS.TEMP_HMAX, 3000.0f);
+  EXPECT_EQ(st.fixed.ALT_LIMITS.ION_HMIN, 100.0f);
 }
 
-class MoveVariable : public ::testing::Test {
+class MoveVariable : public test::ModelTest {
  protected:
+  VariableRanges& var_ranges = st.run.VARIABLE_RANGES;
+  ModelOptions& options = st.run.MODEL_OPTIONS;
   void SetUp() override {
     SETTINGS = Settings{};
     SETTINGS.TOPIC_TYPE = {{1, 0, 0}};
@@ -91,18 +99,18 @@ TEST_F(MoveVariable, StepsFromSpansAndTypedSteps) {
     var1(c.name, c.start, c.end, c.step);
     SETTINGS.PLOTTED = c.plotted;
     SETTINGS.TABULATED = c.tabulated;
-    MOVE_VARIABLE();
+    MOVE_VARIABLE(SETTINGS, st.run, st.point);
     const Array1<int32_t, 2>* ranges[] = {
-        nullptr, &VARIABLE_RANGES.LAT_RANGE, &VARIABLE_RANGES.LON_RANGE, &VARIABLE_RANGES.UT_RANGE,
-        &VARIABLE_RANGES.LT_RANGE, &VARIABLE_RANGES.SSN_RANGE, &VARIABLE_RANGES.ALT_RANGE};
+        nullptr, &var_ranges.LAT_RANGE, &var_ranges.LON_RANGE, &var_ranges.UT_RANGE,
+        &var_ranges.LT_RANGE, &var_ranges.SSN_RANGE, &var_ranges.ALT_RANGE};
     EXPECT_EQ((*ranges[c.var])(1), c.lo) << c.name << " " << c.end;
     EXPECT_EQ((*ranges[c.var])(2), c.hi) << c.name << " " << c.end;
-    EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(c.var), c.grid_step) << c.name << " " << c.end << " " << c.step;
+    EXPECT_EQ(var_ranges.VAR_STEP(c.var), c.grid_step) << c.name << " " << c.end << " " << c.step;
     for (int v = 1; v <= 6; ++v) {
       if (v == c.var) continue;
       EXPECT_EQ((*ranges[v])(1), NOT_VARYING);
       EXPECT_EQ((*ranges[v])(2), NOT_VARYING);
-      EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(v), 1) << c.name << " var " << v;
+      EXPECT_EQ(var_ranges.VAR_STEP(v), 1) << c.name << " var " << v;
     }
   }
 }
@@ -112,23 +120,23 @@ TEST_F(MoveVariable, SecondVariableUsesItsOwnStep) {
   var2("LONGITUDE (Deg:0~360)", 0, 360, 30);
   SETTINGS.PLOTTED = false;
   SETTINGS.TABULATED = true;
-  MOVE_VARIABLE();
-  EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(1), 100);
-  EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(2), 300);
-  EXPECT_EQ(VARIABLE_RANGES.LON_RANGE(2), 3600);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(var_ranges.VAR_STEP(1), 100);
+  EXPECT_EQ(var_ranges.VAR_STEP(2), 300);
+  EXPECT_EQ(var_ranges.LON_RANGE(2), 3600);
 }
 
 TEST_F(MoveVariable, TruncationTowardZeroAndEqualEnds) {
   var1("LATITUDE (Deg)", -0.05f, 0.09f, 1);
-  MOVE_VARIABLE();
-  EXPECT_EQ(VARIABLE_RANGES.LAT_RANGE(1), 0);
-  EXPECT_EQ(VARIABLE_RANGES.LAT_RANGE(2), 0);
-  EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(1), 2);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(var_ranges.LAT_RANGE(1), 0);
+  EXPECT_EQ(var_ranges.LAT_RANGE(2), 0);
+  EXPECT_EQ(var_ranges.VAR_STEP(1), 2);
   var1("UT HOUR (hrs)", 1.239f, 2.999f, 1);
-  MOVE_VARIABLE();
-  EXPECT_EQ(VARIABLE_RANGES.UT_RANGE(1), 123);
-  EXPECT_EQ(VARIABLE_RANGES.UT_RANGE(2), 299);
-  EXPECT_EQ(VARIABLE_RANGES.LAT_RANGE(1), NOT_VARYING);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(var_ranges.UT_RANGE(1), 123);
+  EXPECT_EQ(var_ranges.UT_RANGE(2), 299);
+  EXPECT_EQ(var_ranges.LAT_RANGE(1), NOT_VARYING);
 }
 
 TEST_F(MoveVariable, StepsBelowOneGridUnitBecomeOneUnit) {
@@ -139,22 +147,22 @@ TEST_F(MoveVariable, StepsBelowOneGridUnitBecomeOneUnit) {
       {"LT HOUR (hrs)", 0.0f, 4},   {"SS NUMBER", 0.5f, 5}};
   for (const auto& c : cases) {
     var1(c.name, 0, 10, c.step);
-    MOVE_VARIABLE();
-    EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(c.var), 1) << c.name;
+    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    EXPECT_EQ(var_ranges.VAR_STEP(c.var), 1) << c.name;
   }
   var1("LATITUDE (Deg)", 0, 10, -2.0f);  // a negative step is taken by its magnitude
-  MOVE_VARIABLE();
-  EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(1), 20);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(var_ranges.VAR_STEP(1), 20);
 }
 
 TEST_F(MoveVariable, OtherNamesSetNoRange) {
   for (const char* name : {"", "TIME (hrs)", "NONE"}) {
     var1(name, 0, 100, 10);
-    MOVE_VARIABLE();
-    for (auto* r : {&VARIABLE_RANGES.LAT_RANGE, &VARIABLE_RANGES.LON_RANGE, &VARIABLE_RANGES.UT_RANGE,
-                    &VARIABLE_RANGES.LT_RANGE, &VARIABLE_RANGES.SSN_RANGE, &VARIABLE_RANGES.ALT_RANGE})
+    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    for (auto* r : {&var_ranges.LAT_RANGE, &var_ranges.LON_RANGE, &var_ranges.UT_RANGE,
+                    &var_ranges.LT_RANGE, &var_ranges.SSN_RANGE, &var_ranges.ALT_RANGE})
       EXPECT_EQ((*r)(1), NOT_VARYING) << name;
-    for (int v = 1; v <= 6; ++v) EXPECT_EQ(VARIABLE_RANGES.VAR_STEP(v), 1);
+    for (int v = 1; v <= 6; ++v) EXPECT_EQ(var_ranges.VAR_STEP(v), 1);
   }
 }
 
@@ -168,11 +176,11 @@ TEST_F(MoveVariable, SolarModeAndTypedIndices) {
     SETTINGS.SSNin = 120.0f;
     SETTINGS.IGin = 95.0f;
     if (c.ssn == NOT_GIVEN && std::string_view(c.mode) == "USER-INPUT") SETTINGS.SSNin = SETTINGS.IGin = NOT_GIVEN;
-    MOVE_VARIABLE();
-    EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, c.mode);
-    EXPECT_EQ(SOLAR_INDEX.IG_STATUS, c.mode);
-    EXPECT_EQ(SOLAR_INDEX.SSN_USER, c.ssn) << c.mode;
-    EXPECT_EQ(SOLAR_INDEX.IG_USER, c.ig) << c.mode;
+    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    EXPECT_EQ(st.point.SOLAR_INDEX.SSN_STATUS, c.mode);
+    EXPECT_EQ(st.point.SOLAR_INDEX.IG_STATUS, c.mode);
+    EXPECT_EQ(st.point.SOLAR_INDEX.SSN_USER, c.ssn) << c.mode;
+    EXPECT_EQ(st.point.SOLAR_INDEX.IG_USER, c.ig) << c.mode;
   }
 }
 
@@ -186,31 +194,31 @@ TEST_F(MoveVariable, OptionsOfGroupsThatAreOnAndGivenDates) {
   SETTINGS.IONMODEL = "Danilov-Yaichnikov-Smirnova";
   SETTINGS.UTDATE = {{2001, 3, 1, 60}};
   SETTINGS.LTDATE = {{0, 0, 0, 0}};
-  TIME_SEASON.LYEAR = 1234;
-  MODEL_OPTIONS.TEMP_OPT = 7;
-  MODEL_OPTIONS.ION_OPT = 7;
+  st.point.TIME_SEASON.LYEAR = 1234;
+  options.TEMP_OPT = 7;
+  options.ION_OPT = 7;
   SETTINGS.TOPIC_TYPE = {{1, 0, 0}};
-  MOVE_VARIABLE();
-  EXPECT_EQ(MODEL_OPTIONS.LAYER_OPT(12), 12);
-  EXPECT_EQ(MODEL_OPTIONS.FOF2_USER, 7.5f);
-  EXPECT_EQ(MODEL_OPTIONS.HME_USER, 110.0f);
-  EXPECT_EQ(MODEL_OPTIONS.TEMP_OPT, 7);  // groups that are off keep their options
-  EXPECT_EQ(MODEL_OPTIONS.ION_OPT, 7);
-  EXPECT_EQ(TIME_SEASON.IYEAR, 2001);
-  EXPECT_EQ(TIME_SEASON.IDAY_YEAR, 60);
-  EXPECT_EQ(TIME_SEASON.LYEAR, 1234);  // local date not given: left for the driver
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(options.LAYER_OPT(12), 12);
+  EXPECT_EQ(options.FOF2_USER, 7.5f);
+  EXPECT_EQ(options.HME_USER, 110.0f);
+  EXPECT_EQ(options.TEMP_OPT, 7);  // groups that are off keep their options
+  EXPECT_EQ(options.ION_OPT, 7);
+  EXPECT_EQ(st.point.TIME_SEASON.IYEAR, 2001);
+  EXPECT_EQ(st.point.TIME_SEASON.IDAY_YEAR, 60);
+  EXPECT_EQ(st.point.TIME_SEASON.LYEAR, 1234);  // local date not given: left for the driver
 
   SETTINGS.TOPIC_TYPE = {{0, 2, 3}};
-  MOVE_VARIABLE();
-  EXPECT_EQ(MODEL_OPTIONS.TEMP_OPT, 2);
-  EXPECT_EQ(MODEL_OPTIONS.NE_USER(1), 1e6f);
-  EXPECT_EQ(MODEL_OPTIONS.NE_USER(3), 2e5f);
-  EXPECT_EQ(MODEL_OPTIONS.ION_OPT, 2);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(options.TEMP_OPT, 2);
+  EXPECT_EQ(options.NE_USER(1), 1e6f);
+  EXPECT_EQ(options.NE_USER(3), 2e5f);
+  EXPECT_EQ(options.ION_OPT, 2);
   SETTINGS.TEMPMODEL = "Standard";
   SETTINGS.IONMODEL = "Standard";
-  MOVE_VARIABLE();
-  EXPECT_EQ(MODEL_OPTIONS.TEMP_OPT, 1);
-  EXPECT_EQ(MODEL_OPTIONS.ION_OPT, 1);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  EXPECT_EQ(options.TEMP_OPT, 1);
+  EXPECT_EQ(options.ION_OPT, 1);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "model/neutral_temp.h"
 #include "model/set_const.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-class NeutralTemp : public ::testing::Test {
+class NeutralTemp : public test::ModelTest {
  protected:
-  void SetUp() override { SET_CONST(); }
+  void SetUp() override { SET_CONST(st.fixed, st.point); }
 };
 
 TEST_F(NeutralTemp, ProfileFrom120KmToTheExosphere) {
@@ -29,21 +29,24 @@ TEST_F(NeutralTemp, ProfileFrom120KmToTheExosphere) {
 }
 
 TEST_F(NeutralTemp, TangentValueAtXsm1) {
-  TN_PARAMS = {430.0f, 1100.0f, 720.0f, 0.021f};
+  st.point.TN_PARAMS = {430.0f, 1100.0f, 720.0f, 0.021f};
   // At XSM1 the tangent's value is the profile's own value; below it the
   // tangent of a concave profile lies above the profile.
-  EXPECT_FLOAT_EQ(TEDER(TN_PARAMS, 430.0f), TN(430.0f, 1100.0f, 720.0f, 0.021f));
-  EXPECT_GT(TEDER(TN_PARAMS, 200.0f), TN(430.0f, 1100.0f, 720.0f, 0.021f));
+  EXPECT_FLOAT_EQ(TEDER(st.point.TN_PARAMS, 430.0f), TN(430.0f, 1100.0f, 720.0f, 0.021f));
+  EXPECT_GT(TEDER(st.point.TN_PARAMS, 200.0f), TN(430.0f, 1100.0f, 720.0f, 0.021f));
   const float h = 250.0f;
-  EXPECT_FLOAT_EQ(TEDER(TN_PARAMS, h), TN(h, 1100.0f, 720.0f, 0.021f) +
+  EXPECT_FLOAT_EQ(TEDER(st.point.TN_PARAMS, h), TN(h, 1100.0f, 720.0f, 0.021f) +
                                 DTNDH(h, 1100.0f, 720.0f, 0.021f) * (430.0f - h));
 }
 
 TEST_F(NeutralTemp, Cira86IsPlausibleAndFollowsSunAndFlux) {
   float tex_day, t120_day, s_day, tex_night, t120_night, s_night, tex_high, t120_high, s_high;
-  CIRA86(MODEL_CONSTANTS, MODEL_CACHES.tn_latitude_terms, MODEL_CACHES.tn_local_time_terms, 80, 12.0f * 3600.0f, 10.0f, 0.0f, 14.0f, 100.0f, tex_day, t120_day, s_day);
-  CIRA86(MODEL_CONSTANTS, MODEL_CACHES.tn_latitude_terms, MODEL_CACHES.tn_local_time_terms, 80, 0.0f, 10.0f, 0.0f, 2.0f, 100.0f, tex_night, t120_night, s_night);
-  CIRA86(MODEL_CONSTANTS, MODEL_CACHES.tn_latitude_terms, MODEL_CACHES.tn_local_time_terms, 80, 12.0f * 3600.0f, 10.0f, 0.0f, 14.0f, 200.0f, tex_high, t120_high, s_high);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 12.0f * 3600.0f,
+         10.0f, 0.0f, 14.0f, 100.0f, tex_day, t120_day, s_day);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 0.0f, 10.0f, 0.0f,
+         2.0f, 100.0f, tex_night, t120_night, s_night);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, 80, 12.0f * 3600.0f,
+         10.0f, 0.0f, 14.0f, 200.0f, tex_high, t120_high, s_high);
   EXPECT_GT(tex_day, 700.0f);
   EXPECT_LT(tex_high, 1600.0f);
   EXPECT_GT(tex_day, tex_night);  // afternoon warmer than the early morning
@@ -72,15 +75,17 @@ TEST_F(NeutralTemp, Cira86CachesGiveTheResultsOfFreshComputations) {
   int i = 0;
   for (const Point& before : {before_a, before_b}) {
     float a, b, c;
-    CIRA86(MODEL_CONSTANTS, MODEL_CACHES.tn_latitude_terms, MODEL_CACHES.tn_local_time_terms, before.day, before.ut_s, before.lat, before.lon, before.lt, before.flux, a, b, c);
-    CIRA86(MODEL_CONSTANTS, MODEL_CACHES.tn_latitude_terms, MODEL_CACHES.tn_local_time_terms, target.day, target.ut_s, target.lat, target.lon, target.lt, target.flux, r[i][0], r[i][1],
-           r[i][2]);
+    CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, before.day,
+           before.ut_s, before.lat, before.lon, before.lt, before.flux, a, b, c);
+    CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, target.day,
+           target.ut_s, target.lat, target.lon, target.lt, target.flux, r[i][0], r[i][1], r[i][2]);
     ++i;
   }
   for (int k = 0; k < 3; ++k) EXPECT_EQ(r[0][k], r[1][k]) << k;
   // A change of latitude alone is not hidden by the cache.
   float a, b, c;
-  CIRA86(MODEL_CONSTANTS, MODEL_CACHES.tn_latitude_terms, MODEL_CACHES.tn_local_time_terms, target.day, target.ut_s, target.lat + 1.0f, target.lon, target.lt, target.flux, a, b, c);
+  CIRA86(st.fixed.MODEL_CONSTANTS, st.caches.tn_latitude_terms, st.caches.tn_local_time_terms, target.day, target.ut_s,
+         target.lat + 1.0f, target.lon, target.lt, target.flux, a, b, c);
   EXPECT_NE(a, r[0][0]);
 }
 

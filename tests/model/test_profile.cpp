@@ -5,46 +5,50 @@
 
 #include "model/profile.h"
 #include "model/set_const.h"
+#include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
 
-// F2 layer of the worked example: foF2 7 MHz at 300 km, B0 100 km, B1 2.6.
-void set_f2_example() {
-  SET_CONST();
-  PeakParams& p = PEAK_PARAMS;
-  p.hmF2 = 300.0f;
-  p.NMF2 = 6.076e11f;
-  p.B0 = 100.0f;
-  p.B1 = 2.6f;
-}
+class Profile : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+  // F2 layer of the worked example: foF2 7 MHz at 300 km, B0 100 km, B1 2.6.
+  void set_f2_example() {
+    SET_CONST(st.fixed, st.point);
+    PeakParams& p = peak;
+    p.hmF2 = 300.0f;
+    p.NMF2 = 6.076e11f;
+    p.B0 = 100.0f;
+    p.B1 = 2.6f;
+  }
+};
 
-TEST(Profile, BottomsideAndChapmanTopsideValues) {
+TEST_F(Profile, BottomsideAndChapmanTopsideValues) {
   set_f2_example();
-  const PeakParams& p = PEAK_PARAMS;
-  EXPECT_NEAR(XE2(profile_blocks(m), 200.0f) / p.NMF2, 0.238406f, 2e-6f);
-  EXPECT_NEAR(XE2(profile_blocks(m), 250.0f) / p.NMF2, 0.751974f, 2e-6f);
-  EXPECT_FLOAT_EQ(XE2(profile_blocks(m), 300.0f), p.NMF2);
+  const PeakParams& p = peak;
+  EXPECT_NEAR(XE2(profile_blocks(ctx), 200.0f) / p.NMF2, 0.238406f, 2e-6f);
+  EXPECT_NEAR(XE2(profile_blocks(ctx), 250.0f) / p.NMF2, 0.751974f, 2e-6f);
+  EXPECT_FLOAT_EQ(XE2(profile_blocks(ctx), 300.0f), p.NMF2);
 
-  PEAK_PARAMS.HSCALE_F2 = 50.0f;
-  EXPECT_NEAR(XE0(profile_blocks(m), 350.0f) / p.NMF2, 0.831986f, 2e-6f);
-  EXPECT_NEAR(XE0(profile_blocks(m), 400.0f) / p.NMF2, 0.566846f, 2e-6f);
+  peak.HSCALE_F2 = 50.0f;
+  EXPECT_NEAR(XE0(profile_blocks(ctx), 350.0f) / p.NMF2, 0.831986f, 2e-6f);
+  EXPECT_NEAR(XE0(profile_blocks(ctx), 400.0f) / p.NMF2, 0.566846f, 2e-6f);
 }
 
-TEST(Profile, BothTopsidesGiveTheF2PeakDensity) {
-  test::build_point(test::kDayPoint);
-  const PeakParams& p = PEAK_PARAMS;
-  PEAK_PARAMS.HSCALE_F2 = 47.0f;
-  EXPECT_FLOAT_EQ(XE0(profile_blocks(m), p.hmF2), p.NMF2);
-  EXPECT_FLOAT_EQ(XE1(profile_blocks(m), p.hmF2), p.NMF2);
+TEST_F(Profile, BothTopsidesGiveTheF2PeakDensity) {
+  test::build_point(st, test::kDayPoint);
+  const PeakParams& p = peak;
+  peak.HSCALE_F2 = 47.0f;
+  EXPECT_FLOAT_EQ(XE0(profile_blocks(ctx), p.hmF2), p.NMF2);
+  EXPECT_FLOAT_EQ(XE1(profile_blocks(ctx), p.hmF2), p.NMF2);
   // Above the peak both fall off.
-  EXPECT_LT(XE1(profile_blocks(m), p.hmF2 + 200.0f), 0.5f * p.NMF2);
-  EXPECT_LT(XE0(profile_blocks(m), p.hmF2 + 200.0f), 0.5f * p.NMF2);
+  EXPECT_LT(XE1(profile_blocks(ctx), p.hmF2 + 200.0f), 0.5f * p.NMF2);
+  EXPECT_LT(XE0(profile_blocks(ctx), p.hmF2 + 200.0f), 0.5f * p.NMF2);
 }
 
-TEST(Profile, F1PeakHeightByBisection) {
+TEST_F(Profile, F1PeakHeightByBisection) {
   set_f2_example();
   float nmf1 = 3.1e11f, hmf1 = 0.0f;
   CAL_HMF1(true, 6.076e11f, 300.0f, 100.0f, 2.6f, nmf1, hmf1);
@@ -59,10 +63,10 @@ TEST(Profile, F1PeakHeightByBisection) {
   EXPECT_FLOAT_EQ(hmf1, 300.0f);
 }
 
-TEST(Profile, IntermediateRegionShapes) {
+TEST_F(Profile, IntermediateRegionShapes) {
   // No F1 region: hmF1 = hmF2 and the F1 formula is the F2 bottomside.
   set_f2_example();
-  PeakParams& p = PEAK_PARAMS;
+  PeakParams& p = peak;
   p.F1REG = false;
   p.hmF1 = p.hmF2;
   p.C1 = p.D1F1 = 0.0f;
@@ -70,87 +74,87 @@ TEST(Profile, IntermediateRegionShapes) {
   float hst, hz, t;
 
   // P(HEF) above NmE: straight line from NmE at HEF to P(HZ) at HZ.
-  const float nme_low = 0.5f * XE2(profile_blocks(m), 130.0f);
-  CAL_HST_HZ_T(profile_blocks(m), 1, false, 300.0f, 0.0f, 300.0f, nme_low, 130.0f, hst, hz, t);
+  const float nme_low = 0.5f * XE2(profile_blocks(ctx), 130.0f);
+  CAL_HST_HZ_T(profile_blocks(ctx), 1, false, 300.0f, 0.0f, 300.0f, nme_low, 130.0f, hst, hz, t);
   EXPECT_EQ(hst, 0.0f);
   EXPECT_FLOAT_EQ(hz, (215.0f + 130.0f) / 2.0f);
-  EXPECT_NEAR(t, (XE2(profile_blocks(m), hz) - nme_low) / (hz - 130.0f), 1e-3f * std::fabs(t));
+  EXPECT_NEAR(t, (XE2(profile_blocks(ctx), hz) - nme_low) / (hz - 130.0f), 1e-3f * std::fabs(t));
 
   // P(HEF) below NmE: HST is where P reaches NmE, on a 0.001-km grid.
-  const float nme_high = XE2(profile_blocks(m), 150.0f);
-  CAL_HST_HZ_T(profile_blocks(m), 1, false, 300.0f, 0.0f, 300.0f, nme_high, 130.0f, hst, hz, t);
+  const float nme_high = XE2(profile_blocks(ctx), 150.0f);
+  CAL_HST_HZ_T(profile_blocks(ctx), 1, false, 300.0f, 0.0f, 300.0f, nme_high, 130.0f, hst, hz, t);
   EXPECT_NEAR(hst, 150.0f, 0.0015f);
-  EXPECT_GE(XE2(profile_blocks(m), hst), nme_high * (1.0f - 1e-6f));
+  EXPECT_GE(XE2(profile_blocks(ctx), hst), nme_high * (1.0f - 1e-6f));
   EXPECT_FLOAT_EQ(hz, (215.0f + hst) / 2.0f);
   EXPECT_NEAR(t, (hz - hst) * (hz - hst) / (hst - 130.0f), 1e-3f);
 
   // P reaches NmE within 0.001 km of HEF: HST = HEF, T = 0, and XE4_1
   // applies the F1 shape at h itself.
-  const float nme_at_hef = XE2(profile_blocks(m), 130.0f);
-  CAL_HST_HZ_T(profile_blocks(m), 1, false, 300.0f, 0.0f, 300.0f, nme_at_hef, 130.0f, hst, hz, t);
+  const float nme_at_hef = XE2(profile_blocks(ctx), 130.0f);
+  CAL_HST_HZ_T(profile_blocks(ctx), 1, false, 300.0f, 0.0f, 300.0f, nme_at_hef, 130.0f, hst, hz, t);
   EXPECT_EQ(hst, 130.0f);
   EXPECT_EQ(t, 0.0f);
-  F1_SHAPE.HST = hst;
-  F1_SHAPE.HZ = hz;
-  F1_SHAPE.T = t;
+  st.point.F1_SHAPE.HST = hst;
+  st.point.F1_SHAPE.HZ = hz;
+  st.point.F1_SHAPE.T = t;
   p.NME = nme_at_hef;
-  EXPECT_NEAR(XE4_1(profile_blocks(m), 140.0f) / XE2(profile_blocks(m), 140.0f), 1.0f, 2e-6f);
+  EXPECT_NEAR(XE4_1(profile_blocks(ctx), 140.0f) / XE2(profile_blocks(ctx), 140.0f), 1.0f, 2e-6f);
 }
 
-TEST(Profile, EPeakByDayAndAtNight) {
-  SET_CONST();
-  PeakParams& p = PEAK_PARAMS;
+TEST_F(Profile, EPeakByDayAndAtNight) {
+  SET_CONST(st.fixed, st.point);
+  PeakParams& p = peak;
   p.hmE = 110.0f;
   p.NME = 1.5e11f;
-  E_VALLEY.E = {{-1e-3f, 2e-5f, 1e-7f, -1e-9f}};
-  E_VALLEY.VALLEY_NIGHT = false;
-  EXPECT_EQ(XE5(profile_blocks(m), 110.0f), p.NME);
+  st.point.E_VALLEY.E = {{-1e-3f, 2e-5f, 1e-7f, -1e-9f}};
+  st.point.E_VALLEY.VALLEY_NIGHT = false;
+  EXPECT_EQ(XE5(profile_blocks(ctx), 110.0f), p.NME);
   const float t = 10.0f;
   const float poly = t * t * (-1e-3f + t * (2e-5f + t * (1e-7f + t * -1e-9f)));
-  EXPECT_FLOAT_EQ(XE5(profile_blocks(m), 120.0f), p.NME * (1.0f + poly));
-  E_VALLEY.VALLEY_NIGHT = true;
-  EXPECT_FLOAT_EQ(XE5(profile_blocks(m), 120.0f), p.NME * std::exp(poly));
+  EXPECT_FLOAT_EQ(XE5(profile_blocks(ctx), 120.0f), p.NME * (1.0f + poly));
+  st.point.E_VALLEY.VALLEY_NIGHT = true;
+  EXPECT_FLOAT_EQ(XE5(profile_blocks(ctx), 120.0f), p.NME * std::exp(poly));
 }
 
-TEST(Profile, SegmentChoiceFollowsTheOptions) {
-  test::build_point(test::kDayPoint);
-  const PeakParams& p = PEAK_PARAMS;
+TEST_F(Profile, SegmentChoiceFollowsTheOptions) {
+  test::build_point(st, test::kDayPoint);
+  const PeakParams& p = peak;
   ASSERT_TRUE(p.F1REG);
-  Array1<int32_t, 12> opt = MODEL_OPTIONS.LAYER_OPT;
-  const float h_top = p.hmF2 + 100.0f, h_f1 = (F1_SHAPE.HZ + p.hmF1) / 2.0f;
+  Array1<int32_t, 12> opt = st.run.MODEL_OPTIONS.LAYER_OPT;
+  const float h_top = p.hmF2 + 100.0f, h_f1 = (st.point.F1_SHAPE.HZ + p.hmF1) / 2.0f;
   opt(10) = 3;
-  EXPECT_EQ(XE(profile_blocks(m), opt, h_top), XE0(profile_blocks(m), h_top));
+  EXPECT_EQ(XE(profile_blocks(ctx), opt, h_top), XE0(profile_blocks(ctx), h_top));
   opt(10) = 2;
-  EXPECT_EQ(XE(profile_blocks(m), opt, h_top), XE1(profile_blocks(m), h_top));
+  EXPECT_EQ(XE(profile_blocks(ctx), opt, h_top), XE1(profile_blocks(ctx), h_top));
   opt(5) = 2;
-  EXPECT_EQ(XE(profile_blocks(m), opt, h_f1), XE3(profile_blocks(m), h_f1));
+  EXPECT_EQ(XE(profile_blocks(ctx), opt, h_f1), XE3(profile_blocks(ctx), h_f1));
   opt(5) = 1;
-  EXPECT_EQ(XE(profile_blocks(m), opt, h_f1), XE3_1(profile_blocks(m), h_f1));
-  EXPECT_EQ(XE(profile_blocks(m), opt, (p.hmF1 + p.hmF2) / 2.0f), XE2(profile_blocks(m), (p.hmF1 + p.hmF2) / 2.0f));
-  EXPECT_EQ(XE(profile_blocks(m), opt, 90.0f), XE6(profile_blocks(m), 90.0f));
+  EXPECT_EQ(XE(profile_blocks(ctx), opt, h_f1), XE3_1(profile_blocks(ctx), h_f1));
+  EXPECT_EQ(XE(profile_blocks(ctx), opt, (p.hmF1 + p.hmF2) / 2.0f), XE2(profile_blocks(ctx), (p.hmF1 + p.hmF2) / 2.0f));
+  EXPECT_EQ(XE(profile_blocks(ctx), opt, 90.0f), XE6(profile_blocks(ctx), 90.0f));
 }
 
 // The profile is continuous at every segment boundary (and at the D-region
 // junction): the density just below a boundary matches the density at it.
-TEST(Profile, ContinuousAtEverySegmentBoundary) {
+TEST_F(Profile, ContinuousAtEverySegmentBoundary) {
   for (const test::PointSpec* spec : {&test::kDayPoint, &test::kDayPointFormula2, &test::kDayPointChapman,
                                       &test::kMorningPoint, &test::kNightPoint}) {
-    test::build_point(*spec);
-    const PeakParams& p = PEAK_PARAMS;
-    PEAK_PARAMS.HSCALE_F2 = 45.0f;
-    const auto& opt = MODEL_OPTIONS.LAYER_OPT;
-    ASSERT_GT(E_VALLEY.WIDTH, 0.0f) << spec->name;
+    test::build_point(st, *spec);
+    const PeakParams& p = peak;
+    peak.HSCALE_F2 = 45.0f;
+    const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
+    ASSERT_GT(st.point.E_VALLEY.WIDTH, 0.0f) << spec->name;
     ASSERT_LT(p.hmE, p.HEF) << spec->name;
     std::vector<std::pair<const char*, float>> bounds = {
-        {"D peak", D_REGION.D_PEAK_H}, {"D join", D_REGION.D_JOIN_H}, {"hmE", p.hmE},
+        {"D peak", st.point.D_REGION.D_PEAK_H}, {"D join", st.point.D_REGION.D_JOIN_H}, {"hmE", p.hmE},
         {"HEF", p.HEF}, {"hmF2", p.hmF2}};
     if (p.F1REG) {
-      bounds.push_back({"HZ", F1_SHAPE.HZ});
+      bounds.push_back({"HZ", st.point.F1_SHAPE.HZ});
       bounds.push_back({"hmF1", p.hmF1});
     }
     for (const auto& [what, h] : bounds) {
-      const float at = XE(profile_blocks(m), opt, h);
-      const float below = XE(profile_blocks(m), opt, h - 0.001f);
+      const float at = XE(profile_blocks(ctx), opt, h);
+      const float below = XE(profile_blocks(ctx), opt, h - 0.001f);
       ASSERT_GT(at, 0.0f) << spec->name << " " << what;
       // A jump of a wrong formula is several per cent; XE3 meets XE2 at hmF1
       // with a square-root cusp, 0.15 % over 0.001 km.
@@ -161,12 +165,12 @@ TEST(Profile, ContinuousAtEverySegmentBoundary) {
 
 // XE_many gives bit for bit the densities of XE, in the topside (worked
 // in blocks) and across the peak and the lower segments (height by height).
-TEST(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
+TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
   for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kDayPointChapman}) {
-    test::build_point(*spec);
-    PEAK_PARAMS.HSCALE_F2 = 45.0f;
-    const auto& opt = MODEL_OPTIONS.LAYER_OPT;
-    const float hmF2 = PEAK_PARAMS.hmF2;
+    test::build_point(st, *spec);
+    peak.HSCALE_F2 = 45.0f;
+    const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
+    const float hmF2 = peak.hmF2;
     struct Case {
       const char* what;
       float start, step;
@@ -181,31 +185,31 @@ TEST(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
     for (const Case& c : cases) {
       std::vector<float> h(c.n), ne(c.n);
       for (int i = 0; i < c.n; ++i) h[i] = c.start + c.step * static_cast<float>(i);
-      XE_many(profile_blocks(m), opt, h.data(), ne.data(), c.n);
+      XE_many(profile_blocks(ctx), opt, h.data(), ne.data(), c.n);
       for (int i = 0; i < c.n; ++i)
-        ASSERT_EQ(ne[i], XE(profile_blocks(m), opt, h[i])) << spec->name << ", " << c.what << " at " << h[i];
+        ASSERT_EQ(ne[i], XE(profile_blocks(ctx), opt, h[i])) << spec->name << ", " << c.what << " at " << h[i];
     }
   }
   // Limit branches of the transitions: a steep topside (|BETA| small).
-  test::build_point(test::kDayPoint);
-  TOPSIDE_PARAMS.BETA = -1.0f;
+  test::build_point(st, test::kDayPoint);
+  st.point.TOPSIDE_PARAMS.BETA = -1.0f;
   std::vector<float> h(64), ne(64);
-  for (int i = 0; i < 64; ++i) h[i] = PEAK_PARAMS.hmF2 + 20.0f * static_cast<float>(i);
-  XE_many(profile_blocks(m), MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
-  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(m), h[i])) << h[i];
+  for (int i = 0; i < 64; ++i) h[i] = peak.hmF2 + 20.0f * static_cast<float>(i);
+  XE_many(profile_blocks(ctx), st.run.MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(ctx), h[i])) << h[i];
 }
 
-TEST(Profile, DayPointHasTheExpectedLayers) {
-  test::build_point(test::kDayPoint);
-  const PeakParams& p = PEAK_PARAMS;
+TEST_F(Profile, DayPointHasTheExpectedLayers) {
+  test::build_point(st, test::kDayPoint);
+  const PeakParams& p = peak;
   EXPECT_TRUE(p.F1REG);
   EXPECT_LT(p.hmE, p.HEF);
-  EXPECT_LE(p.HEF, F1_SHAPE.HZ);
-  EXPECT_LE(F1_SHAPE.HZ, p.hmF1);
+  EXPECT_LE(p.HEF, st.point.F1_SHAPE.HZ);
+  EXPECT_LE(st.point.F1_SHAPE.HZ, p.hmF1);
   EXPECT_LT(p.hmF1, p.hmF2);
-  test::build_point(test::kNightPoint);
-  EXPECT_FALSE(PEAK_PARAMS.F1REG);
-  EXPECT_EQ(PEAK_PARAMS.hmF1, PEAK_PARAMS.hmF2);  // the XE2 segment is empty
+  test::build_point(st, test::kNightPoint);
+  EXPECT_FALSE(peak.F1REG);
+  EXPECT_EQ(peak.hmF1, peak.hmF2);  // the XE2 segment is empty
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "model/stop.h"
 #include "platform/io/units.h"
 #include "scratch_dir.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
@@ -95,12 +95,14 @@ struct MessageWindow : UnitBackend {
   }
 };
 
-class SolarIndices : public ::testing::Test {
+class SolarIndices : public test::ModelTest {
  protected:
+  TimeSeason& ts = st.point.TIME_SEASON;
+  SolarIndex& solar = st.point.SOLAR_INDEX;
   void SetUp() override {
     window = std::make_shared<MessageWindow>();
     register_unit_backend(0, window);
-    SOLAR_INDEX.SSN_STATUS = "";
+    solar.SSN_STATUS = "";
   }
   void TearDown() override {
     unregister_unit_backend(0);
@@ -109,17 +111,17 @@ class SolarIndices : public ::testing::Test {
   static void write_file(const Section& ig, const Section& ssn) {
     ScratchDir::write(INDEX_FILE, ig.text("IG index") + ssn.text("Sunspot number"));
   }
-  static void set_date(int year, int month, int day, int doy, float ttt) {
-    TIME_SEASON.IYEAR = year;
-    TIME_SEASON.MONTH = month;
-    TIME_SEASON.IDAY_MON = day;
-    TIME_SEASON.IDAY_YEAR = doy;
-    TIME_SEASON.ttt = ttt;
+  void set_date(int year, int month, int day, int doy, float ttt) {
+    ts.IYEAR = year;
+    ts.MONTH = month;
+    ts.IDAY_MON = day;
+    ts.IDAY_YEAR = doy;
+    ts.ttt = ttt;
   }
-  static int32_t activity() {
-    SOLAR_INDEX.SSN_STATUS = "";  // force a new computation
+  int32_t activity() {
+    solar.SSN_STATUS = "";  // force a new computation
     int32_t ierr = -1;
-    GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
+    GET_SOLAR_ACTIVITY(ts, solar, st.caches.index_data, st.caches.activity_memo, ierr);
     return ierr;
   }
 
@@ -223,20 +225,20 @@ TEST_F(SolarIndices, ObservedMonthsGiveObservedStatus) {
   EXPECT_EQ(activity(), 0);
   int k, p;
   ig.locate(1800, 3, k, p);
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), static_cast<float>(ig.value(k, p)));
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(2), static_cast<float>(ig.value(k, p + 1)));
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(3), SOLAR_INDEX.ARIG(1));
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.RZAR(1), static_cast<float>(ssn.value(k, p)));
-  EXPECT_EQ(SOLAR_INDEX.IG_PRED_ERR, 0.0f);
-  EXPECT_EQ(SOLAR_INDEX.SSN_PRED_ERR, 0.0f);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_FLOAT_EQ(solar.ARIG(1), static_cast<float>(ig.value(k, p)));
+  EXPECT_FLOAT_EQ(solar.ARIG(2), static_cast<float>(ig.value(k, p + 1)));
+  EXPECT_FLOAT_EQ(solar.ARIG(3), solar.ARIG(1));
+  EXPECT_FLOAT_EQ(solar.RZAR(1), static_cast<float>(ssn.value(k, p)));
+  EXPECT_EQ(solar.IG_PRED_ERR, 0.0f);
+  EXPECT_EQ(solar.SSN_PRED_ERR, 0.0f);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_EQ(solar.SSN_STATUS, INDEX_STATUS.OBSERVED);
   // Before the middle: neighbour February, ttt the weight of March.
   set_date(1800, 3, 5, 64, 0.75f);
   EXPECT_EQ(activity(), 0);
   const float march = static_cast<float>(ig.value(k, p)), feb = static_cast<float>(ig.value(k, p - 1));
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(2), feb);
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(3), (march - feb) * 0.75f + feb);
+  EXPECT_FLOAT_EQ(solar.ARIG(2), feb);
+  EXPECT_FLOAT_EQ(solar.ARIG(3), (march - feb) * 0.75f + feb);
 }
 
 TEST_F(SolarIndices, MonthsAfterTheLastValueArePredicted) {
@@ -245,13 +247,13 @@ TEST_F(SolarIndices, MonthsAfterTheLastValueArePredicted) {
   write_file(ig, ssn);
   set_date(1873, 9, 20, 263, 0.2f);
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.PREDICTED);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.PREDICTED);
+  EXPECT_EQ(solar.SSN_STATUS, INDEX_STATUS.PREDICTED);
   // Last observed: June 1873, offset 29 in cycle 12; September is offset 32,
   // October 33. Regression over cycles 8 .. 11 of the same offsets.
   for (const Section* s : {&ig, &ssn}) {
-    const Array1<float, 3>& v = s == &ig ? SOLAR_INDEX.ARIG : SOLAR_INDEX.RZAR;
-    const float err = s == &ig ? SOLAR_INDEX.IG_PRED_ERR : SOLAR_INDEX.SSN_PRED_ERR;
+    const Array1<float, 3>& v = s == &ig ? solar.ARIG : solar.RZAR;
+    const float err = s == &ig ? solar.IG_PRED_ERR : solar.SSN_PRED_ERR;
     const Regression sep = cycle_regression(*s, 29, 32);
     const Regression oct = cycle_regression(*s, 29, 33);
     EXPECT_NEAR(v(1), sep.prediction, 2e-3 * std::fabs(sep.prediction));
@@ -275,14 +277,14 @@ TEST_F(SolarIndices, NegativeIgValuesAreObservedAlsoInThePredictionWalk) {
   ASSERT_LT(ig.value(12, 3), 0.0);
   set_date(1871, 2, 15, 46, 0.0f);  // offset 1
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), static_cast<float>(ig.value(12, 1)));
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_FLOAT_EQ(solar.ARIG(1), static_cast<float>(ig.value(12, 1)));
   // July 1871 (offset 6) is predicted from the negative April value.
   set_date(1871, 7, 20, 201, 0.0f);
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.PREDICTED);
   const Regression e = cycle_regression(ig, 3, 6);
-  EXPECT_NEAR(SOLAR_INDEX.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction) + 1e-3);
+  EXPECT_NEAR(solar.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction) + 1e-3);
 }
 
 TEST_F(SolarIndices, CycleStartLineWithoutValuesKeepsTheFollowingYearsInPlace) {
@@ -311,21 +313,21 @@ TEST_F(SolarIndices, CycleStartingInDecemberIsWalkedFromThatDecember) {
   write_file(ig, ig);
   set_date(1872, 2, 20, 51, 0.0f);
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.PREDICTED);
   const Regression e = cycle_regression(ig, 0, 2);
-  EXPECT_NEAR(SOLAR_INDEX.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction));
+  EXPECT_NEAR(solar.ARIG(1), e.prediction, 2e-3 * std::fabs(e.prediction));
   // The walk ends with December of the twelfth year after the start.
   set_date(1883, 12, 20, 354, 0.0f);
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.PREDICTED);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.PREDICTED);
   // Its neighbour, January 1884, lies past the walk: the month's value
   // stands for both, never the missing marker.
-  EXPECT_EQ(SOLAR_INDEX.ARIG(2), SOLAR_INDEX.ARIG(1));
-  EXPECT_EQ(SOLAR_INDEX.ARIG(3), SOLAR_INDEX.ARIG(1));
+  EXPECT_EQ(solar.ARIG(2), solar.ARIG(1));
+  EXPECT_EQ(solar.ARIG(3), solar.ARIG(1));
   set_date(1884, 2, 20, 51, 0.0f);
   EXPECT_EQ(activity(), 2);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.FAILED);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.FAILED);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.FAILED);
+  EXPECT_EQ(solar.SSN_STATUS, INDEX_STATUS.FAILED);
 }
 
 TEST_F(SolarIndices, OneFailedIndexIsDerivedFromTheOther) {
@@ -336,11 +338,11 @@ TEST_F(SolarIndices, OneFailedIndexIsDerivedFromTheOther) {
   write_file(ig, ssn);
   set_date(1755, 6, 15, 166, 0.0f);
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);  // taken from the sunspot status
+  EXPECT_EQ(solar.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.OBSERVED);  // taken from the sunspot status
   for (int i = 1; i <= 3; ++i) {
-    const float r = SOLAR_INDEX.RZAR(i);
-    EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(i), -12.349154f + (1.4683266f - 0.0026769089f * r) * r);
+    const float r = solar.RZAR(i);
+    EXPECT_FLOAT_EQ(solar.ARIG(i), -12.349154f + (1.4683266f - 0.0026769089f * r) * r);
   }
 }
 
@@ -352,17 +354,17 @@ TEST_F(SolarIndices, SunspotNumberFromIgWhenItsSectionIsEmpty) {
   ScratchDir::write(INDEX_FILE, ig.text("IG index"));
   set_date(1800, 3, 15, 74, 0.0f);
   EXPECT_EQ(activity(), 0);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
-  EXPECT_FLOAT_EQ(SOLAR_INDEX.ARIG(1), -12.3f);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(SOLAR_INDEX.RZAR(i), 0.0f);  // negative formula value -> 0
+  EXPECT_EQ(solar.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_FLOAT_EQ(solar.ARIG(1), -12.3f);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(solar.RZAR(i), 0.0f);  // negative formula value -> 0
 }
 
 TEST_F(SolarIndices, MissingFileGivesCodeOneEveryTime) {
   set_date(1999, 10, 15, 288, 0.0f);
   EXPECT_EQ(activity(), 1);
-  SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";  // remembered with the date
+  solar.SSN_STATUS = "OBSERVED  ";  // remembered with the date
   int32_t ierr = -1;
-  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
+  GET_SOLAR_ACTIVITY(ts, solar, st.caches.index_data, st.caches.activity_memo, ierr);
   EXPECT_EQ(ierr, 1);
 }
 
@@ -371,16 +373,16 @@ TEST_F(SolarIndices, SameDateRestoresTheRememberedResult) {
   write_file(ig, ssn);
   set_date(1800, 3, 15, 74, 0.0f);
   ASSERT_EQ(activity(), 0);
-  const float r3 = SOLAR_INDEX.RZAR(3);
+  const float r3 = solar.RZAR(3);
   // Typed-in values of a run in between do not survive a lookup of the same date.
-  SOLAR_INDEX.RZAR = {{120.0f, 120.0f, 120.0f}};
-  SOLAR_INDEX.SSN_STATUS = "USER-INPUT";
+  solar.RZAR = {{120.0f, 120.0f, 120.0f}};
+  solar.SSN_STATUS = "USER-INPUT";
   ScratchDir::remove(INDEX_FILE);  // no file needed
   int32_t ierr = -1;
-  GET_SOLAR_ACTIVITY(TIME_SEASON, SOLAR_INDEX, MODEL_CACHES.index_data, MODEL_CACHES.activity_memo, ierr);
+  GET_SOLAR_ACTIVITY(ts, solar, st.caches.index_data, st.caches.activity_memo, ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(SOLAR_INDEX.RZAR(3), r3);
-  EXPECT_EQ(SOLAR_INDEX.SSN_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_EQ(solar.RZAR(3), r3);
+  EXPECT_EQ(solar.SSN_STATUS, INDEX_STATUS.OBSERVED);
 }
 
 TEST_F(SolarIndices, StructuralFaultsStopWithTheirTexts) {
@@ -431,7 +433,7 @@ TEST_F(SolarIndices, LinesLongerThanTheReaderKeepsCountByTheirFirstColumns) {
   write_file(ig, ssn);
   set_date(1800, 3, 5, 64, 0.75f);
   ASSERT_EQ(activity(), 0);
-  const Array1<float, 3> ig_short = SOLAR_INDEX.ARIG, ssn_short = SOLAR_INDEX.RZAR;
+  const Array1<float, 3> ig_short = solar.ARIG, ssn_short = solar.RZAR;
 
   // The IG line of 1800 followed by 2 MiB of text after its 83 columns.
   std::string ig_text = ig.text("IG index");
@@ -442,11 +444,11 @@ TEST_F(SolarIndices, LinesLongerThanTheReaderKeepsCountByTheirFirstColumns) {
   ScratchDir::write(INDEX_FILE, ig_text + ssn.text("Sunspot number"));
   EXPECT_EQ(activity(), 0);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(SOLAR_INDEX.ARIG(i), ig_short(i)) << i;
-    EXPECT_EQ(SOLAR_INDEX.RZAR(i), ssn_short(i)) << i;
+    EXPECT_EQ(solar.ARIG(i), ig_short(i)) << i;
+    EXPECT_EQ(solar.RZAR(i), ssn_short(i)) << i;
   }
-  EXPECT_EQ(SOLAR_INDEX.IG_STATUS, INDEX_STATUS.OBSERVED);
-  EXPECT_NE(SOLAR_INDEX.ARIG(1), SOLAR_INDEX.RZAR(1));  // each section its own values
+  EXPECT_EQ(solar.IG_STATUS, INDEX_STATUS.OBSERVED);
+  EXPECT_NE(solar.ARIG(1), solar.RZAR(1));  // each section its own values
 }
 
 TEST_F(SolarIndices, MoreThanThirtyCyclesStop) {
@@ -467,7 +469,7 @@ TEST_F(SolarIndices, TooFewCyclesForARegressionLeaveTheMonthMissing) {
   write_file(ig, ig);
   set_date(ig.last_year, 9, 20, 263, 0.0f);
   EXPECT_EQ(activity(), 2);
-  EXPECT_EQ(SOLAR_INDEX.ARIG(3), MISSING_INDEX);
+  EXPECT_EQ(solar.ARIG(3), MISSING_INDEX);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "model/ap_file.h"
 #include "model/set_const.h"
 #include "model/storm.h"
+#include "tests/common/model_test.h"
 #include "tools/ap_fixture/ap_fixture.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
 
 namespace qor {
 namespace {
@@ -18,10 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs each test in a fresh directory of its own, where "ap.dat" is read.
-class InApDirectory : public ::testing::Test {
+class InApDirectory : public test::ModelTest {
  protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
   void SetUp() override {
-    SET_CONST();
+    SET_CONST(st.fixed, st.point);
     home_ = fs::current_path();
     dir_ = fs::temp_directory_path() /
            ("qor_storm_" + std::to_string(::getpid()) + "_" +
@@ -150,8 +151,13 @@ Array1<int32_t, 13> constant_ap(int32_t a) {
 // Corrected latitude 50 deg on day 82: a single corner, coefficient set 13.
 float set13(float x) { return 1.0777f - 0.000281f * x + 3.97e-8f * x * x; }
 
-TEST(Storm, FactorFromTheFilteredAp) {
-  SET_CONST();
+class Storm : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
+
+TEST_F(Storm, FactorFromTheFilteredAp) {
+  SET_CONST(st.fixed, st.point);
   struct Case {
     const char* what;
     int32_t ap;
@@ -172,8 +178,8 @@ TEST(Storm, FactorFromTheFilteredAp) {
   }
 }
 
-TEST(Storm, WeightThirtySixFallsOnTheHourOfTheUt) {
-  SET_CONST();
+TEST_F(Storm, WeightThirtySixFallsOnTheHourOfTheUt) {
+  SET_CONST(st.fixed, st.point);
   // Only the interval of the UT is disturbed (ap 200): hour 1, 2 or 3 of
   // it gives r = 140, 340 or 473.3 (weights 0.7; 1 + 0.7; 0.666666 + 1 + 0.7).
   Array1<int32_t, 13> ap = constant_ap(0);
@@ -194,8 +200,8 @@ TEST(Storm, WeightThirtySixFallsOnTheHourOfTheUt) {
   }
 }
 
-TEST(Storm, SeasonAndLatitudeBins) {
-  SET_CONST();
+TEST_F(Storm, SeasonAndLatitudeBins) {
+  SET_CONST(st.fixed, st.point);
   const Array1<int32_t, 13> ap = constant_ap(40);
   float cglat = 0.0f, factor = -1.0f;
   int32_t hour = 12;
@@ -224,8 +230,8 @@ TEST(Storm, SeasonAndLatitudeBins) {
   EXPECT_EQ(wrapped, by_kind1);
 }
 
-TEST(Storm, InvalidArgumentsLeaveTheFactor) {
-  SET_CONST();
+TEST_F(Storm, InvalidArgumentsLeaveTheFactor) {
+  SET_CONST(st.fixed, st.point);
   const Array1<int32_t, 13> ap = constant_ap(40);
   struct Case {
     const char* what;
@@ -244,8 +250,13 @@ TEST(Storm, InvalidArgumentsLeaveTheFactor) {
   }
 }
 
-TEST(Conver, PolesAndCells) {
-  SET_CONST();
+class Conver : public test::ModelTest {
+ protected:
+  PeakParams& peak = st.point.PEAK_PARAMS;
+};
+
+TEST_F(Conver, PolesAndCells) {
+  SET_CONST(st.fixed, st.point);
   for (float lon : {0.0f, 17.0f, 200.0f, 359.9f, 360.0f}) {
     float c = 0.0f;
     CONVER(-90.0f, lon, c);
@@ -288,17 +299,17 @@ class StormModel : public InApDirectory {
  protected:
   void SetUp() override {
     InApDirectory::SetUp();
-    TimeSeason& t = TIME_SEASON;
+    TimeSeason& t = st.point.TIME_SEASON;
     t.IYEAR = 1961;
     t.MONTH = 1;
     t.IDAY_MON = 10;
     t.IDAY_YEAR = 10;
     t.UT = 13.5f;
-    GEOMAG_COORDS.GLATI = 50.0f;
-    GEOMAG_COORDS.GLONG = 20.0f;
-    PEAK_PARAMS.foF2 = 8.0f;
-    PEAK_PARAMS.NMF2 = 1.24e10f * 64.0f;
-    PEAK_PARAMS.STORMCORR = 0.0f;
+    st.point.GEOMAG_COORDS.GLATI = 50.0f;
+    st.point.GEOMAG_COORDS.GLONG = 20.0f;
+    peak.foF2 = 8.0f;
+    peak.NMF2 = 1.24e10f * 64.0f;
+    peak.STORMCORR = 0.0f;
   }
 };
 
@@ -308,10 +319,10 @@ TEST_F(StormModel, AppliesTheFactorToFoF2) {
   int32_t hour = 13;
   STORM(constant_ap(50), 50.0f, 20.0f, 1, cglat, hour, 10, expected);
   ASSERT_GT(std::fabs(expected - 1.0f), 0.01f);
-  STORM_MODEL(m, 2);
-  EXPECT_EQ(PEAK_PARAMS.STORMCORR, expected);
-  EXPECT_FLOAT_EQ(PEAK_PARAMS.foF2, 8.0f * expected);
-  EXPECT_FLOAT_EQ(PEAK_PARAMS.NMF2, 1.24e10f * PEAK_PARAMS.foF2 * PEAK_PARAMS.foF2);
+  STORM_MODEL(ctx, 2);
+  EXPECT_EQ(peak.STORMCORR, expected);
+  EXPECT_FLOAT_EQ(peak.foF2, 8.0f * expected);
+  EXPECT_FLOAT_EQ(peak.NMF2, 1.24e10f * peak.foF2 * peak.foF2);
 }
 
 TEST_F(StormModel, NoCorrectionWhenNotIncludedOrNotServed) {
@@ -323,19 +334,19 @@ TEST_F(StormModel, NoCorrectionWhenNotIncludedOrNotServed) {
   const Case cases[] = {
       {"not included", 1, 1961}, {"before the file", 2, 1959}, {"after the file", 2, 1990}};
   for (const Case& c : cases) {
-    TIME_SEASON.IYEAR = c.year;
-    PEAK_PARAMS.foF2 = 8.0f;
-    PEAK_PARAMS.STORMCORR = 0.0f;
-    STORM_MODEL(m, c.choice);
-    EXPECT_EQ(PEAK_PARAMS.STORMCORR, 1.0f) << c.what;
-    EXPECT_EQ(PEAK_PARAMS.foF2, 8.0f) << c.what;
+    st.point.TIME_SEASON.IYEAR = c.year;
+    peak.foF2 = 8.0f;
+    peak.STORMCORR = 0.0f;
+    STORM_MODEL(ctx, c.choice);
+    EXPECT_EQ(peak.STORMCORR, 1.0f) << c.what;
+    EXPECT_EQ(peak.foF2, 8.0f) << c.what;
   }
 }
 
 TEST_F(StormModel, MissingFileLeavesFoF2Quiet) {
-  STORM_MODEL(m, 2);
-  EXPECT_EQ(PEAK_PARAMS.STORMCORR, 1.0f);
-  EXPECT_EQ(PEAK_PARAMS.foF2, 8.0f);
+  STORM_MODEL(ctx, 2);
+  EXPECT_EQ(peak.STORMCORR, 1.0f);
+  EXPECT_EQ(peak.foF2, 8.0f);
 }
 
 }  // namespace

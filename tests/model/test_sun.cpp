@@ -3,14 +3,17 @@
 
 #include "model/set_const.h"
 #include "model/sun.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-class Sun : public ::testing::Test {
+class Sun : public test::ModelTest {
  protected:
-  void SetUp() override { SET_CONST(); }
+  ModelConstants& consts = st.fixed.MODEL_CONSTANTS;
+  TimeSeason& ts = st.point.TIME_SEASON;
+  SunGeometry& sun = st.point.SUN_GEOMETRY;
+  void SetUp() override { SET_CONST(st.fixed, st.point); }
 };
 
 TEST_F(Sun, SocoValues) {
@@ -20,7 +23,7 @@ TEST_F(Sun, SocoValues) {
   };
   for (const auto& c : cases) {
     float decl, zen, rise, set;
-    SOCO(MODEL_CONSTANTS, c.doy, c.lt, c.lat, c.lon, decl, zen, rise, set);
+    SOCO(consts, c.doy, c.lt, c.lat, c.lon, decl, zen, rise, set);
     EXPECT_NEAR(decl, c.decl, 1e-3f) << c.doy;
     EXPECT_NEAR(zen, c.zenith, 1e-3f) << c.doy;
     EXPECT_NEAR(rise, c.rise, 1e-3f) << c.doy;
@@ -31,49 +34,49 @@ TEST_F(Sun, SocoValues) {
 TEST_F(Sun, PolarDayAndNight) {
   const struct { float lat, marker; bool night; } cases[] = {{80.0f, 99.0f, false}, {-80.0f, -99.0f, true}};
   for (const auto& c : cases) {
-    TIME_SEASON.LDAY_YEAR = 172;
-    TIME_SEASON.LT = 3.0f;
+    ts.LDAY_YEAR = 172;
+    ts.LT = 3.0f;
     float lat = c.lat;
-    CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
-    EXPECT_EQ(SUN_GEOMETRY.SAX, c.marker);
-    EXPECT_EQ(SUN_GEOMETRY.SUX, c.marker);
-    EXPECT_EQ(SUN_GEOMETRY.SAX_NOON, c.marker);
-    EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lat;
+    CAL_ZENITH(consts, ts, sun, lat, 0.0f);
+    EXPECT_EQ(sun.SAX, c.marker);
+    EXPECT_EQ(sun.SUX, c.marker);
+    EXPECT_EQ(sun.SAX_NOON, c.marker);
+    EXPECT_EQ(sun.NIGHT_TIME, c.night) << c.lat;
   }
 }
 
 TEST_F(Sun, CalZenithClampsLatitudeAndSetsNightBetweenSunsetAndSunrise) {
-  TIME_SEASON.LDAY_YEAR = 80;
-  TIME_SEASON.LT = 12.0f;
+  ts.LDAY_YEAR = 80;
+  ts.LT = 12.0f;
   float lat = 90.0f;
-  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
+  CAL_ZENITH(consts, ts, sun, lat, 0.0f);
   EXPECT_EQ(lat, 89.9999f);
   lat = -95.0f;
-  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
+  CAL_ZENITH(consts, ts, sun, lat, 0.0f);
   EXPECT_EQ(lat, -89.9999f);
 
   // Equator, day 172: sunrise 5.968, sunset 18.088 local hours.
   const struct { float lt; bool night; } cases[] = {{12.0f, false}, {3.0f, true}, {20.0f, true}, {6.5f, false}};
   for (const auto& c : cases) {
-    TIME_SEASON.LDAY_YEAR = 172;
-    TIME_SEASON.LT = c.lt;
+    ts.LDAY_YEAR = 172;
+    ts.LT = c.lt;
     float l = 0.0f;
-    CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
-    EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lt;
-    EXPECT_NEAR(SUN_GEOMETRY.XHINON, 23.380f, 1e-3f);
+    CAL_ZENITH(consts, ts, sun, l, 0.0f);
+    EXPECT_EQ(sun.NIGHT_TIME, c.night) << c.lt;
+    EXPECT_NEAR(sun.XHINON, 23.380f, 1e-3f);
   }
   // A local time equal to sunrise or sunset counts as day.
-  TIME_SEASON.LDAY_YEAR = 172;
+  ts.LDAY_YEAR = 172;
   float l = 0.0f;
-  TIME_SEASON.LT = 12.0f;
-  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
-  const float rise = SUN_GEOMETRY.SAX, set = SUN_GEOMETRY.SUX;
-  TIME_SEASON.LT = rise;  // a local time equal to sunrise counts as day
-  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
-  EXPECT_FALSE(SUN_GEOMETRY.NIGHT_TIME);
-  TIME_SEASON.LT = set;
-  CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, l, 0.0f);
-  EXPECT_FALSE(SUN_GEOMETRY.NIGHT_TIME);
+  ts.LT = 12.0f;
+  CAL_ZENITH(consts, ts, sun, l, 0.0f);
+  const float rise = sun.SAX, set = sun.SUX;
+  ts.LT = rise;  // a local time equal to sunrise counts as day
+  CAL_ZENITH(consts, ts, sun, l, 0.0f);
+  EXPECT_FALSE(sun.NIGHT_TIME);
+  ts.LT = set;
+  CAL_ZENITH(consts, ts, sun, l, 0.0f);
+  EXPECT_FALSE(sun.NIGHT_TIME);
 }
 
 TEST_F(Sun, NightOnlyBetweenSunsetAndSunriseWhenSunsetComesFirstOnTheClock) {
@@ -81,13 +84,13 @@ TEST_F(Sun, NightOnlyBetweenSunsetAndSunriseWhenSunsetComesFirstOnTheClock) {
   // again before midnight, so sunset is the earlier hour on the local clock.
   const struct { float lt; bool night; } cases[] = {{23.0f, false}, {23.7f, true}, {23.95f, false}};
   for (const auto& c : cases) {
-    TIME_SEASON.LDAY_YEAR = 303;
-    TIME_SEASON.LT = c.lt;
+    ts.LDAY_YEAR = 303;
+    ts.LT = c.lt;
     float lat = -74.7f;
-    CAL_ZENITH(MODEL_CONSTANTS, TIME_SEASON, SUN_GEOMETRY, lat, 0.0f);
-    ASSERT_LT(SUN_GEOMETRY.SAX, 25.0f) << c.lt;
-    ASSERT_GT(SUN_GEOMETRY.SAX, SUN_GEOMETRY.SUX) << c.lt;
-    EXPECT_EQ(SUN_GEOMETRY.NIGHT_TIME, c.night) << c.lt;
+    CAL_ZENITH(consts, ts, sun, lat, 0.0f);
+    ASSERT_LT(sun.SAX, 25.0f) << c.lt;
+    ASSERT_GT(sun.SAX, sun.SUX) << c.lt;
+    EXPECT_EQ(sun.NIGHT_TIME, c.night) << c.lt;
   }
 }
 
@@ -112,28 +115,28 @@ TEST_F(Sun, SeasonFractionalMonthAndSeasonalDay) {
       {300, 2000, 10, 26, -10.0f, 1, 3, 300 + 183 - 366, 4.0f + 25.0f / 31.0f},
   };
   for (const auto& c : cases) {
-    TIME_SEASON.IDAY_YEAR = c.iday_year;
-    TIME_SEASON.LYEAR = c.lyear;
-    TIME_SEASON.LMONTH = c.lmonth;
-    TIME_SEASON.LDAY_MON = c.lday;
-    GEOMAG_COORDS.GLATI = c.glat;
-    CAL_SEASON(GEOMAG_COORDS, TIME_SEASON);
-    EXPECT_EQ(TIME_SEASON.SEASON, c.season) << c.iday_year << " " << c.glat;
-    EXPECT_EQ(TIME_SEASON.SEASON_NORTH, c.season_north) << c.iday_year;
-    EXPECT_EQ(TIME_SEASON.SEADAY, c.seaday) << c.iday_year << " " << c.glat;
-    EXPECT_FLOAT_EQ(TIME_SEASON.SEAMON, c.seamon) << c.iday_year << " " << c.glat;
+    ts.IDAY_YEAR = c.iday_year;
+    ts.LYEAR = c.lyear;
+    ts.LMONTH = c.lmonth;
+    ts.LDAY_MON = c.lday;
+    st.point.GEOMAG_COORDS.GLATI = c.glat;
+    CAL_SEASON(st.point.GEOMAG_COORDS, ts);
+    EXPECT_EQ(ts.SEASON, c.season) << c.iday_year << " " << c.glat;
+    EXPECT_EQ(ts.SEASON_NORTH, c.season_north) << c.iday_year;
+    EXPECT_EQ(ts.SEADAY, c.seaday) << c.iday_year << " " << c.glat;
+    EXPECT_FLOAT_EQ(ts.SEAMON, c.seamon) << c.iday_year << " " << c.glat;
   }
 }
 
-void set_ut_date(int32_t year, int32_t month, int32_t day, int32_t doy) {
-  TIME_SEASON.IYEAR = year;
-  TIME_SEASON.MONTH = month;
-  TIME_SEASON.IDAY_MON = day;
-  TIME_SEASON.IDAY_YEAR = doy;
+void set_ut_date(TimeSeason& t, int32_t year, int32_t month, int32_t day, int32_t doy) {
+  t.IYEAR = year;
+  t.MONTH = month;
+  t.IDAY_MON = day;
+  t.IDAY_YEAR = doy;
 }
 
 TEST_F(Sun, MonthWeight) {
-  SOLAR_INDEX.SSN_STATUS = "";  // blank: always recompute
+  st.point.SOLAR_INDEX.SSN_STATUS = "";  // blank: always recompute
   const struct { int32_t year, month, day, doy; float ttt; } cases[] = {
       {1999, 3, 15, 74, 0.0f},
       {1999, 2, 14, 45, 0.0f},
@@ -146,27 +149,27 @@ TEST_F(Sun, MonthWeight) {
       {1999, 2, 28, 59, 14.0f / (28.0f + 15.0f - 14.0f)},
   };
   for (const auto& c : cases) {
-    set_ut_date(c.year, c.month, c.day, c.doy);
-    CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
-    EXPECT_FLOAT_EQ(TIME_SEASON.ttt, c.ttt) << c.year << "-" << c.month << "-" << c.day;
+    set_ut_date(ts, c.year, c.month, c.day, c.doy);
+    CAL_FACTORTTT(st.point.SOLAR_INDEX, ts, st.caches.month_weight_key);
+    EXPECT_FLOAT_EQ(ts.ttt, c.ttt) << c.year << "-" << c.month << "-" << c.day;
   }
 }
 
 TEST_F(Sun, MonthWeightCachedByUtDateUnlessStatusBlank) {
-  SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";
-  set_ut_date(1999, 3, 1, 60);
-  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
-  ASSERT_FLOAT_EQ(TIME_SEASON.ttt, 15.0f / 29.0f);
-  TIME_SEASON.ttt = -1.0f;  // a second call on the same date keeps the value
-  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
-  EXPECT_EQ(TIME_SEASON.ttt, -1.0f);
-  SOLAR_INDEX.SSN_STATUS = "";  // blank status recomputes
-  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
-  EXPECT_FLOAT_EQ(TIME_SEASON.ttt, 15.0f / 29.0f);
-  SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";
-  set_ut_date(1999, 3, 15, 74);  // a new date recomputes
-  CAL_FACTORTTT(SOLAR_INDEX, TIME_SEASON, MODEL_CACHES.month_weight_key);
-  EXPECT_EQ(TIME_SEASON.ttt, 0.0f);
+  st.point.SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";
+  set_ut_date(ts, 1999, 3, 1, 60);
+  CAL_FACTORTTT(st.point.SOLAR_INDEX, ts, st.caches.month_weight_key);
+  ASSERT_FLOAT_EQ(ts.ttt, 15.0f / 29.0f);
+  ts.ttt = -1.0f;  // a second call on the same date keeps the value
+  CAL_FACTORTTT(st.point.SOLAR_INDEX, ts, st.caches.month_weight_key);
+  EXPECT_EQ(ts.ttt, -1.0f);
+  st.point.SOLAR_INDEX.SSN_STATUS = "";  // blank status recomputes
+  CAL_FACTORTTT(st.point.SOLAR_INDEX, ts, st.caches.month_weight_key);
+  EXPECT_FLOAT_EQ(ts.ttt, 15.0f / 29.0f);
+  st.point.SOLAR_INDEX.SSN_STATUS = "OBSERVED  ";
+  set_ut_date(ts, 1999, 3, 15, 74);  // a new date recomputes
+  CAL_FACTORTTT(st.point.SOLAR_INDEX, ts, st.caches.month_weight_key);
+  EXPECT_EQ(ts.ttt, 0.0f);
 }
 
 }  // namespace

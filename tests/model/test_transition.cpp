@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "model/transition.h"
-#include "tests/common/model_blocks.h"  // last: block-name macros
+#include "tests/common/model_test.h"
 
 namespace qor {
 namespace {
 
-class Transition : public ::testing::Test {
+class Transition : public test::ModelTest {
  protected:
-  void SetUp() override { EXP_LIMIT.EXP_ARG_MAX = 88.0f; }
+  ExpLimit& exp_limit = st.fixed.EXP_LIMIT;
+  void SetUp() override { exp_limit.EXP_ARG_MAX = 88.0f; }
 };
 
 TEST_F(Transition, RampAndStepValues) {
@@ -25,19 +26,19 @@ TEST_F(Transition, RampAndStepValues) {
       {-100.0f, 1.0f, 0.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(EPTR(EXP_LIMIT, c.x, c.width, c.centre), c.eptr, 2e-6f * std::max(1.0f, c.eptr)) << c.x;
-    EXPECT_NEAR(EPST(EXP_LIMIT, c.x, c.width, c.centre), c.epst, 1e-6f) << c.x;
+    EXPECT_NEAR(EPTR(exp_limit, c.x, c.width, c.centre), c.eptr, 2e-6f * std::max(1.0f, c.eptr)) << c.x;
+    EXPECT_NEAR(EPST(exp_limit, c.x, c.width, c.centre), c.epst, 1e-6f) << c.x;
   }
   // d = 87.9 still uses the formulas: ln(1 + e^87.9) rounds to 87.9 in float.
-  EXPECT_NEAR(EPTR(EXP_LIMIT, 87.9f, 1.0f, 0.0f), 87.9f, 1e-4f);
-  EXPECT_FLOAT_EQ(EPST(EXP_LIMIT, 87.9f, 1.0f, 0.0f), 1.0f);
-  EXPECT_GT(EPST(EXP_LIMIT, -87.9f, 1.0f, 0.0f), 0.0f);  // formula, not the 0 of the limit branch
+  EXPECT_NEAR(EPTR(exp_limit, 87.9f, 1.0f, 0.0f), 87.9f, 1e-4f);
+  EXPECT_FLOAT_EQ(EPST(exp_limit, 87.9f, 1.0f, 0.0f), 1.0f);
+  EXPECT_GT(EPST(exp_limit, -87.9f, 1.0f, 0.0f), 0.0f);  // formula, not the 0 of the limit branch
 }
 
 TEST_F(Transition, StepBetweenValuesPutsUpperFirst) {
-  EXPECT_FLOAT_EQ(EPSTEP(EXP_LIMIT, 10.0f, 2.0f, 1.0f, 0.0f, 0.0f), 6.0f);
-  EXPECT_NEAR(EPSTEP(EXP_LIMIT, 10.0f, 2.0f, 1.0f, 0.0f, 200.0f), 10.0f, 1e-6f);
-  EXPECT_NEAR(EPSTEP(EXP_LIMIT, 10.0f, 2.0f, 1.0f, 0.0f, -200.0f), 2.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(EPSTEP(exp_limit, 10.0f, 2.0f, 1.0f, 0.0f, 0.0f), 6.0f);
+  EXPECT_NEAR(EPSTEP(exp_limit, 10.0f, 2.0f, 1.0f, 0.0f, 200.0f), 10.0f, 1e-6f);
+  EXPECT_NEAR(EPSTEP(exp_limit, 10.0f, 2.0f, 1.0f, 0.0f, -200.0f), 2.0f, 1e-6f);
 }
 
 TEST_F(Transition, DayNightInterpolation) {
@@ -54,10 +55,10 @@ TEST_F(Transition, DayNightInterpolation) {
       {1.0f, 14.0f, 2.0f, 2.788257f},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(HPOL(EXP_LIMIT, c.hour, 1.9f, 2.6f, c.sunrise, c.sunset, 1.0f, 1.0f), c.expected, 2e-6f)
+    EXPECT_NEAR(HPOL(exp_limit, c.hour, 1.9f, 2.6f, c.sunrise, c.sunset, 1.0f, 1.0f), c.expected, 2e-6f)
         << c.hour << " " << c.sunrise << " " << c.sunset;
   // A sunset of exactly 25 is no marker: the formula applies (near the night value at 25 h).
-  EXPECT_NEAR(HPOL(EXP_LIMIT, 25.0f, 1.9f, 2.6f, 6.0f, 25.0f, 1.0f, 1.0f), 2.25f, 1e-5f);
+  EXPECT_NEAR(HPOL(exp_limit, 25.0f, 1.9f, 2.6f, 6.0f, 25.0f, 1.0f, 1.0f), 2.25f, 1e-5f);
 }
 
 }  // namespace
