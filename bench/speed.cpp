@@ -28,7 +28,6 @@
 #include <string>
 
 #include "app/main_qor_win.h"
-#include "app/program_model.h"
 #include "app/run.h"
 #if __has_include("app/program_state.h")
 #include "app/program_state.h"
@@ -132,10 +131,10 @@ void keep_files(const std::string& name) {
 void whole_runs(benchmark::State& state, const std::string& name, int threads, const std::function<void()>& settings) {
   WorkDir work;
   Threads t(threads);
-  ModelState& model = program_model();  // the state the runs work with
-  SET_CONST(model.fixed, model.point);
 #ifdef QOR_PROGRAM_STATE
   const auto program = std::make_unique<ProgramState>();
+  ModelState& model = program->model;  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   program->run.Idebug = 1;
   const auto open_trace = [&] { open_debug_trace(program->run.Idebug); };
   const auto run = [&] { return run_model(*program, false); };

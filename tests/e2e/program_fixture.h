@@ -15,7 +15,6 @@
 #include <string>
 
 #include "app/main_qor_win.h"
-#include "app/program_model.h"
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
 #include "core/settings.h"
@@ -78,15 +77,14 @@ inline ProgramState& program() { return *last_program_state(); }
 // Runs the program routine (and `after` on the program thread once it has
 // returned); expects every dialog and box to have been answered.
 inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after = {}) {
-  // a fresh program: the routine's state (with the dialogs' memories and the
-  // run's values), the archive import's state, the settings and the model's
-  // state as at start (zero-filled; the program itself never resets them, so
-  // an earlier program of this process must not show)
+  // a fresh program: the routine's state (with the dialogs' memories, the
+  // run's values and the model's state), the archive import's state and the
+  // settings as at start (zero-filled; the program itself never resets them,
+  // so an earlier program of this process must not show)
   last_program_state() = std::make_unique<ProgramState>();
   QTF_IMPORT = QtfImportState{};
   QTFFORMATS = QtfFormats{};
   SETTINGS = Settings{};
-  program_model().reset();
   const auto end = gui::scripted::run_as_program([&after] {
     MAIN_QOR_WIN(program());
     if (after) after();
