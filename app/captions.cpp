@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/markers.h"
@@ -39,8 +38,7 @@ bool blank_columns(const Text<110>& line, std::size_t first, std::size_t last) {
 
 }  // namespace
 
-void build_caption_lines(Array1<Text<110>, 3>& HEADLINE, const Settings& s) {
-  const ModelState& model = program_model();
+void build_caption_lines(Array1<Text<110>, 3>& HEADLINE, const Settings& s, const ModelState& model) {
   const VariableRanges& r = model.run.VARIABLE_RANGES;
   const GeomagCoords& g = model.point.GEOMAG_COORDS;
   for (int i = 1; i <= 3; ++i) HEADLINE(i) = "";

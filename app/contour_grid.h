@@ -9,14 +9,15 @@
 
 #include "app/run_values.h"
 #include "display/contour.h"
+#include "model/block_types.h"
 
 namespace qor {
 
 // From two loop positions (1 latitude .. 6 altitude) and the integer grid
-// of VARIABLE_RANGES.
-ContourGrid contour_grid(int32_t var1_loop, int32_t var2_loop);
+// of the run's ranges.
+ContourGrid contour_grid(const VariableRanges& ranges, int32_t var1_loop, int32_t var2_loop);
 
 // Of the current run: VAR1LOOP, VAR2LOOP as the run's set-up left them.
-ContourGrid contour_grid_of_run(const RunValues& rv);
+ContourGrid contour_grid_of_run(const RunValues& rv, const VariableRanges& ranges);
 
 }  // namespace qor

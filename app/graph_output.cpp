@@ -22,12 +22,13 @@ constexpr int32_t ONE_POINT = 0, ONE_VARIABLE = 1, CONTOUR = 2;
 const Text<45>& group_title(const RunValues& rv, int t) { return t == 1 ? rv.TOPIC1 : t == 2 ? rv.TOPIC2 : rv.TOPIC3; }
 
 // Window 121: the topic-1 value.
-void plot_group1(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t plot_type, int32_t item) {
+void plot_group1(RunValues& rv, DisplayState& d, const PlotAxes& axes, const VariableRanges& ranges, int32_t plot_type,
+                 int32_t item) {
   PointOut& p = rv.POINTOUT;
   float& lo = rv.VMIN(1);
   float& hi = rv.VMAX(1);
   if (plot_type == CONTOUR) {
-    plot_contour_point(rv, d, axes, p.XVAR1, p.XVAR2, p.RESULTS(1), lo, hi, rv.TOPIC1);
+    plot_contour_point(rv, ranges, d, axes, p.XVAR1, p.XVAR2, p.RESULTS(1), lo, hi, rv.TOPIC1);
   } else if (plot_type == ONE_VARIABLE && item == 1) {
     LOGPLOT1(d.curves, d.PLOTFRAME, axes, p.XVAR1, 1, p.RESULTS(1), lo, hi);
   } else {
@@ -36,7 +37,8 @@ void plot_group1(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
 }
 
 // Window 122: Tn, Ti, Te (RESULTS 2..4), three curves for item 1.
-void plot_group2(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t plot_type, int32_t item) {
+void plot_group2(RunValues& rv, DisplayState& d, const PlotAxes& axes, const VariableRanges& ranges, int32_t plot_type,
+                 int32_t item) {
   PointOut& p = rv.POINTOUT;
   Array1<float, 11>& r = p.RESULTS;
   float& lo = rv.VMIN(2);
@@ -44,7 +46,7 @@ void plot_group2(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
   const bool one_temperature = item >= 2 && item <= 4;
   if (plot_type == CONTOUR) {
     if (one_temperature) r(1) = r(item);
-    plot_contour_point(rv, d, axes, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC2);
+    plot_contour_point(rv, ranges, d, axes, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC2);
   } else if (item == 1) {
     for (int K = 1; K <= 3; ++K) {
       r(1) = r(K + 1);
@@ -57,7 +59,8 @@ void plot_group2(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
 
 // Window 123: the ion percentages (RESULTS 5..11: O+, H+, N+, He+, NO+, O2+,
 // cluster ions).
-void plot_group3(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t plot_type, int32_t item) {
+void plot_group3(RunValues& rv, DisplayState& d, const PlotAxes& axes, const VariableRanges& ranges, int32_t plot_type,
+                 int32_t item) {
   PointOut& p = rv.POINTOUT;
   Array1<float, 11>& r = p.RESULTS;
   float& lo = rv.VMIN(3);
@@ -66,7 +69,7 @@ void plot_group3(RunValues& rv, DisplayState& d, const PlotAxes& axes, int32_t p
   constexpr int O2_PLUS = 10;
   if (plot_type == CONTOUR) {
     r(1) = item >= 2 && item <= 6 ? r(item + 3) : r(O2_PLUS);
-    plot_contour_point(rv, d, axes, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC3);
+    plot_contour_point(rv, ranges, d, axes, p.XVAR1, p.XVAR2, r(1), lo, hi, rv.TOPIC3);
   } else if (item > LAST_ION) {
     PLOT1(d.curves, d.PLOTFRAME, axes, p.XVAR1, 1, r(5), lo, hi);
   } else if (plot_type == ONE_POINT) {
@@ -114,22 +117,22 @@ void open_graph_windows(RunValues& rv, DisplayState& display, const Settings& s)
   }
 }
 
-void plot_graph_line(RunValues& rv, DisplayState& display, const Settings& s) {
+void plot_graph_line(RunValues& rv, DisplayState& display, const Settings& s, const VariableRanges& ranges) {
   const PlotAxes axes = plot_axes(s);
   for (int t = 1; t <= 3; ++t) {
     if (s.TOPIC_TYPE(t) <= 0 || rv.VMAX(t) < rv.VMIN(t)) continue;
     gui::set_active_unit(GRAPH_UNIT_BASE + t);
     const int32_t item = s.TOPIC_TYPE(t);
-    if (t == 1) plot_group1(rv, display, axes, s.PLOT_TYPE, item);
-    if (t == 2) plot_group2(rv, display, axes, s.PLOT_TYPE, item);
-    if (t == 3) plot_group3(rv, display, axes, s.PLOT_TYPE, item);
+    if (t == 1) plot_group1(rv, display, axes, ranges, s.PLOT_TYPE, item);
+    if (t == 2) plot_group2(rv, display, axes, ranges, s.PLOT_TYPE, item);
+    if (t == 3) plot_group3(rv, display, axes, ranges, s.PLOT_TYPE, item);
   }
 }
 
-void plot_contour_point(const RunValues& rv, DisplayState& display, const PlotAxes& axes, float x, float y,
-                        float& value, float& vmin, float& vmax, const Text<45>& title) {
+void plot_contour_point(const RunValues& rv, const VariableRanges& ranges, DisplayState& display, const PlotAxes& axes,
+                        float x, float y, float& value, float& vmin, float& vmax, const Text<45>& title) {
   PLOT2(display.contours, display.PLOTFRAME, axes, x, y, value, vmin, vmax, title,
-        contour_grid_of_run(rv));
+        contour_grid_of_run(rv, ranges));
 }
 
 }  // namespace qor

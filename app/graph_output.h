@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "display/display_state.h"
 #include "display/plotframe.h"
+#include "model/block_types.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor {
@@ -27,14 +28,15 @@ FrameKind graph_frame(int group, int32_t plot_type, int32_t item);
 void open_graph_windows(RunValues& rv, DisplayState& display, const Settings& s);
 
 // The log line in POINTOUT to every window that takes part (selected, and
-// VMAX not below VMIN): curves, single-point values or contour points.
-void plot_graph_line(RunValues& rv, DisplayState& display, const Settings& s);
+// VMAX not below VMIN): curves, single-point values or contour points (on
+// the grid of the run's `ranges`).
+void plot_graph_line(RunValues& rv, DisplayState& display, const Settings& s, const VariableRanges& ranges);
 
-// One contour point of the active window (PLOT2 with the run's grid): x, y
-// the values of plot variables 1 and 2 on the run's `axes`, the value and
-// the window's range (rounded in place at the first point), the window's
-// title.
-void plot_contour_point(const RunValues& rv, DisplayState& display, const PlotAxes& axes, float x, float y,
-                        float& value, float& vmin, float& vmax, const Text<45>& title);
+// One contour point of the active window (PLOT2 with the grid of the run's
+// `ranges`): x, y the values of plot variables 1 and 2 on the run's `axes`,
+// the value and the window's range (rounded in place at the first point),
+// the window's title.
+void plot_contour_point(const RunValues& rv, const VariableRanges& ranges, DisplayState& display, const PlotAxes& axes,
+                        float x, float y, float& value, float& vmin, float& vmax, const Text<45>& title);
 
 }  // namespace qor

@@ -14,7 +14,6 @@
 #include "app/grid_point.h"
 #include "app/grid_slices.h"
 #include "app/io_checks.h"
-#include "app/program_model.h"
 #include "app/progress.h"
 #include "app/run_log.h"
 #include "app/run_setup.h"
@@ -33,8 +32,8 @@ namespace {
 // A loop over one quantity's integer grid: start, start + step, ... end;
 // a quantity that does not vary makes one pass at NOT_VARYING.
 template <typename Body>
-int32_t for_grid(int32_t q, Body body) {
-  GridRange g = grid_range(q);
+int32_t for_grid(const VariableRanges& ranges, int32_t q, Body body) {
+  GridRange g = grid_range(ranges, q);
   const int32_t step = g.step > 0 ? g.step : 1;
   int32_t counter = g.start;
   for (int32_t n = g.count(); n > 0; --n, counter += step)
@@ -167,7 +166,7 @@ int32_t run_parallel(Walk& w, int level) {
     PointOut out{};
     Walk walk;
   };
-  const GridRange range = grid_range(level + 1);
+  const GridRange range = grid_range(w.model->run.VARIABLE_RANGES, level + 1);
   const int32_t step = range.step > 0 ? range.step : 1;
   const int32_t count = range.count();
   const int n = std::min<int>(grid_threads(), count);
@@ -228,16 +227,16 @@ int32_t run_parallel(Walk& w, int level) {
 
 // Where the workers take over: the outermost loop above the altitude that
 // makes more than one pass, when more than one thread is to be used.
-int parallel_level() {
+int parallel_level(const VariableRanges& ranges) {
   if (grid_threads() <= 1) return -1;
   for (int level = 0; level < 5; ++level)
-    if (grid_range(level + 1).count() > 1) return level;
+    if (grid_range(ranges, level + 1).count() > 1) return level;
   return -1;
 }
 
 int32_t run_level(Walk& w, int level) {
   if (level == w.parallel_level) return run_parallel(w, level);
-  return for_grid(level + 1, [&](int32_t counter) { return level_pass(w, level, counter); });
+  return for_grid(w.model->run.VARIABLE_RANGES, level + 1, [&](int32_t counter) { return level_pass(w, level, counter); });
 }
 
 }  // namespace
@@ -252,16 +251,16 @@ int grid_threads() {
   return hw > 0 ? static_cast<int>(hw) : 1;
 }
 
-int32_t evaluate_grid(RunValues& rv, RunPlan& plan) {
+int32_t evaluate_grid(RunValues& rv, RunPlan& plan, ModelState& state) {
   rv.NDONE = 0;
   Walk w;
   w.run = &rv;
   w.values = &rv.POINTOUT;
   w.trace.on = rv.Idebug > 0;
   w.plan = &plan;
-  const ModelContext model = program_model().context();
+  const ModelContext model = state.context();
   w.model = &model;
-  w.parallel_level = parallel_level();
+  w.parallel_level = parallel_level(state.run.VARIABLE_RANGES);
   // A stop of the model reaches the user from here, the program thread,
   // whichever thread computed the point.
   int32_t failed = 0;
@@ -272,7 +271,7 @@ int32_t evaluate_grid(RunValues& rv, RunPlan& plan) {
   }
   if (failed) return failed;
 
-  write_trailer(rv, plan.choices);
+  write_trailer(rv, plan.choices, model);
   reset_progress(rv.progress);
   rewind_log();
   rv.NDONE = 0;

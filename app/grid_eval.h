@@ -9,6 +9,7 @@
 
 #include "app/run_plan.h"
 #include "app/run_values.h"
+#include "model/model_state.h"
 
 namespace qor {
 
@@ -23,7 +24,10 @@ namespace qor {
 // single-threaded run. The run's values (`rv`: point values, ranges, counts,
 // progress) change as the points are taken in grid order. The grid reads
 // the run's plan; the fixed height it limits for later is plan.fixed_height.
-int32_t evaluate_grid(RunValues& rv, RunPlan& plan);
+// The program thread evaluates with `state` (read-only: its fixed blocks and
+// run inputs); its point blocks and caches end as the run's last point left
+// them, whichever thread computed it.
+int32_t evaluate_grid(RunValues& rv, RunPlan& plan, ModelState& state);
 
 // Threads of a grid evaluation: QOR_THREADS when it holds a whole number of
 // at least 1 (1 computes on the program thread alone), else one a hardware

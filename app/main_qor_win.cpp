@@ -7,7 +7,6 @@
 
 #include "app/default_settings.h"
 #include "app/io_checks.h"
-#include "app/program_model.h"
 #include "app/run.h"
 #include "app/title_screen.h"
 #include "archive/input_from_qtf.h"
@@ -102,7 +101,7 @@ void start_up(ProgramState& program) {
   rv.Idebug = 1;
   if (rv.Idebug > 0) open_debug_trace(rv.Idebug);
   M.SHOWMSG = true;
-  SET_CONST(program_model().fixed, program_model().point);
+  SET_CONST(program.model.fixed, program.model.point);
   PLOTFRAME.RES_WARNED = 0;
   reset_worldmap_cache(program.display.WORLDMAP_CACHE);  // MAPLOADED, MAPERR false
   DEFAULT_SETTINGS();
@@ -177,13 +176,17 @@ void run_passes(ProgramState& program) {
     draw_title_screen(M.frame, program.display.PLOTFRAME);
     // 3, 4. the two dialogs; "GO BACK" returns to the main dialog
     for (;;) {
-      DODIALOG1(M.result, program.dialogs);
+      DODIALOG1(M.result, program.dialogs, program.model.fixed.MODEL_CONSTANTS);
       if (M.result == 2) return;
-      DODIALOG2_1(M.result, program.dialogs.MESSAGE_BUFFER);
+      // Markers the dialog wrote (also when it went back) seed the point's
+      // PEAK_PARAMS at once: a run with topic group 1 off shows them in its
+      // trace.
+      if (DODIALOG2_1(M.result, program.dialogs.MESSAGE_BUFFER))
+        seed_layer_markers(SETTINGS.LAYER_MARKERS, program.model.point.PEAK_PARAMS);
       if (M.result != 2) break;
     }
     // 5, 6, 7. the run and its output
-    MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+    MOVE_VARIABLE(SETTINGS, program.model.run, program.model.point);
     if (run_model(program, M.QTFMODE) == RunOutcome::abandoned) continue;
     // 8. end of run; any mouse result but the right button ends the program
     if (!end_of_run(M)) return;

@@ -11,6 +11,7 @@
 #include "app/run_values.h"
 #include "dialogs/dialog_memories.h"
 #include "display/display_state.h"
+#include "model/model_state.h"
 #include "platform/gui/window.h"
 
 namespace qor {
@@ -34,6 +35,13 @@ struct ProgramState {
   GraphOutput graph_output;   // what the output stage draws (tests put their own)
   DisplayState display;       // the screen, the graph windows' state, the map raster
   DialogMemories dialogs;     // the dialogs' remembered choices and the error box's last text
+  // The model's state for the program's run: the fixed blocks SET_CONST
+  // sets at start-up, the run inputs each MOVE_VARIABLE makes, and the point
+  // blocks and caches that carry over from run to run (the index memo, the
+  // map caches). Model routines are handed its parts; the grid evaluation
+  // seeds each worker from it and takes back the state of the run's last
+  // slice.
+  ModelState model;
 };
 
 }  // namespace qor

@@ -38,7 +38,8 @@ void report_cut_listing(int32_t lines_read, int32_t NTOTAL) {
 
 }  // namespace
 
-void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s) {
+void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s,
+                   const VariableRanges& ranges) {
   Array1<float, 11>& r = rv.POINTOUT.RESULTS;
 
   // Skip the header lines ("**"); the first other line is heading line 1.
@@ -75,18 +76,20 @@ void read_back_log(RunValues& rv, DisplayState& display, const GraphOutput& grap
       list_result_line(rv, display.PLOTFRAME.NROWS, items);
     }
     for (int k = 1; k <= 3; ++k) r(k + 1) = static_cast<float>(rv.TEMPREAD(k));
-    if (s.PLOTTED && graphs.plot_line) graphs.plot_line(rv, display, s);
+    if (s.PLOTTED && graphs.plot_line) graphs.plot_line(rv, display, s, ranges);
   }
   report_cut_listing(lines_read, rv.NTOTAL);
   close_log();
 }
 
-void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s) {
-  build_caption_lines(rv.HEADLINE, s);
-  if (s.PLOTTED && graphs.open_windows) graphs.open_windows(rv, display, s);
+void output_stage(RunValues& rv, DisplayState& display, const GraphOutput& graphs, const Settings& s,
+                  const ModelState& model) {
+  const VariableRanges& ranges = model.run.VARIABLE_RANGES;
+  build_caption_lines(rv.HEADLINE, s, model);
+  if (s.PLOTTED && graphs.open_windows) graphs.open_windows(rv, display, s, ranges);
   rv.PAGE = 0;
   if (s.TABULATED) write_summary_page(rv, s);
-  read_back_log(rv, display, graphs, s);
+  read_back_log(rv, display, graphs, s, ranges);
 }
 
 }  // namespace qor

@@ -18,7 +18,7 @@ namespace qor {
 namespace {
 
 // Set-up of a run, between MOVE_VARIABLE and the grid loops.
-void set_up_run(RunValues& rv, bool batch_mode) {
+void set_up_run(RunValues& rv, const VariableRanges& ranges, bool batch_mode) {
   debug_inputs(rv.Idebug);
   rv.POINTOUT.XVAR1 = NOT_GIVEN;
   rv.POINTOUT.XVAR2 = NOT_GIVEN;
@@ -30,11 +30,11 @@ void set_up_run(RunValues& rv, bool batch_mode) {
   open_log(rv.LOGFILE);
   set_topic_titles(rv);
   write_log_header(rv, batch_mode);
-  write_log_ranges();
-  const VaryingQuantities varying = find_varying();
+  write_log_ranges(ranges);
+  const VaryingQuantities varying = find_varying(ranges);
   rv.NTOTAL = varying.total;
   write_log_total(rv.NTOTAL);
-  assign_plot_variables(varying, rv);
+  assign_plot_variables(varying, ranges, rv);
   write_log_variables(rv, batch_mode);
   show_progress_display();
   rv.DATAFMT = make_datafmt(SETTINGS.PLOT_TYPE, topic_mask());
@@ -61,7 +61,7 @@ void flush_run_files() {
 
 RunOutcome run_model(ProgramState& program, bool batch_mode) {
   RunValues& rv = program.run;
-  set_up_run(rv, batch_mode);
+  set_up_run(rv, program.model.run.VARIABLE_RANGES, batch_mode);
   // From here on the run reads its plan; what the grid changes for later
   // goes back into SETTINGS as it ends, however it ends.
   RunPlan plan = make_run_plan(SETTINGS, batch_mode);
@@ -71,7 +71,7 @@ RunOutcome run_model(ProgramState& program, bool batch_mode) {
       const RunPlan& plan;
       ~KeepForLater() { keep_for_later(plan, SETTINGS); }
     } keep{plan};
-    failed = evaluate_grid(rv, plan);
+    failed = evaluate_grid(rv, plan, program.model);
   }
   if (failed) {
     flush_run_files();
@@ -79,7 +79,11 @@ RunOutcome run_model(ProgramState& program, bool batch_mode) {
     abandon_run(rv);
     return RunOutcome::abandoned;
   }
-  output_stage(rv, program.display, program.graph_output, plan.choices);
+  // The output stage shows the run as the grid left it: its captions name
+  // the fixed height the TEC to the fixed height limited.
+  Settings shown = plan.choices;
+  keep_for_later(plan, shown);
+  output_stage(rv, program.display, program.graph_output, shown, program.model);
   flush_run_files();
   return RunOutcome::completed;
 }

@@ -5,7 +5,6 @@
 
 #include "app/io_checks.h"
 #include "app/run_values.h"
-#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/markers.h"
@@ -63,8 +62,7 @@ void write_log_header(const RunValues& rv, bool batch_mode) {
   log_line("(A)", {"** LATITUDE LONGITUDE   UT TIME   LT TIME SS NUMBER  ALTITUDE"});
 }
 
-void write_log_ranges() {
-  const VariableRanges& r = program_model().run.VARIABLE_RANGES;
+void write_log_ranges(const VariableRanges& r) {
   const Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE,
                                          &r.LT_RANGE,  &r.SSN_RANGE, &r.ALT_RANGE};
   Array1<int32_t, 6> starts{}, ends{};
@@ -107,7 +105,7 @@ void write_result_line(const RunValues& rv, const Settings& s, const PointOut& p
   if (batch_mode) checked(BATCH_UNIT, write_fmt(BATCH_UNIT, rv.DATAFMT.view(), items));
 }
 
-void write_trailer(const RunValues& rv, const Settings& s) {
+void write_trailer(const RunValues& rv, const Settings& s, const ModelContext& m) {
   if (s.PLOT_TYPE > 0) {
     std::vector<Out> mins{"*  VALUE MIN: "}, maxs{"*  VALUE MAX: "};
     for (int t = 1; t <= 3; ++t) {
@@ -118,9 +116,7 @@ void write_trailer(const RunValues& rv, const Settings& s) {
     checked(LOG_UNIT, write_fmt(LOG_UNIT, "(A,3E12.3)", mins));
     checked(LOG_UNIT, write_fmt(LOG_UNIT, "(A,3E12.3)", maxs));
   }
-  ModelState& model = program_model();
-  const ModelContext m = model.context();
-  const SolarIndex& si = model.point.SOLAR_INDEX;
+  const SolarIndex& si = m.point.SOLAR_INDEX;
   if (!(si.SSN_STATUS == INDEX_STATUS.VARIABLE)) {
     std::string label = "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (" + std::string(si.SSN_STATUS.trimmed()) + "): ";
     log_line("(A,F6.1)", {label, si.RZAR(1)});
@@ -128,7 +124,7 @@ void write_trailer(const RunValues& rv, const Settings& s) {
   if (s.PLOT_TYPE == 1 && (s.TOPIC_TYPE(1) == topic1::NE || s.TOPIC_TYPE(1) == topic1::FN)) {
     // With the model state of the last grid point.
     float total = 0, top = 0, bottom = 0, running = 0;
-    if (model.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE) == 3) {
+    if (m.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE) == 3) {
       CAL_VORTEC(m, total, top, bottom);
       log_line("(A,F6.1)", {"*  TEC-TOTAL(0~infnit)=", total});
     } else {

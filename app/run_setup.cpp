@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/run_values.h"
-#include "app/program_model.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/markers.h"
@@ -17,18 +16,17 @@ int32_t GridRange::count() const {
   return end >= start ? (end - start) / s + 1 : 0;
 }
 
-GridRange grid_range(int32_t q) {
-  const VariableRanges& r = program_model().run.VARIABLE_RANGES;
+GridRange grid_range(const VariableRanges& r, int32_t q) {
   const Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE,
                                          &r.LT_RANGE,  &r.SSN_RANGE, &r.ALT_RANGE};
   if (q < 1 || q > 6) return {NOT_VARYING, NOT_VARYING, 1};
   return {(*ranges[q - 1])(1), (*ranges[q - 1])(2), r.VAR_STEP(q)};
 }
 
-VaryingQuantities find_varying() {
+VaryingQuantities find_varying(const VariableRanges& ranges) {
   VaryingQuantities v;
   for (int32_t q = loop::LATITUDE; q <= loop::ALTITUDE; ++q) {
-    GridRange g = grid_range(q);
+    GridRange g = grid_range(ranges, q);
     if (!g.varies()) continue;
     if (v.a == 0) {
       v.a = q;
@@ -37,8 +35,8 @@ VaryingQuantities find_varying() {
     }
   }
   v.total = 1;
-  if (v.a) v.total *= grid_range(v.a).count();
-  if (v.b) v.total *= grid_range(v.b).count();
+  if (v.a) v.total *= grid_range(ranges, v.a).count();
+  if (v.b) v.total *= grid_range(ranges, v.b).count();
   return v;
 }
 
@@ -76,7 +74,7 @@ struct HeadingWriter {
 
 }  // namespace
 
-void assign_plot_variables(const VaryingQuantities& v, RunValues& rv) {
+void assign_plot_variables(const VaryingQuantities& v, const VariableRanges& ranges, RunValues& rv) {
   Settings& s = SETTINGS;
 
   // Which quantity the dialog's two names meant, before they are rewritten.
@@ -123,12 +121,12 @@ void assign_plot_variables(const VaryingQuantities& v, RunValues& rv) {
 
   // Run-form ends in user units; a single point's time shows the UT range.
   int32_t range1 = p1 == loop::TIME ? loop::UT : p1;
-  GridRange g1 = grid_range(range1);
+  GridRange g1 = grid_range(ranges, range1);
   s.V1_START = static_cast<float>(g1.start) / grid_scale(p1);
   s.V1_END = static_cast<float>(g1.end) / grid_scale(p1);
   rv.VAR1LOOP = p1 == loop::TIME ? 1 : p1;
   if (p2 != 0) {
-    GridRange g2 = grid_range(p2);
+    GridRange g2 = grid_range(ranges, p2);
     s.V2_START = static_cast<float>(g2.start) / grid_scale(p2);
     s.V2_END = static_cast<float>(g2.end) / grid_scale(p2);
     rv.VAR2LOOP = p2;

@@ -9,11 +9,12 @@
 #include <string>
 
 #include "app/run_values.h"
+#include "model/block_types.h"
 #include "platform/io/fixed_text.h"
 
 namespace qor {
 
-// Integer grid of one quantity (loop position 1 to 6) from VARIABLE_RANGES:
+// Integer grid of one quantity (loop position 1 to 6) from the run's ranges:
 // start and end in grid units, and the loop step.
 struct GridRange {
   int32_t start, end, step;
@@ -22,7 +23,7 @@ struct GridRange {
   // lies before the start.
   int32_t count() const;
 };
-GridRange grid_range(int32_t loop_position);
+GridRange grid_range(const VariableRanges& ranges, int32_t loop_position);
 
 // The one or two quantities that vary (loop positions, scanning latitude,
 // longitude, UT, LT, sunspot number, altitude; 0 for none) and the number
@@ -31,7 +32,7 @@ struct VaryingQuantities {
   int32_t a = 0, b = 0;
   int32_t total = 1;
 };
-VaryingQuantities find_varying();
+VaryingQuantities find_varying(const VariableRanges& ranges);
 
 // TOPIC1 .. TOPIC3 from the selected items ("NONE" for a group that is off;
 // topic-1 item 9 is "D1" when MODELOPT(5) is 1, else "C1").
@@ -41,7 +42,7 @@ void set_topic_titles(RunValues& rv);
 // SETTINGS into run form, sets VAR1CODE, VAR2CODE, VAR1LOOP, VAR2LOOP, and
 // fills the heading columns of the variables and the topic groups in
 // HEADLINE (blanked first).
-void assign_plot_variables(const VaryingQuantities& v, RunValues& rv);
+void assign_plot_variables(const VaryingQuantities& v, const VariableRanges& ranges, RunValues& rv);
 
 // (group 1 on) + 2 (group 2 on) + 4 (group 3 on), from TOPIC_TYPE.
 int32_t topic_mask();

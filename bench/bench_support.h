@@ -1,7 +1,6 @@
 // Shared set-up of the run benchmarks: a scratch working directory with the
 // delivered coefficient and index files, and the settings and layer markers
-// as the dialogs leave them for a run. (bench/speed.cpp keeps its own copy:
-// scripts/bench.sh builds that one file against earlier commits too.)
+// as the dialogs leave them for a run.
 #pragma once
 
 #include <unistd.h>

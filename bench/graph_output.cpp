@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/default_settings.h"
-#include "app/program_model.h"
 #include "app/program_state.h"
 #include "app/readback.h"
 #include "app/run.h"
@@ -41,7 +40,7 @@ void write_profile_log(ProgramState& program) {
   s.fixedHEIGHT = NOT_GIVEN;
   s.PLOTTED = false;
   s.TABULATED = false;
-  ModelState& model = program_model();
+  ModelState& model = program.model;
   bench::needed_markers(model.point.PEAK_PARAMS);
   MOVE_VARIABLE(SETTINGS, model.run, model.point);
   run_model(program, false);
@@ -49,8 +48,8 @@ void write_profile_log(ProgramState& program) {
 
 void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
   bench::WorkDir work("graphs");
-  SET_CONST(program_model().fixed, program_model().point);
   const auto program = std::make_unique<ProgramState>();
+  SET_CONST(program->model.fixed, program->model.point);
   RunValues& rv = program->run;
   rv.Idebug = 0;
   gui::scripted::run_as_program([&] {
@@ -62,7 +61,7 @@ void BM_GraphOutputOf1000PointProfile(benchmark::State& state) {
       rv.VMIN = lo;  // the frames round the ranges in place
       rv.VMAX = hi;
       open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file, Access::sequential, 0, Action::read});
-      output_stage(rv, program->display, program->graph_output, SETTINGS);
+      output_stage(rv, program->display, program->graph_output, SETTINGS, program->model);
     }
   });
 }

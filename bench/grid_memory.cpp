@@ -12,7 +12,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/program_model.h"
 #include "app/program_state.h"
 #include "app/run.h"
 #include "bench/bench_support.h"
@@ -31,10 +30,10 @@ using namespace qor;
 namespace fs = std::filesystem;
 
 // TEC over latitude -90..90 and longitude 0..360 in steps of `step` degrees,
-// graphs and tables off.
-void tec_grid(float step) {
+// graphs and tables off, every layer parameter needed in PEAK_PARAMS.
+void tec_grid(float step, PeakParams& PEAK_PARAMS) {
   bench::base_settings();
-  bench::needed_markers(program_model().point.PEAK_PARAMS);
+  bench::needed_markers(PEAK_PARAMS);
   Settings& s = SETTINGS;
   s.PLOT_TYPE = 2;
   s.PLOTTED = false;
@@ -64,9 +63,9 @@ constexpr std::uintmax_t kResultLineBytes = 37;
 
 void run_grid(benchmark::State& state, float step, bool pause) {
   bench::WorkDir work("grid_memory");
-  ModelState& model = program_model();  // the state the runs work with
-  SET_CONST(model.fixed, model.point);
   const auto program = std::make_unique<ProgramState>();
+  ModelState& model = program->model;  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   program->run.Idebug = 1;  // the trace is written, as the program always writes it
   const std::uintmax_t points = static_cast<std::uintmax_t>(180 / step + 1) * static_cast<std::uintmax_t>(360 / step + 1);
   for (auto _ : state) {
@@ -88,7 +87,7 @@ void run_grid(benchmark::State& state, float step, bool pause) {
       });
     gui::scripted::run_as_program([&] {
       open_debug_trace(program->run.Idebug);
-      tec_grid(step);
+      tec_grid(step, model.point.PEAK_PARAMS);
       MOVE_VARIABLE(SETTINGS, model.run, model.point);
       if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
       close_unit(120);

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "app/default_settings.h"
-#include "app/program_model.h"
 #include "app/program_state.h"
 #include "app/run.h"
 #include "bench/bench_support.h"
@@ -39,9 +38,9 @@ void altitude_profile(int32_t item, float from, float to) {
 
 void whole_runs(benchmark::State& state, const std::function<void()>& settings) {
   bench::WorkDir work("runs");
-  ModelState& model = program_model();  // the state the runs work with
-  SET_CONST(model.fixed, model.point);
   const auto program = std::make_unique<ProgramState>();
+  ModelState& model = program->model;  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   program->run.Idebug = 1;
   gui::scripted::run_as_program([&] {
     open_debug_trace(program->run.Idebug);

@@ -1,5 +1,5 @@
 // Speed of the grid evaluation, for comparison across commits (the script
-// scripts/bench.sh builds this one source against an earlier commit too and
+// scripts/bench.sh builds this benchmark and an earlier commit's own and
 // prints the ratios): whole runs of the driver as the program routine on a
 // headless frame, in a scratch directory with the delivered data, the debug
 // trace on as the program has it. QOR_THREADS sets the threads of a run;
@@ -27,9 +27,7 @@
 #include <memory>
 #include <string>
 
-#include "app/default_settings.h"
 #include "app/main_qor_win.h"
-#include "app/program_model.h"
 #include "app/run.h"
 #if __has_include("app/program_state.h")
 #include "app/program_state.h"
@@ -39,6 +37,7 @@
 #endif
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
+#include "bench/bench_support.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "dialogs/dialog1_ids.h"
@@ -60,10 +59,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qor;
+using bench::base_settings;
+using bench::needed_markers;
 
 fs::path source_dir() { return fs::path(__FILE__).parent_path().parent_path(); }
 
-// A scratch working directory with the delivered data (rasters unpacked).
+// A scratch working directory with all the delivered data, the map rasters
+// unpacked (the whole program draws the world map).
 struct WorkDir {
   fs::path old = fs::current_path();
   fs::path dir = fs::temp_directory_path() / ("qor_bench_speed_" + std::to_string(getpid()));
@@ -99,22 +101,6 @@ long result_lines() {
   return n;
 }
 
-void base_settings() {
-  DEFAULT_SETTINGS();
-  Settings& s = SETTINGS;
-  for (float* t : {&s.TYPED_FOF2, &s.TYPED_HMF2, &s.TYPED_B0, &s.TYPED_B1, &s.TYPED_FOF1, &s.TYPED_C1,
-                   &s.TYPED_FOE, &s.TYPED_HME, &s.TYPED_NE300, &s.TYPED_NE400, &s.TYPED_NE600})
-    *t = NOT_GIVEN;
-  s.LTDATE(1) = 0;  // time given as UT, as the main dialog leaves it
-  s.LTHOUR = NOT_GIVEN;
-  s.PLOTTED = true;
-  s.TABULATED = false;
-}
-
-void needed_markers(PeakParams& p) {
-  for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
-}
-
 void tec_latitude_longitude(float lat_step, float lon_step, bool plotted) {
   base_settings();
   Settings& s = SETTINGS;
@@ -145,10 +131,10 @@ void keep_files(const std::string& name) {
 void whole_runs(benchmark::State& state, const std::string& name, int threads, const std::function<void()>& settings) {
   WorkDir work;
   Threads t(threads);
-  ModelState& model = program_model();  // the state the runs work with
-  SET_CONST(model.fixed, model.point);
 #ifdef QOR_PROGRAM_STATE
   const auto program = std::make_unique<ProgramState>();
+  ModelState& model = program->model;  // the state the runs work with
+  SET_CONST(model.fixed, model.point);
   program->run.Idebug = 1;
   const auto open_trace = [&] { open_debug_trace(program->run.Idebug); };
   const auto run = [&] { return run_model(*program, false); };

@@ -252,9 +252,9 @@ void fill_dates(Dialog& d) {
 }
 
 // Step 13: the 50 registrations of the change callback.
-void register_callback(Dialog& d, Update1Memory& memory) {
-  const dlg::Callback update = [&memory](Dialog& dialog, int control, int event) {
-    UPDATEDIALOG1(dialog, control, event, memory);
+void register_callback(Dialog& d, Update1Memory& memory, const ModelConstants& constants) {
+  const dlg::Callback update = [&memory, &constants](Dialog& dialog, int control, int event) {
+    UPDATEDIALOG1(dialog, control, event, memory, constants);
   };
   for (int id : {OBSERVED, USER_INPUT, TOPIC_BOX1, TOPIC_BOX2, TOPIC_BOX3, ONE_POINT, ONE_VARIABLE, CONTOUR, PLOTTED,
                  TABULATED, GEOGRAPHIC})
@@ -269,7 +269,7 @@ void register_callback(Dialog& d, Update1Memory& memory) {
 }
 
 // Steps 2 to 13.
-void fill(Dialog& d, DialogMemories& memories) {
+void fill(Dialog& d, DialogMemories& memories, const ModelConstants& constants) {
   Dialog1Memory& M = memories.DIALOG1_MEMORY;
   restore_not_given(M);
   prepare_texts(M);
@@ -292,7 +292,7 @@ void fill(Dialog& d, DialogMemories& memories) {
   fill_location(d);
   fill_solar(d);
   fill_dates(d);
-  register_callback(d, memories.UPDATEDIALOG1_MEMORY);
+  register_callback(d, memories.UPDATEDIALOG1_MEMORY, constants);
 }
 
 // A start, end or step list's shown entry read F6.0; no selection reads 0.
@@ -351,11 +351,11 @@ Dialog1AtOk read_back(Dialog& d) {
 
 }  // namespace
 
-void DODIALOG1(int32_t& result, DialogMemories& memories) {
+void DODIALOG1(int32_t& result, DialogMemories& memories, const ModelConstants& constants) {
   Dialog d;
   if (!dlg::dialog_create(RESOURCE_101.number, d)) return;
   for (;;) {
-    fill(d, memories);
+    fill(d, memories, constants);
     result = dlg::dialog_run_modal(d);
     if (result == EXIT) break;
     const Dialog1AtOk box = read_back(d);

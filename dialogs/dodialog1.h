@@ -9,13 +9,16 @@
 #include <cstdint>
 
 #include "dialogs/dialog_memories.h"
+#include "model/block_types.h"
 
 namespace qor {
 
 // result: 1 "OK" (every check passed), 2 "EXIT" (nothing read back), or the
 // number the dialog layer reports for another way of closing (handled as
 // OK). Left as it was when the dialog cannot be created. The dialogs'
-// memories are the program's, kept from one call to the next.
-void DODIALOG1(int32_t& result, DialogMemories& memories);
+// memories are the program's, kept from one call to the next; `constants`
+// are the program's fixed model constants (the change callback converts a
+// magnetic location to geographic with them).
+void DODIALOG1(int32_t& result, DialogMemories& memories, const ModelConstants& constants);
 
 }  // namespace qor

@@ -325,9 +325,9 @@ void UPDATEDIALOG2_1(Dialog& d, int c, int /*event*/) {
   }
 }
 
-void DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER) {
+bool DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER) {
   Dialog d;
-  if (!dlg::dialog_create(RESOURCE_112.number, d)) return;
+  if (!dlg::dialog_create(RESOURCE_112.number, d)) return false;
   for (;;) {
     fill(d);
     result = dlg::dialog_run_modal(d);
@@ -338,6 +338,7 @@ void DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER) {
   }
   if (result != GO_BACK) result = OK;
   dlg::dialog_release(d);
+  return S.TOPIC_TYPE(1) > 0;  // read_back wrote the layer markers
 }
 
 void DODIALOG2_2(int32_t& result) {

@@ -18,7 +18,9 @@ namespace qor {
 // result: 1 "OK" (every typed value accepted), 2 "GO BACK" (choices stored,
 // no message). Left as it was when the dialog cannot be created. A refused
 // value is shown in the error dialog, whose last text MESSAGE_BUFFER keeps.
-void DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER);
+// True when the dialog wrote LAYER_MARKERS: it was shown with topic group 1
+// on, whichever button closed it.
+bool DODIALOG2_1(int32_t& result, MessageBuffer& MESSAGE_BUFFER);
 
 // The change callback of dialog 112; the same work whatever the event kind.
 void UPDATEDIALOG2_1(dlg::Dialog& dialog, int control, int event);

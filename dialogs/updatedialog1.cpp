@@ -15,7 +15,6 @@
 #include "model/calendar.h"
 #include "model/geomag.h"
 #include "model/markers.h"
-#include "model/set_const.h"
 
 namespace qor {
 
@@ -30,13 +29,12 @@ bool is_one_of(int c, std::initializer_list<int> ids) { return std::find(ids.beg
 bool in_range(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
 // GEOG_LAT, GEOG_LON from XLAT, XLONG in the JMAG system.
-void renew_geographic(Update1Memory& M) {
+void renew_geographic(Update1Memory& M, const ModelConstants& constants) {
   if (S.JMAG == 0) {
     M.GEOG_LAT = S.XLAT;
     M.GEOG_LON = S.XLONG;
   } else {
     float mlat = S.XLAT, mlon = S.XLONG;
-    static const ModelConstants constants = fixed_blocks().MODEL_CONSTANTS;
     GGM(constants, 1, M.GEOG_LAT, M.GEOG_LON, mlat, mlon);
   }
 }
@@ -173,12 +171,12 @@ void kind_of_run_clicked(Dialog& d, int c, const Update1Memory& M) {
 // ---------------------------------------------------------------------------
 // Stage 2, typed values and spins. Each returns false when the call ends.
 
-void after_lat_change(Dialog& d, Update1Memory& M) {
+void after_lat_change(Dialog& d, Update1Memory& M, const ModelConstants& constants) {
   ctl::set_position(d, LAT_SPIN, spin::lat_position(S.XLAT));
-  renew_geographic(M);
+  renew_geographic(M, constants);
 }
 
-bool typed_value(Dialog& d, int c, Update1Memory& M) {
+bool typed_value(Dialog& d, int c, Update1Memory& M, const ModelConstants& constants) {
   float v = 0.0f;
   int32_t n = 0;
   auto row_of = [](int box) -> const DateRow& {
@@ -191,14 +189,14 @@ bool typed_value(Dialog& d, int c, Update1Memory& M) {
       if (t.empty() || t == "-" || t == ".") return false;
       if (!read_typed(d, LAT, 5, 1, v)) return false;
       S.XLAT = v;
-      after_lat_change(d, M);
+      after_lat_change(d, M, constants);
       return true;
     }
     case LON:
       if (!read_typed(d, LON, 5, 1, v)) return false;
       S.XLONG = v;
       ctl::set_position(d, LON_SPIN, spin::lon_position(S.XLONG));
-      renew_geographic(M);
+      renew_geographic(M, constants);
       return true;
     case ALT:
       if (!read_typed(d, ALT, 6, 1, v)) return false;
@@ -290,7 +288,7 @@ bool typed_value(Dialog& d, int c, Update1Memory& M) {
   }
 }
 
-void spin_moved(Dialog& d, int c, Update1Memory& M) {
+void spin_moved(Dialog& d, int c, Update1Memory& M, const ModelConstants& constants) {
   const int p = ctl::position(d, c);
   auto row_of = [](int spin_id) -> const DateRow& {
     return is_one_of(spin_id, {UT_YEAR_SPIN, UT_MONTH_SPIN, UT_DAY_SPIN, UT_DOY_SPIN, UT_HOUR_SPIN}) ? UT_ROW
@@ -300,12 +298,12 @@ void spin_moved(Dialog& d, int c, Update1Memory& M) {
     case LAT_SPIN:
       S.XLAT = spin::lat_value(p);
       ctl::set_text(d, LAT, format_f_left(S.XLAT, 5, 1));
-      renew_geographic(M);
+      renew_geographic(M, constants);
       break;
     case LON_SPIN:
       S.XLONG = spin::lon_value(p);
       ctl::set_text(d, LON, format_f_left(S.XLONG, 5, 1));
-      renew_geographic(M);
+      renew_geographic(M, constants);
       break;
     case ALT_SPIN:
       S.fixedHEIGHT = spin::alt_value(p);
@@ -630,16 +628,16 @@ void refresh_boxes(Dialog& d) {
 
 }  // namespace
 
-void UPDATEDIALOG1(Dialog& d, int c, int /*event*/, Update1Memory& M) {
+void UPDATEDIALOG1(Dialog& d, int c, int /*event*/, Update1Memory& M, const ModelConstants& constants) {
   // Stage 0
-  renew_geographic(M);
+  renew_geographic(M, constants);
   if (c == GEOGRAPHIC) {
     const bool geo = ctl::checked(d, GEOGRAPHIC);
     S.JMAG = geo ? 0 : 1;
     ctl::set_title(d, GEOGRAPHIC, geo ? "Geographic Latitude / Longitude" : "Magnetic Latitude / Longitude");
     if (ctl::enabled(d, LAT)) ctl::set_title(d, LAT_LABEL, geo ? "Geo. Latitude (-90,90)" : "Mag. Latitude (-90,90)");
     if (ctl::enabled(d, LON)) ctl::set_title(d, LON_LABEL, geo ? "Geo. Longitude (0,360)" : "Mag. Longitude (0,360)");
-    renew_geographic(M);
+    renew_geographic(M, constants);
   }
   if (in_range(c, ONE_POINT, CONTOUR)) M.PREV_PLOT_TYPE = S.PLOT_TYPE;
 
@@ -691,10 +689,10 @@ void UPDATEDIALOG1(Dialog& d, int c, int /*event*/, Update1Memory& M) {
     case LAT_SPIN: case LON_SPIN: case ALT_SPIN:
     case UT_YEAR_SPIN: case UT_MONTH_SPIN: case UT_DAY_SPIN: case UT_DOY_SPIN: case UT_HOUR_SPIN:
     case LT_YEAR_SPIN: case LT_MONTH_SPIN: case LT_DAY_SPIN: case LT_DOY_SPIN: case LT_HOUR_SPIN:
-      spin_moved(d, c, M);
+      spin_moved(d, c, M, constants);
       break;
     default:
-      if (!typed_value(d, c, M)) return;
+      if (!typed_value(d, c, M, constants)) return;
       break;
   }
 

@@ -12,6 +12,7 @@
 
 #include "core/vocabulary.h"
 #include "dialogs/vocabulary.h"
+#include "model/block_types.h"
 #include "platform/gui/dialog.h"
 
 namespace qor {
@@ -26,7 +27,9 @@ struct Update1Memory {
 };
 
 // The event kind is not used: the control's number decides everything.
-// DODIALOG1 registers it bound to the program's memory.
-void UPDATEDIALOG1(dlg::Dialog& dialog, int control, int event, Update1Memory& memory);
+// DODIALOG1 registers it bound to the program's memory and model constants
+// (the geomagnetic conversion of a magnetic location).
+void UPDATEDIALOG1(dlg::Dialog& dialog, int control, int event, Update1Memory& memory,
+                   const ModelConstants& constants);
 
 }  // namespace qor

@@ -87,6 +87,18 @@ int32_t typed_step(float s, float scale) {
 
 }  // namespace
 
+void seed_layer_markers(const LayerMarkers& k, PeakParams& p) {
+  p.foE = k.foE;
+  p.hmE = k.hmE;
+  p.foF2 = k.foF2;
+  p.hmF2 = k.hmF2;
+  p.B0 = k.B0;
+  p.B1 = k.B1;
+  p.foF1 = k.foF1;
+  p.C1 = k.C1;
+  p.D1F1 = k.D1F1;
+}
+
 void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point) {
   ModelOptions& MODEL_OPTIONS = run.MODEL_OPTIONS;
   SolarIndex& SOLAR_INDEX = point.SOLAR_INDEX;
@@ -114,19 +126,7 @@ void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point) {
   // The layer markers of the user's choices; the run's point blocks start
   // from them when the layer chain runs.
   run.LAYER_MARKERS = S.LAYER_MARKERS;
-  if (S.TOPIC_TYPE(1) > 0) {
-    const LayerMarkers& k = run.LAYER_MARKERS;
-    PeakParams& p = point.PEAK_PARAMS;
-    p.foE = k.foE;
-    p.hmE = k.hmE;
-    p.foF2 = k.foF2;
-    p.hmF2 = k.hmF2;
-    p.B0 = k.B0;
-    p.B1 = k.B1;
-    p.foF1 = k.foF1;
-    p.C1 = k.C1;
-    p.D1F1 = k.D1F1;
-  }
+  if (S.TOPIC_TYPE(1) > 0) seed_layer_markers(run.LAYER_MARKERS, point.PEAK_PARAMS);
   if (S.TOPIC_TYPE(3) > 0) MODEL_OPTIONS.ION_OPT = S.IONMODEL == "Standard" ? 1 : 2;
 
   // Dates that were given; the other one is derived per point.

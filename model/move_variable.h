@@ -15,4 +15,12 @@ namespace qor {
 // leaves is at least 1.
 void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point);
 
+// The marker slots of PEAK_PARAMS (foE, hmE, foF2, hmF2, B0, B1, foF1, C1,
+// D1F1) set from `markers`; the other members stay. MOVE_VARIABLE does it
+// when the layer chain runs, and the program as soon as the model-options
+// dialog has written the markers: the point's blocks then show them until
+// the next run's grid overwrites them, whether or not that run computes
+// the layers.
+void seed_layer_markers(const LayerMarkers& markers, PeakParams& PEAK_PARAMS);
+
 }  // namespace qor

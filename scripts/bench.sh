@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Speed benchmarks of the grid evaluation (bench/speed.cpp), built in
-# Release-with-debug-info. Given an earlier commit, the same benchmark source
-# is also built against that commit, both run in turns in this one session,
-# and the script prints each time as a ratio to the earlier one, after
-# checking that both builds wrote the same log and trace byte for byte.
+# Release-with-debug-info. Given an earlier commit, that commit's own
+# benchmark (its bench/speed.cpp, against its own interfaces) is built too,
+# both run in turns in this one session, and the script prints each time as
+# a ratio to the earlier one, after checking that the logs and traces both
+# builds kept are byte for byte the same. A commit without bench/speed.cpp,
+# or whose benchmark does not build, is named and the script stops.
 #
 #   scripts/bench.sh                 # this tree only
 #   scripts/bench.sh 72d1d31         # this tree against commit 72d1d31
@@ -18,8 +20,8 @@ reps=${BENCH_REPS:-3}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 configure_and_build() {  # source dir, build dir
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BENCH=ON >/dev/null
-  cmake --build "$2" -j 6 --target bench_speed >/dev/null
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BENCH=ON >/dev/null &&
+    cmake --build "$2" -j 6 --target bench_speed >/dev/null
 }
 
 configure_and_build "$root" "$build"
@@ -32,14 +34,20 @@ if [ "$1" = scalar ]; then
   old=$new
   old_env=(QOR_VECTOR_MATH=0)
 else
-  # The earlier commit: its tree unpacked beside the build, with this benchmark.
+  # The earlier commit: its tree unpacked beside the build, with its own benchmark.
+  if ! git -C "$root" cat-file -e "$1:bench/speed.cpp" 2>/dev/null; then
+    echo "bench.sh: commit $1 has no bench/speed.cpp: nothing to compare with" >&2
+    exit 2
+  fi
   base_src=$build/base-$1
   if [ ! -d "$base_src" ]; then
     mkdir -p "$base_src"
     git -C "$root" archive "$1" | tar -x -C "$base_src"
   fi
-  cp "$root/bench/speed.cpp" "$base_src/bench/speed.cpp"
-  configure_and_build "$base_src" "$base_src/build"
+  if ! configure_and_build "$base_src" "$base_src/build"; then
+    echo "bench.sh: the benchmark of commit $1 (its bench/speed.cpp) does not build" >&2
+    exit 2
+  fi
   old=$base_src/build/bench/bench_speed
   old_env=()
 fi
@@ -52,14 +60,25 @@ for ((i = 1; i <= reps; i++)); do
   QOR_BENCH_KEEP=$out/new "$new" --benchmark_format=json --benchmark_out="$out/new/$i.json" >/dev/null
 done
 
-status=0
-for f in "$out"/old/*.DAT; do
-  if ! cmp -s "$f" "$out/new/$(basename "$f")"; then
-    echo "DIFFERENT: $(basename "$f")"
-    status=1
+# The logs and traces that both benchmarks kept (by benchmark name); one
+# kept by one side only is named, and none in common is a failure.
+status=0 same=0
+for f in "$out"/old/*.DAT "$out"/new/*.DAT; do
+  [ -e "$f" ] || continue
+  name=$(basename "$f")
+  other=$out/old/$name
+  [ "$(dirname "$f")" = "$out/old" ] && other=$out/new/$name
+  if [ ! -e "$other" ]; then
+    echo "kept by one side only: $name"
+  elif [ "$(dirname "$f")" = "$out/old" ]; then
+    if cmp -s "$f" "$other"; then same=$((same + 1)); else echo "DIFFERENT: $name"; status=1; fi
   fi
 done
-[ $status -eq 0 ] && echo "logs and traces byte for byte the same as $1"
+if [ $same -eq 0 ] && [ $status -eq 0 ]; then
+  echo "no log or trace kept by both benchmarks: nothing compared" >&2
+  status=1
+fi
+[ $status -eq 0 ] && echo "$same logs and traces byte for byte the same as $1"
 
 python3 - "$out" "$1" <<'PY'
 import json, statistics, sys, glob

@@ -14,12 +14,12 @@
 namespace qor::testing_contour {
 
 inline void draw_contours_into_window_1(ContourGrid& grid, GraphOutput& graphs) {
-  graphs.open_windows = [&grid](RunValues& rv, DisplayState& display, const Settings&) {
-    grid = contour_grid_of_run(rv);
+  graphs.open_windows = [&grid](RunValues& rv, DisplayState& display, const Settings&, const VariableRanges& ranges) {
+    grid = contour_grid_of_run(rv, ranges);
     open_graph_window(1);
     contour_frame(display, 1);
   };
-  graphs.plot_line = [&grid](RunValues& rv, DisplayState& display, const Settings& s) {
+  graphs.plot_line = [&grid](RunValues& rv, DisplayState& display, const Settings& s, const VariableRanges&) {
     if (rv.VMAX(1) < rv.VMIN(1)) return;
     gui::set_active_unit(121);
     PointOut& p = rv.POINTOUT;

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "app/default_settings.h"
-#include "app/program_model.h"
 #include "core/settings.h"
 #include "dialogs/error_messages.h"
 #include "display/plotframe.h"
@@ -49,9 +48,9 @@ void RunTest::SetUp() {
   for (const auto& e : fs::directory_iterator(data))
     if (e.path().extension() == ".ASC") fs::copy_file(e.path(), dir_ / e.path().filename());
   fs::current_path(dir_);
-  SET_CONST(program_model().fixed, program_model().point);
-  default_run_settings();
   program_ = std::make_unique<ProgramState>();
+  SET_CONST(model().fixed, model().point);
+  default_run_settings();
   program_->display.PLOTFRAME.NROWS = 54;
   program_->run.Idebug = 1;
 }
@@ -74,7 +73,7 @@ void RunTest::default_run_settings() {
   for (float* t : {&s.TYPED_FOF2, &s.TYPED_HMF2, &s.TYPED_B0, &s.TYPED_B1, &s.TYPED_FOF1, &s.TYPED_C1,
                    &s.TYPED_FOE, &s.TYPED_HME, &s.TYPED_NE300, &s.TYPED_NE400, &s.TYPED_NE600})
     *t = NOT_GIVEN;
-  PeakParams& p = program_model().point.PEAK_PARAMS;
+  PeakParams& p = model().point.PEAK_PARAMS;
   for (float* m : {&p.foE, &p.hmE, &p.foF2, &p.hmF2, &p.B0, &p.B1, &p.foF1, &p.C1, &p.D1F1}) *m = 0.0f;
 }
 
@@ -94,7 +93,7 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
     open_debug_trace(program_->run.Idebug);
     if (batch_mode_) open_unit(126, "TEMP.OUT", {FileStatus::replace});
     for (int k = 0; k < runs_; ++k) {
-      MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+      MOVE_VARIABLE(SETTINGS, model().run, model().point);
       outcome = run_model(*program_, batch_mode_);
     }
     if (after) after();

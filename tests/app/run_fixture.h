@@ -49,6 +49,7 @@ class RunTest : public ::testing::Test {
   // The program's state for the runs of one test (made fresh by SetUp).
   std::unique_ptr<ProgramState> program_;
   RunValues& run_values() { return program_->run; }
+  ModelState& model() { return program_->model; }  // the program's model state
   DisplayState& display() { return program_->display; }
 
  private:

@@ -6,7 +6,7 @@
 
 #include "app/captions.h"
 #include "app/default_settings.h"
-#include "app/program_model.h"
+#include "model/model_state.h"
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 #include "core/settings.h"
@@ -21,7 +21,7 @@ struct CaptionTest : ::testing::Test {
     VariableRanges& r = ranges;
     for (auto* a : {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE, &r.LT_RANGE, &r.SSN_RANGE, &r.ALT_RANGE})
       (*a)(1) = (*a)(2) = NOT_VARYING;
-    GeomagCoords& geo = program_model().point.GEOMAG_COORDS;
+    GeomagCoords& geo = model.point.GEOMAG_COORDS;
     geo.GLATI = 42.6f;
     geo.GLONG = 288.5f;
     geo.MLATI = 53.2f;
@@ -31,16 +31,17 @@ struct CaptionTest : ::testing::Test {
     si.ARIG(1) = 114.8f;
     si.SSN_STATUS = "OBSERVED  ";
   }
-  // The blocks of the program's model state that the captions read.
-  VariableRanges& ranges = program_model().run.VARIABLE_RANGES;
-  SolarIndex& solar = program_model().point.SOLAR_INDEX;
+  // The test's model state and the blocks of it that the captions read.
+  ModelState model;
+  VariableRanges& ranges = model.run.VARIABLE_RANGES;
+  SolarIndex& solar = model.point.SOLAR_INDEX;
   Array1<Text<110>, 3> HEADLINE;
   std::string line(int i) const { return std::string(HEADLINE(i).trimmed()); }
 };
 
 TEST_F(CaptionTest, FixedQuantitiesFollowOneAnother) {
   SETTINGS.fixedHEIGHT = 280.0f;
-  build_caption_lines(HEADLINE, SETTINGS);
+  build_caption_lines(HEADLINE, SETTINGS, model);
   EXPECT_EQ(line(1), "Geo. Latitude:  42.6(Deg)   Geo. Longitude: 288.5(Deg)  Altitude: 280.0(km)");
   EXPECT_EQ(line(2), "UT 17:00  Year:1999  Month:10  Day:15  (288/Year) LT 12:14  Year:1999  Month:10  Day:15  (288/Year)");
   EXPECT_EQ(line(3), "SSN: 107.8    IG: 114.8 (OBSERVED for the month)");
@@ -57,7 +58,7 @@ TEST_F(CaptionTest, VaryingQuantitiesAndTheTiltAltitude) {
   ranges.LAT_RANGE(2) = 900;
   ranges.SSN_RANGE(1) = 0;
   ranges.SSN_RANGE(2) = 200;
-  build_caption_lines(HEADLINE, SETTINGS);
+  build_caption_lines(HEADLINE, SETTINGS, model);
   EXPECT_EQ(line(1), "Mag. Longitude:   0.4(Deg)  Altitude: Middle F-layer");
   EXPECT_EQ(line(2), "UT        Year:1999  Month:10  Day:15  (288/Year)");
   EXPECT_EQ(line(3), "");
@@ -71,7 +72,7 @@ TEST_F(CaptionTest, HoursAreTruncatedAndPredictionsShowTheirErrors) {
   solar.SSN_STATUS = "PREDICTED ";
   solar.SSN_PRED_ERR = 12.3f;
   solar.IG_PRED_ERR = 9.8f;
-  build_caption_lines(HEADLINE, SETTINGS);
+  build_caption_lines(HEADLINE, SETTINGS, model);
   EXPECT_EQ(HEADLINE(2).view().substr(0, 8), "UT 06:59");
   EXPECT_EQ(HEADLINE(2).view().substr(8, 42), std::string(42, ' '));
   EXPECT_EQ(HEADLINE(2).view().substr(50, 8), "LT 17:30");

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/contour_grid.h"
-#include "app/program_model.h"
 #include "app/readback.h"
 #include "app/run_values.h"
 #include "core/settings.h"
@@ -49,14 +48,14 @@ TEST(ContourGrid, ScanOrderFollowsTheLoopNestAndTheGridEndsAtItsLastValue) {
       {"UT 0..13 h, latitude", 3, 1, {{0, 1300}}, {{-900, 900}}, 30, 25, false, false, 12.9f, 90.0f},
       {"UT, sunspot number 0..125", 3, 5, {{0, 2400}}, {{0, 125}}, 30, 2, true, false, 24.0f, 124.0f},
   };
-  VariableRanges& r = program_model().run.VARIABLE_RANGES;  // the grid's ranges
+  VariableRanges r{};  // the grid's ranges
   Array1<int32_t, 2>* ranges[6] = {&r.LAT_RANGE, &r.LON_RANGE, &r.UT_RANGE, &r.LT_RANGE, &r.SSN_RANGE, &r.ALT_RANGE};
   for (const Case& c : cases) {
     *ranges[c.var1 - 1] = c.range1;
     *ranges[c.var2 - 1] = c.range2;
     r.VAR_STEP(c.var1) = c.step1;
     r.VAR_STEP(c.var2) = c.step2;
-    const ContourGrid g = contour_grid(c.var1, c.var2);
+    const ContourGrid g = contour_grid(r, c.var1, c.var2);
     EXPECT_EQ(g.column_mode, c.column_mode) << c.what;
     EXPECT_EQ(g.altitude, c.altitude) << c.what;
     EXPECT_FLOAT_EQ(g.last_x, c.last_x) << c.what;

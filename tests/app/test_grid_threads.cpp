@@ -17,7 +17,6 @@
 #include "app/contour_grid.h"
 #include "app/grid_eval.h"
 #include "app/grid_slices.h"
-#include "app/program_model.h"
 #include "app/readback.h"
 #include "app/run_values.h"
 #include "core/settings.h"
@@ -77,9 +76,9 @@ class GridThreads : public RunTest {
   // The run of `settings` (applied to the defaults) with `threads` threads.
   RunFiles run_with(const char* threads, const std::function<void()>& settings) {
     setenv("QOR_THREADS", threads, 1);
-    ModelState& model = program_model();  // a fresh program's state for each run
-    model.reset();
-    SET_CONST(model.fixed, model.point);
+    ModelState& state = model();  // as a fresh program's for each run
+    state.reset();
+    SET_CONST(state.fixed, state.point);
     reset_worldmap_cache(display().WORLDMAP_CACHE);
     default_run_settings();
     settings();
@@ -97,8 +96,8 @@ class GridThreads : public RunTest {
     r.message_window = bytes_of(dir_ / "message.png");
     r.graph = bytes_of(dir_ / "graph.png");
     r.fixed_height = SETTINGS.fixedHEIGHT;
-    r.hmF2 = model.point.PEAK_PARAMS.hmF2;
-    r.rssn = model.point.SOLAR_INDEX.RSSN;
+    r.hmF2 = state.point.PEAK_PARAMS.hmF2;
+    r.rssn = state.point.SOLAR_INDEX.RSSN;
     r.xvar1 = run_values().POINTOUT.XVAR1;
     return r;
   }
@@ -299,7 +298,7 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
   });
   const auto end = gui::scripted::run_as_program([&] {
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+    MOVE_VARIABLE(SETTINGS, model().run, model().point);
     run_model(*program_, false);
   });
   closer.join();
@@ -342,9 +341,9 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
 
   auto window_after_run = [this](const char* threads) {
     setenv("QOR_THREADS", threads, 1);
-    ModelState& model = program_model();  // a fresh program's state for each run
-    model.reset();
-    SET_CONST(model.fixed, model.point);
+    ModelState& state = model();  // as a fresh program's for each run
+    state.reset();
+    SET_CONST(state.fixed, state.point);
     default_run_settings();
     SETTINGS.XLAT = NOT_GIVEN;
     SETTINGS.fixedHEIGHT = 300.0f;
@@ -352,7 +351,7 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
     std::string window, stop;
     const auto end = gui::scripted::run_as_program([&] {
       open_debug_trace(program_->run.Idebug);
-      MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+      MOVE_VARIABLE(SETTINGS, model().run, model().point);
       try {
         run_model(*program_, false);
       } catch (const ProgramStop& s) {
@@ -392,7 +391,7 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
   });
   const auto end = gui::scripted::run_as_program([&] {
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+    MOVE_VARIABLE(SETTINGS, model().run, model().point);
     alive_at_start = grid_workers_alive();
     run_model(*program_, false);
   });

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program_model.h"
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "dialogs/error_messages.h"
@@ -115,7 +114,7 @@ TEST_F(LogTest, ElectronDensityProfileHeaderResultsAndTrailer) {
   EXPECT_EQ(lines[t].size(), 26u);
   char ssn[80];
   std::snprintf(ssn, sizeof ssn, "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (OBSERVED): %6.1f",
-                program_model().point.SOLAR_INDEX.RZAR(1));
+                model().point.SOLAR_INDEX.RZAR(1));
   EXPECT_EQ(lines[t + 2], ssn);
   EXPECT_EQ(lines[t + 3].substr(0, 23), "*  TEC-TOTAL(0~1000km)=");
   EXPECT_GT(std::stod(lines[t + 3].substr(23)), 1.0);
@@ -138,7 +137,7 @@ TEST_F(LogTest, SinglePointRecordsTheUtHourAndHasNoValueRange) {
   const auto results = result_lines(lines);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].substr(0, 12), "   17.00    ");
-  EXPECT_NEAR(column(results[0], 13, 25), program_model().point.PEAK_PARAMS.foF2, 5e-4);
+  EXPECT_NEAR(column(results[0], 13, 25), model().point.PEAK_PARAMS.foF2, 5e-4);
   ASSERT_EQ(lines.size(), 24u);  // no VALUE MIN/MAX, no TEC total
   EXPECT_EQ(lines[23].substr(0, 42), "*  SMOOTHED SUNSPOT NUMBER FOR THE MONTH (");
   EXPECT_EQ(SETTINGS.VAR1NAME, "TIME (hrs)");
@@ -269,8 +268,8 @@ TEST_F(LogTest, OneIonAndOneTemperatureKeepOnlyTheirColumns) {
 // model's blocks; the chain ends at the item, so later slots keep their
 // markers (0.0 here).
 TEST_F(LogTest, EveryLayerItemLogsItsParameter) {
-  const PeakParams& peak = program_model().point.PEAK_PARAMS;  // what the run leaves
-  const EValley& valley = program_model().point.E_VALLEY;
+  const PeakParams& peak = model().point.PEAK_PARAMS;  // what the run leaves
+  const EValley& valley = model().point.E_VALLEY;
   struct Case {
     int32_t item;
     const float* value;  // where the run leaves the item's value
@@ -309,7 +308,7 @@ TEST_F(LogTest, TecItemsLogTheIntegralsOfThePoint) {
     const auto results = result_lines(log());
     ASSERT_EQ(results.size(), 1u);
     float end = 1500.0f, total = 0, top = 0, bottom = 0, running = 0;
-    CAL_TEC(program_model().context(), 50.0f, end, total, top, bottom, running);  // same model state as the run's point
+    CAL_TEC(model().context(), 50.0f, end, total, top, bottom, running);  // same model state as the run's point
     const float expect = item == 14 ? total : item == 15 ? bottom : top;
     EXPECT_GT(expect, 0.0f);
     EXPECT_NEAR(column(results[0], 13, 25), expect, 5e-4) << item;
@@ -325,7 +324,7 @@ TEST_F(LogTest, NightF1AndSkippedSlots) {
   SETTINGS.UTHOUR = 5.0f;  // local time 0.23 h
   SETTINGS.LTDATE(1) = 0;
   ASSERT_EQ(run(), RunOutcome::completed) << shown_message_;
-  EXPECT_FALSE(program_model().point.PEAK_PARAMS.F1REG);
+  EXPECT_FALSE(model().point.PEAK_PARAMS.F1REG);
   EXPECT_EQ(result_lines(log()).at(0).substr(12, 13), "       -1.000");
 
   // A typed foE above foF2 fails check 130 only while the foE slot is needed.
@@ -339,7 +338,7 @@ TEST_F(LogTest, NightF1AndSkippedSlots) {
     EXPECT_EQ(outcome, slot == NOT_NEEDED ? RunOutcome::completed : RunOutcome::abandoned) << slot;
     EXPECT_EQ(showed_message(130), slot != NOT_NEEDED) << slot;
     if (slot == NOT_NEEDED) {
-      EXPECT_EQ(program_model().point.PEAK_PARAMS.foE, NOT_NEEDED);
+      EXPECT_EQ(model().point.PEAK_PARAMS.foE, NOT_NEEDED);
     }
   }
 }
@@ -356,7 +355,7 @@ TEST_F(LogTest, SunspotSweepSetsTheIndicesAndHasNoSmoothedSunspotLine) {
   const auto results = result_lines(lines);
   ASSERT_EQ(results.size(), 51u);  // span 250: steps of 5
   EXPECT_EQ(results.back().substr(0, 12), "  250.00    ");
-  const SolarIndex& solar = program_model().point.SOLAR_INDEX;  // of the run's last point
+  const SolarIndex& solar = model().point.SOLAR_INDEX;  // of the run's last point
   EXPECT_FLOAT_EQ(solar.ARIG(1), 187.4f);  // 187.43 at 250, limited
   EXPECT_FLOAT_EQ(solar.RZAR(3), 250.0f);
   EXPECT_EQ(solar.SSN_STATUS, "VARIABLE");
@@ -378,7 +377,7 @@ TEST_F(LogTest, RangeWithEqualEndsIsASinglePointAtItsOwnValue) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(SETTINGS.VAR1NAME, "TIME (hrs)");
   EXPECT_EQ(results[0].substr(0, 12), "   17.00    ");
-  EXPECT_FLOAT_EQ(program_model().point.GEOMAG_COORDS.GLATI, 0.0f);  // not the unset latitude 9999
+  EXPECT_FLOAT_EQ(model().point.GEOMAG_COORDS.GLATI, 0.0f);  // not the unset latitude 9999
   EXPECT_GT(column(results[0], 13, 25), 0.0);
 }
 
@@ -398,7 +397,7 @@ TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directory(dir_ / "QORLOG.DAT");  // not openable as a file
   auto end = gui::scripted::run_as_program([this] {
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE(SETTINGS, program_model().run, program_model().point);
+    MOVE_VARIABLE(SETTINGS, model().run, model().point);
     run_model(*program_, false);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);

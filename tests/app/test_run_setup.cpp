@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/program_model.h"
 #include "app/run_setup.h"
 #include "app/run_values.h"
 #include "core/settings.h"
@@ -29,7 +28,7 @@ struct SetupTest : ::testing::Test {
     rv = RunValues{};
   }
   RunValues rv;
-  VariableRanges& ranges = program_model().run.VARIABLE_RANGES;  // what the set-up reads
+  VariableRanges ranges{};  // what the set-up reads
 };
 
 TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
@@ -46,11 +45,11 @@ TEST_F(SetupTest, LatitudeLongitudeContourPutsLongitudeFirstAndExchangesSteps) {
   ranges.VAR_STEP(1) = 25;
   ranges.VAR_STEP(2) = 50;
 
-  VaryingQuantities v = find_varying();
+  VaryingQuantities v = find_varying(ranges);
   EXPECT_EQ(v.a, loop::LATITUDE);
   EXPECT_EQ(v.b, loop::LONGITUDE);
   EXPECT_EQ(v.total, 73 * 73);
-  assign_plot_variables(v, rv);
+  assign_plot_variables(v, ranges, rv);
 
   EXPECT_EQ(s.VAR1NAME, "LONGITUDE (Deg)");
   EXPECT_EQ(s.VAR2NAME, "LATITUDE (Deg)");
@@ -85,9 +84,9 @@ TEST_F(SetupTest, AltitudeIsPlotVariableTwoWhateverTheDialogOrder) {
     ranges.ALT_RANGE(1) = 100;
     ranges.ALT_RANGE(2) = 1000;
     ranges.VAR_STEP(6) = 50;
-    VaryingQuantities v = find_varying();
+    VaryingQuantities v = find_varying(ranges);
     EXPECT_EQ(v.total, 13 * 19);
-    assign_plot_variables(v, rv);
+    assign_plot_variables(v, ranges, rv);
     EXPECT_EQ(s.VAR1NAME, "LATITUDE (Deg)") << altitude_first;
     EXPECT_EQ(s.VAR2NAME, "ALTITUDE (km)") << altitude_first;
     EXPECT_FLOAT_EQ(s.V1_STEP, 5.0f) << altitude_first;
@@ -102,10 +101,10 @@ TEST_F(SetupTest, SinglePointPlotsOverTimeWithUtRangeEnds) {
   Settings& s = SETTINGS;
   s.PLOT_TYPE = 0;
   s.V1_STEP = 2.0f;
-  VaryingQuantities v = find_varying();
+  VaryingQuantities v = find_varying(ranges);
   EXPECT_EQ(v.a, 0);
   EXPECT_EQ(v.total, 1);
-  assign_plot_variables(v, rv);
+  assign_plot_variables(v, ranges, rv);
   EXPECT_EQ(s.VAR1NAME, "TIME (hrs)");
   EXPECT_EQ(s.VAR2NAME, "NONE");
   EXPECT_FLOAT_EQ(s.V1_START, 9999.99f);
@@ -119,7 +118,7 @@ TEST_F(SetupTest, SinglePointPlotsOverTimeWithUtRangeEnds) {
 TEST_F(SetupTest, RangeWithEqualEndsDoesNotVary) {
   ranges.LAT_RANGE(1) = 0;  // -0.05 .. 0.05 truncated
   ranges.LAT_RANGE(2) = 0;
-  VaryingQuantities v = find_varying();
+  VaryingQuantities v = find_varying(ranges);
   EXPECT_EQ(v.a, 0);
   EXPECT_EQ(v.total, 1);
 }
@@ -164,7 +163,7 @@ TEST_F(SetupTest, TopicTitlesAndTopicHeadingColumns) {
 
   ranges.ALT_RANGE(1) = 100;
   ranges.ALT_RANGE(2) = 200;
-  assign_plot_variables(find_varying(), rv);
+  assign_plot_variables(find_varying(ranges), ranges, rv);
   const std::string l1(rv.HEADLINE(1).view()), l2(rv.HEADLINE(2).view()), l3(rv.HEADLINE(3).view());
   EXPECT_EQ(l1.substr(0, 29), "ALTITUDE   ELECTRON DENSITY  ");
   EXPECT_EQ(l2.substr(11, 18), "C1/D1             ");

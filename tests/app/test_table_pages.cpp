@@ -143,8 +143,10 @@ TEST_F(TablesTest, EveryLineReadBackReachesTheGraphStage) {
   s.V1_STEP = 20.0f;
   int windows = 0;
   std::vector<float> xs;
-  program_->graph_output.open_windows = [&](RunValues&, DisplayState&, const Settings&) { ++windows; };
-  program_->graph_output.plot_line = [&](RunValues& rv, DisplayState&, const Settings&) {
+  program_->graph_output.open_windows = [&](RunValues&, DisplayState&, const Settings&, const VariableRanges&) {
+    ++windows;
+  };
+  program_->graph_output.plot_line = [&](RunValues& rv, DisplayState&, const Settings&, const VariableRanges&) {
     xs.push_back(rv.POINTOUT.XVAR1);
   };
   const auto pages = run_tables();
@@ -209,7 +211,8 @@ TEST_F(TablesTest, AListingCutShortSaysWhere) {
               std::fclose(f);
               ASSERT_TRUE(open_unit(LOG_UNIT, "QORLOG.DAT", {FileStatus::old_file}).ok());
               const int first_new_page = run_values().PAGE + 1;
-              read_back_log(run_values(), display(), program_->graph_output, SETTINGS);
+              read_back_log(run_values(), display(), program_->graph_output, SETTINGS,
+                            program_->model.run.VARIABLE_RANGES);
               for (const Page& p : read_pages(run_values().PAGE))
                 if (p.title.find(std::to_string(first_new_page)) != std::string::npos) listed = page_results(p);
               messages = gui::window_text(gui::MESSAGE_UNIT);

@@ -62,6 +62,7 @@ inline std::string item(dlg::Dialog& d, int id, int n) {
 #include "dialogs/dodialog1.h"
 #include "dialogs/dodialog2.h"
 #include "dialogs/error_messages.h"
+#include "model/set_const.h"
 #include "platform/gui/scripted_user.h"
 
 namespace qor::test {
@@ -78,7 +79,8 @@ inline void run_program_body(const std::function<void()>& body) {
 
 inline int32_t run_dialog1(DialogMemories& memories) {
   int32_t result = -9;
-  run_program_body([&] { DODIALOG1(result, memories); });
+  const ModelConstants constants = fixed_blocks().MODEL_CONSTANTS;
+  run_program_body([&] { DODIALOG1(result, memories, constants); });
   EXPECT_NE(result, -9) << "no dialog shown";
   return result;
 }

@@ -214,7 +214,8 @@ TEST_F(Dialog1Fill, ExitReadsNothingBack) {
 TEST_F(Dialog1Fill, MissingResourceShowsNothing) {
   dlg::unregister_dialog_resource(101);
   int32_t result = 7;
-  test::run_program_body([&] { DODIALOG1(result, memories); });
+  const ModelConstants constants = fixed_blocks().MODEL_CONSTANTS;
+  test::run_program_body([&] { DODIALOG1(result, memories, constants); });
   dlg::register_dialog_resource(&RESOURCE_101);
   EXPECT_EQ(result, 7);
   EXPECT_TRUE(gui::scripted::last_run().dialogs.empty());

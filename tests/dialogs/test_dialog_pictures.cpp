@@ -33,7 +33,7 @@ TEST(DialogPictures, MainDialogAndModelOptions) {
   answer_dialog(112, DialogScript().save_png("dialog_112.png").press(2));
   test::run_program_body([&memories] {
     int32_t r = 0;
-    DODIALOG1(r, memories);
+    DODIALOG1(r, memories, fixed_blocks().MODEL_CONSTANTS);
     DODIALOG2_1(r, memories.MESSAGE_BUFFER);
   });
   const QImage main_dialog = picture("dialog_101.png");

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/main_qor_win.h"
 #include "archive/input_from_qtf.h"
 #include "archive/qtf_formats.h"
+#include "core/settings.h"
 #include "platform/gui/scripted_user.h"
 
 namespace qor::test {
@@ -31,7 +33,9 @@ class WorkDir {
  public:
   explicit WorkDir(bool with_data = true) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("qor_e2e_" + std::to_string(::getpid()) + "_" + info->name());
+    std::string name = info->name();  // "Test/param" for a parameterised test
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / ("qor_e2e_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     if (with_data) {
@@ -73,11 +77,14 @@ inline ProgramState& program() { return *last_program_state(); }
 // Runs the program routine (and `after` on the program thread once it has
 // returned); expects every dialog and box to have been answered.
 inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after = {}) {
-  // a fresh program: the routine's state (with the dialogs' memories) and
-  // the archive import's state as at start
+  // a fresh program: the routine's state (with the dialogs' memories, the
+  // run's values and the model's state), the archive import's state and the
+  // settings as at start (zero-filled; the program itself never resets them,
+  // so an earlier program of this process must not show)
   last_program_state() = std::make_unique<ProgramState>();
   QTF_IMPORT = QtfImportState{};
   QTFFORMATS = QtfFormats{};
+  SETTINGS = Settings{};
   const auto end = gui::scripted::run_as_program([&after] {
     MAIN_QOR_WIN(program());
     if (after) after();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/main_qor_win.h"
-#include "app/program_model.h"
 #include "app/run_values.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
@@ -335,6 +334,62 @@ TEST(Program, GoBackReturnsToTheMainDialog) {
   EXPECT_EQ(last_run().dialogs[1].result, 2);
 }
 
+// The first `count` lines after the first heading of block N ("NNNN...",
+// the end of the layer stage) in a trace.
+std::vector<std::string> first_layer_end_block(const std::string& trace, std::size_t count) {
+  std::vector<std::string> block;
+  std::istringstream lines(trace);
+  bool in = false;
+  for (std::string line; block.size() < count && std::getline(lines, line);) {
+    if (in) block.push_back(line);
+    in = in || line.rfind("  NNNN", 0) == 0;
+  }
+  return block;
+}
+
+// The model-options dialog left with GO BACK while topic group 1 is on
+// (foF2: only its own parameter needed) writes the marker slots; a run
+// with topic group 1 off, after a run that computed the layers, starts its
+// points from them, and its trace shows them at the end of the layer stage.
+TEST(Program, MarkersOfADialogLeftWithGoBackSeedTheNextRunWithoutLayers) {
+  test::WorkDir work;
+  answer_dialog(101, DialogScript().choose_text(VAR1, "LATITUDE (Deg)").press(OK));
+  answer_dialog(112, DialogScript().press(id112::OK));
+  answer_message_box(gui::MsgAnswer::no);
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_RBUTTONDOWN, 200, 200);
+  static std::size_t first_run_trace = 0;
+  answer_dialog(101, DialogScript()
+                         .inspect([](dlg::Dialog&) { first_run_trace = test::file_text("QORDEBUG.DAT").size(); })
+                         .choose_text(TOPIC_LIST1, "foF2 (Plasma frequency at F2 peak)")
+                         .choose_text(VAR1, "LATITUDE (Deg)")
+                         .press(OK));
+  answer_dialog(112, DialogScript().press(id112::GO_BACK));
+  answer_dialog(101, DialogScript()
+                         .click(TOPIC_BOX1)  // off
+                         .click(TOPIC_BOX2)
+                         .choose_text(TOPIC_LIST2, "Plasma Temperature(Tn,Ti,Te)")
+                         .choose_text(VAR1, "LATITUDE (Deg)")
+                         .press(OK));
+  answer_dialog(112, DialogScript().press(id112::OK));
+  deliver_mouse(gui::MESSAGE_UNIT, gui::MOUSE_LBUTTONDOWN, 200, 200);
+  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  EXPECT_EQ(test::program().run.TOPIC1, "NONE");
+  const std::string trace = test::file_text("QORDEBUG.DAT");
+  ASSERT_GT(first_run_trace, 0u);
+  ASSERT_GT(trace.size(), first_run_trace);
+  // The first run computed the layers; the second shows the dialog's
+  // markers: foF2 needed (0), the other marker slots NOT_NEEDED, hmF1 as
+  // the first run left it.
+  const std::vector<std::string> first = first_layer_end_block(trace, 2);
+  const std::vector<std::string> second = first_layer_end_block(trace.substr(first_run_trace), 2);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NE(first[0].find("= 4.7"), std::string::npos) << first[0];
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0], "  foF2,hmF2,B0,B1  = 0.0 -9999.0 -9999.0 -9999.0");
+  EXPECT_EQ(second[1].substr(0, 28), "  foF1,hmF1,C1,D1F1= -9999.0");
+  EXPECT_EQ(second[1].substr(second[1].size() - 16), " -9999.0 -9999.0") << second[1];
+}
+
 TEST(Program, ArchiveWithoutUsableRecordEndsWithoutADialog) {
   test::WorkDir work;
   {
@@ -379,7 +434,6 @@ TEST(Program, MissingCoefficientFilesStopTheProgramAfterMessage151) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("CCIR", 0) == 0 || name.rfind("URSI", 0) == 0) fs::remove(entry.path());
   }
-  program_model().reset();  // as a fresh program: an earlier test may hold this month's maps
   answer_profile_run();
   static std::string shown;
   answer_dialog(116, DialogScript()
