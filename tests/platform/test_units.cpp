@@ -429,6 +429,22 @@ TEST_F(Units, ACaptureOfTheMessageWindowsUnitsKeepsTheirLinesInOrderForLater) {
   EXPECT_EQ(write_records(std::vector<UnitRecord>{{9, "no unit"}}).code, iostat::not_connected);
 }
 
+// A file unit keeps what it is given in a buffer of 64 KiB (not the C
+// library's 4 KiB): a trace of many short records goes out in few writes.
+// flush_unit() hands it all to the system.
+TEST_F(Units, RecordsWaitInTheUnitsBufferUntilItFillsOrIsFlushed) {
+  ASSERT_TRUE(open_unit(3, "buffered.dat", {FileStatus::replace}).ok());
+  const std::string record(99, 'x');  // 100 bytes with its line end
+  for (int i = 0; i < 600; ++i) ASSERT_TRUE(write_line(3, record).ok());
+  EXPECT_EQ(fs::file_size("buffered.dat"), 0u);
+  ASSERT_TRUE(flush_unit(3).ok());
+  EXPECT_EQ(fs::file_size("buffered.dat"), 60000u);
+  for (int i = 0; i < 700; ++i) ASSERT_TRUE(write_line(3, record).ok());
+  EXPECT_EQ(fs::file_size("buffered.dat"), 60000u + 65536u);  // one whole buffer went out
+  close_unit(3);
+  EXPECT_EQ(fs::file_size("buffered.dat"), 130000u);
+}
+
 // Records given as one text reach every kind of destination as the same
 // records written one by one would; a last record without its line end
 // gets one.
