@@ -267,7 +267,7 @@ int32_t evaluate_grid(RunValues& rv, RunPlan& plan, ModelState& state) {
   try {
     failed = run_level(w, 0);
   } catch (const ProgramStop& stop) {
-    end_program(stop.request);
+    end_program(stop);
   }
   if (failed) return failed;
 

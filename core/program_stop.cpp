@@ -16,7 +16,12 @@ StopHandler set_stop_handler(StopHandler h) { return std::exchange(handler(), st
 
 void end_program(const StopRequest& request) {
   if (handler()) handler()(request);
-  throw ProgramStop(request);
+  throw ProgramStop(request, true);
+}
+
+void end_program(const ProgramStop& stop) {
+  if (!stop.told) end_program(stop.request);
+  throw stop;
 }
 
 void end_program(int message, const std::string& text) { end_program(StopRequest{message, text}); }

@@ -23,9 +23,11 @@ struct StopRequest {
 
 struct ProgramStop : std::runtime_error {
   StopRequest request;
-  explicit ProgramStop(StopRequest r)
+  bool told = false;  // the handler has been told (by end_program)
+  explicit ProgramStop(StopRequest r, bool handler_told = false)
       : std::runtime_error(r.text.empty() ? "stop, message " + std::to_string(r.message) : r.text),
-        request(std::move(r)) {}
+        request(std::move(r)),
+        told(handler_told) {}
 };
 
 using StopHandler = std::function<void(const StopRequest&)>;
@@ -33,9 +35,14 @@ using StopHandler = std::function<void(const StopRequest&)>;
 // Binds the handler; returns the previous one.
 StopHandler set_stop_handler(StopHandler handler);
 
-// Tells the handler (when one is bound), then throws ProgramStop.
+// Tells the handler (when one is bound), then throws ProgramStop, marked
+// as told.
 [[noreturn]] void end_program(const StopRequest& request);
 [[noreturn]] void end_program(int message, const std::string& text = {});
 [[noreturn]] void end_program(const std::string& text);
+
+// Tells the handler of a stop that has not been told yet (a model stop),
+// then throws it on; a stop already told is thrown on as it is.
+[[noreturn]] void end_program(const ProgramStop& stop);
 
 }  // namespace qor

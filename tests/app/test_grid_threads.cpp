@@ -375,7 +375,6 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
   // when the buffer is full, a few slices into the grid.
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   fs::create_symlink("/dev/full", dir_ / "QORLOG.DAT");
-  setenv("QOR_THREADS", "8", 1);
   Settings& s = SETTINGS;  // TEC over 181 latitudes of 361 longitudes
   time_in_ut();
   s.TOPIC_TYPE(1) = topic1::TEC;
@@ -383,25 +382,33 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
   s.XLAT = s.XLONG = NOT_GIVEN;
   s.PLOTTED = false;
   variables("LATITUDE (Deg)", -90.0f, 90.0f, 1.0f, "LONGITUDE (Deg:0~360)", 0.0f, 360.0f, 1.0f);
-  int alive_at_start = -1, alive_at_stop = -1;
-  std::string stop;
-  const StopHandler previous = set_stop_handler([&](const StopRequest& r) {
-    alive_at_stop = grid_workers_alive();
-    stop = r.text;
-  });
-  const auto end = gui::scripted::run_as_program([&] {
-    open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE(SETTINGS, model().run, model().point);
-    alive_at_start = grid_workers_alive();
-    run_model(*program_, false);
-  });
-  set_stop_handler(previous);
-  close_all_units();
-  EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);
-  EXPECT_EQ(stop.rfind("OUTPUT ERROR ON UNIT=125: ", 0), 0u) << stop;
-  EXPECT_EQ(alive_at_start, 0);
-  EXPECT_EQ(alive_at_stop, 0);
-  EXPECT_EQ(grid_workers_alive(), 0);
+  const Settings choices = s;
+  for (const char* threads : {"8", "1"}) {
+    SCOPED_TRACE(::testing::Message() << threads << " threads");
+    setenv("QOR_THREADS", threads, 1);
+    SETTINGS = choices;
+    int alive_at_start = -1, alive_at_stop = -1, told = 0;
+    std::string stop;
+    const StopHandler previous = set_stop_handler([&](const StopRequest& r) {
+      alive_at_stop = grid_workers_alive();
+      stop = r.text;
+      ++told;
+    });
+    const auto end = gui::scripted::run_as_program([&] {
+      open_debug_trace(program_->run.Idebug);
+      MOVE_VARIABLE(SETTINGS, model().run, model().point);
+      alive_at_start = grid_workers_alive();
+      run_model(*program_, false);
+    });
+    set_stop_handler(previous);
+    close_all_units();
+    EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);
+    EXPECT_EQ(stop.rfind("OUTPUT ERROR ON UNIT=125: ", 0), 0u) << stop;
+    EXPECT_EQ(told, 1);  // one error box
+    EXPECT_EQ(alive_at_start, 0);
+    EXPECT_EQ(alive_at_stop, 0);
+    EXPECT_EQ(grid_workers_alive(), 0);
+  }
 }
 
 }  // namespace
