@@ -1,5 +1,6 @@
 #include "platform/io/units.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,11 +152,38 @@ IoStatus close_file(FileUnit& f) {
   return {};
 }
 
+// A file to read, opened only when it is a regular file (or a link to one):
+// a FIFO would block the open until a writer comes, a device may never end.
+// The open does not wait (O_NONBLOCK) and the kind is checked on the open
+// descriptor, so nothing can be put in the file's place in between; then
+// the descriptor blocks again, as reads expect.
+IoStatus open_input(const std::string& name, std::FILE*& fp) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return IoStatus::fail(iostat::not_found, "file \"" + name + "\" not found");
+    return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
+  }
+  auto refuse = [fd, &name](const std::string& why) {
+    ::close(fd);
+    return IoStatus::fail(iostat::open_failed, "\"" + name + "\" " + why);
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(std::string("cannot be examined: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return refuse("is a directory");
+  if (!S_ISREG(st.st_mode)) return refuse("is not a regular file");
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return refuse(std::string("cannot be set to blocking reads: ") + std::strerror(errno));
+  fp = ::fdopen(fd, "rb");
+  if (!fp) return refuse(std::string("cannot be opened: ") + std::strerror(errno));
+  return {};
+}
+
 // Mode of fopen for the status and action, given whether the file exists.
 IoStatus open_mode(const OpenSpec& spec, bool exists, const std::string& name, const char*& mode) {
   switch (spec.status) {
     case FileStatus::old_file:
-      if (!exists) return IoStatus::fail(iostat::open_failed, "file \"" + name + "\" not found");
+      if (!exists) return IoStatus::fail(iostat::not_found, "file \"" + name + "\" not found");
       mode = spec.action == Action::read ? "rb" : "r+b";
       return {};
     case FileStatus::new_file:
@@ -186,24 +214,28 @@ IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
     t.files.erase(open);
     if (!closed.ok()) return closed;
   }
-  std::error_code ec;
-  auto st = std::filesystem::status(name, ec);
-  bool exists = std::filesystem::exists(st);
-  if (exists && std::filesystem::is_directory(st))
-    return IoStatus::fail(iostat::open_failed, "\"" + name + "\" is a directory");
-  const char* mode = nullptr;
-  if (IoStatus s = open_mode(spec, exists, name, mode); !s.ok()) return s;
   auto f = std::make_unique<FileUnit>();
   f->name = name;
   f->spec = spec;
-  f->fp = std::fopen(name.c_str(), mode);
   f->writable = spec.action != Action::read;
-  if (!f->fp && std::strcmp(mode, "r+b") == 0 && spec.action == Action::readwrite) {
-    f->fp = std::fopen(name.c_str(), "rb");  // a read-only file still opens for reading
-    f->writable = false;
+  if (spec.status == FileStatus::old_file && spec.action == Action::read) {
+    if (IoStatus s = open_input(name, f->fp); !s.ok()) return s;
+  } else {
+    std::error_code ec;
+    auto st = std::filesystem::status(name, ec);
+    bool exists = std::filesystem::exists(st);
+    if (exists && std::filesystem::is_directory(st))
+      return IoStatus::fail(iostat::open_failed, "\"" + name + "\" is a directory");
+    const char* mode = nullptr;
+    if (IoStatus s = open_mode(spec, exists, name, mode); !s.ok()) return s;
+    f->fp = std::fopen(name.c_str(), mode);
+    if (!f->fp && std::strcmp(mode, "r+b") == 0 && spec.action == Action::readwrite) {
+      if (IoStatus s = open_input(name, f->fp); !s.ok()) return s;  // a read-only file still opens for reading
+      f->writable = false;
+    }
+    if (!f->fp)
+      return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
   }
-  if (!f->fp)
-    return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
   std::setvbuf(f->fp, nullptr, _IOFBF, kFileBufferBytes);
   t.files[unit] = std::move(f);
   return {};

@@ -1,17 +1,21 @@
 // Numbered units on files: open statuses, close keep/delete, rewind,
 // sequential lines, byte streams, direct access, and window backends.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/io/format.h"
@@ -57,7 +61,7 @@ TEST_F(Units, OpenStatuses) {
     FileStatus status;
     int code;
   } cases[] = {
-      {"missing.dat", FileStatus::old_file, iostat::open_failed},
+      {"missing.dat", FileStatus::old_file, iostat::not_found},
       {"there.dat", FileStatus::old_file, iostat::ok},
       {"there.dat", FileStatus::new_file, iostat::open_failed},
       {"fresh.dat", FileStatus::new_file, iostat::ok},
@@ -82,6 +86,60 @@ TEST_F(Units, OpenStatuses) {
   close_unit(40);
   EXPECT_EQ(get("there.dat"), "");
   EXPECT_EQ(open_unit(40, "d.dat", {FileStatus::unknown, Access::direct, 0}).code, iostat::open_failed);
+}
+
+// A file to read is opened only when it is a regular file or a link to
+// one; anything else fails at once as a file that cannot be opened.
+TEST_F(Units, FileToReadOpensOnlyWhenItIsARegularFile) {
+  put("plain.dat", "7\n");
+  fs::create_symlink("plain.dat", "link.dat");
+  fs::create_symlink("nothing.dat", "dangling.dat");
+  fs::create_symlink("loop_b", "loop_a");
+  fs::create_symlink("loop_a", "loop_b");
+  ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+  const struct {
+    const char* file;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"plain.dat", iostat::ok, ""},
+      {"link.dat", iostat::ok, ""},
+      {"nothing.dat", iostat::not_found, "file \"nothing.dat\" not found"},
+      {"dangling.dat", iostat::not_found, "file \"dangling.dat\" not found"},
+      {"loop_a", iostat::open_failed, "cannot open \"loop_a\": "},
+      {".", iostat::open_failed, "\".\" is a directory"},
+      {"/dev/null", iostat::open_failed, "\"/dev/null\" is not a regular file"},
+      {"pipe.dat", iostat::open_failed, "\"pipe.dat\" is not a regular file"},  // no writer: would block
+  };
+  constexpr std::size_t n = std::size(cases);
+  std::vector<IoStatus> got(n);
+  std::vector<int32_t> value(n, 0);
+  std::atomic<bool> done{false};
+  // The opens run on a thread of their own: should one block, a writer is
+  // let onto the FIFO, so that the test fails rather than hangs.
+  std::thread opener([&] {
+    for (std::size_t i = 0; i < n; ++i) {
+      got[i] = open_unit(45, cases[i].file, {FileStatus::old_file, Access::sequential, 0, Action::read});
+      if (got[i].ok()) read_fmt(45, "(I1)", {value[i]});
+      close_unit(45);
+    }
+    done = true;
+  });
+  for (int wait = 0; wait < 600 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!done) {
+    ADD_FAILURE() << "an open waits for a writer of the FIFO";
+    // The blocked open returns once a writer came; the writer gone, its read ends.
+    const int writer = ::open("pipe.dat", O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    opener.join();
+  } else {
+    opener.join();
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_EQ(got[i].code, cases[i].code) << cases[i].file << ": " << got[i].message;
+    EXPECT_EQ(got[i].message.rfind(cases[i].says, 0), 0u) << cases[i].file << ": " << got[i].message;
+    EXPECT_EQ(value[i], got[i].ok() ? 7 : 0) << cases[i].file;
+  }
 }
 
 TEST_F(Units, TrailingBlanksOfTheNameAreIgnored) {
