@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/io/fixed_text.h"
 #include "platform/io/unit_table.h"
@@ -113,24 +114,53 @@ IoStatus begin_read(FileUnit& f) {
   return {};
 }
 
+// Passes over the rest of an overlong line, up to and with its line end, a
+// block at a time: a file of gigabytes without a line end is refused in
+// about the time it takes to read it. The bytes read past the line end go
+// back by a seek; a file that cannot seek (a pipe) is passed over byte by
+// byte instead.
+void skip_rest_of_line(FileUnit& f) {
+  if (!regular_file(f)) {
+    int c;
+    while ((c = std::getc(f.fp)) != EOF && c != '\n') {
+    }
+    return;
+  }
+  constexpr std::size_t kBlockBytes = 1 << 16;
+  std::vector<char> block(kBlockBytes);
+  for (;;) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), f.fp);
+    if (got == 0) return;  // end of file, or a read error the caller sees
+    if (const void* end = std::memchr(block.data(), '\n', got)) {
+      const long after = static_cast<long>(got - (static_cast<const char*>(end) - block.data() + 1));
+      if (after > 0) std::fseek(f.fp, -after, SEEK_CUR);
+      return;
+    }
+  }
+}
+
 IoStatus file_read_line(FileUnit& f, std::string& line) {
   if (IoStatus st = begin_read(f); !st.ok()) return st;
   line.clear();
   int c;
   bool any = false;
-  std::size_t dropped = 0;  // characters past fmt::kMaxRecord: a file without line ends
-                            // must not fill memory
-  while ((c = std::getc(f.fp)) != EOF) {
+  bool overlong = false;  // more than fmt::kMaxRecord characters: the rest is passed over, so
+                          // that a file without line ends does not fill memory
+  ::flockfile(f.fp);      // the unit table's lock already keeps other threads off
+  while ((c = getc_unlocked(f.fp)) != EOF) {
     any = true;
     if (c == '\n') break;
-    if (line.size() < fmt::kMaxRecord)
-      line += static_cast<char>(c);
-    else
-      ++dropped;
+    if (line.size() == fmt::kMaxRecord) {
+      overlong = true;
+      break;
+    }
+    line += static_cast<char>(c);
   }
+  ::funlockfile(f.fp);
+  if (overlong) skip_rest_of_line(f);
   if (std::ferror(f.fp)) return system_error(f, "cannot read");
   if (!any) return IoStatus::eof("end of file \"" + f.name + "\"");
-  if (dropped > 0)  // the record is consumed; the next read starts after it
+  if (overlong)  // the record is consumed; the next read starts after it
     return IoStatus::fail(iostat::record_overflow, "record of more than " + std::to_string(fmt::kMaxRecord) +
                                                        " characters in \"" + f.name + "\"");
   if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/io/format.h"
+#include "platform/io/format_parse.h"
 #include "platform/io/units.h"
 
 namespace qor {
@@ -208,6 +209,42 @@ TEST_F(Units, OverlongRecordIsAnErrorAndIsSkipped) {
   ASSERT_TRUE(rewind_unit(12).ok());
   EXPECT_EQ(read_fmt(12, "(I1)", {v}).code, iostat::record_overflow);
   EXPECT_EQ(v, 0);
+}
+
+// A line longer than a record may be is an error, and the read after it
+// starts after its line end wherever that lies (the rest is passed over a
+// block at a time).
+TEST_F(Units, OverlongLinesArePassedOverToTheirLineEnd) {
+  const std::size_t max = fmt::kMaxRecord, block = 1 << 16;
+  const struct {
+    std::size_t length;  // characters before the line end
+    bool line_end;
+    int code;
+  } cases[] = {
+      {max, true, iostat::ok},                           // the longest record
+      {max + 1, true, iostat::record_overflow},          // one too many
+      {max + block, true, iostat::record_overflow},      // line end at the end of a block
+      {max + block + 1, true, iostat::record_overflow},  // and at the start of the next
+      {max + 3 * block + 17, true, iostat::record_overflow},
+      {max + 2 * block, false, iostat::record_overflow},  // the file ends inside the line
+  };
+  for (const auto& c : cases) {
+    const std::string after = c.line_end ? "\nnext\r\n" : "";
+    put("long.asc", std::string(c.length, '7') + after);
+    ASSERT_TRUE(open_unit(12, "long.asc", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok());
+    std::string line;
+    const IoStatus st = read_line(12, line);
+    EXPECT_EQ(st.code, c.code) << c.length << ": " << st.message;
+    if (st.ok()) {
+      EXPECT_EQ(line, std::string(c.length, '7'));
+    }
+    if (c.line_end) {
+      ASSERT_TRUE(read_line(12, line).ok()) << c.length;
+      EXPECT_EQ(line, "next") << c.length;
+    }
+    EXPECT_EQ(read_line(12, line).code, iostat::end_of_file) << c.length;
+    close_unit(12);
+  }
 }
 
 TEST_F(Units, ReadOnlyFileOpensForReading) {
