@@ -90,7 +90,9 @@ void start_up() {
   gui::maximize_frame();
   M.frame = gui::get_frame_place();
   M.QTFMODE = open_unit(ARCHIVE_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok();
-  if (M.QTFMODE) open_unit(BATCH_OUT_UNIT, "TEMP.OUT", {FileStatus::replace, Access::sequential, 0, Action::write});
+  if (M.QTFMODE)
+    check_io(open_unit(BATCH_OUT_UNIT, "TEMP.OUT", {FileStatus::replace, Access::sequential, 0, Action::write}),
+             "OPEN", BATCH_OUT_UNIT);
 }
 
 // Completion texts, the instruction box and the wait; true for a restart.
