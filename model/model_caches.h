@@ -105,6 +105,12 @@ struct Xe1Base {
   float s = 0.0f, x0 = 0.0f, at_peak_beta = 0.0f, at_peak_100 = 0.0f;
 };
 
+// APF's memory of the run: whether the fault of an "ap.dat" that is there
+// but cannot be used was told (once a run; MOVE_VARIABLE clears it).
+struct ApFileMemo {
+  bool told = false;
+};
+
 // INILAY's reference point of the weight of point 2, kept from the last
 // call with an F1 layer.
 struct InilayReference {

@@ -42,6 +42,7 @@ struct ModelState {
   LocalTimeTerms tn_local_time_terms{};   // CIRA86
   Xe1Base xe1_base{};                     // XE1
   InilayReference inilay_reference{};     // INILAY
+  ApFileMemo ap_file{};                   // APF, cleared where a run starts
 
   // Back to the state of program start: blocks zero-filled, caches empty.
   // For tests: the program never resets its state.

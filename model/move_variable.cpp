@@ -89,6 +89,7 @@ int32_t typed_step(float s, float scale) {
 
 void MOVE_VARIABLE() {
   const Settings& S = SETTINGS;
+  model_state().ap_file = ApFileMemo{};  // a run starts: a damaged ap file is told again
 
   // Options of the topic groups that are on.
   if (S.TOPIC_TYPE(1) > 0) {

@@ -11,6 +11,7 @@
 #include "model/calendar.h"
 #include "model/markers.h"
 #include "tests/archive/qtf_fixture.h"
+#include "tests/common/random_bytes.h"
 
 namespace qor::testing_archive {
 namespace {
@@ -237,17 +238,6 @@ TEST_F(ImportTest, ARecordCutByTheEndOfTheArchiveIsNotUsed) {
   EXPECT_FALSE(unit_connected(QTF_UNIT));
 }
 
-// Bytes that are no text at all: a fixed pseudo-random sequence.
-std::string random_bytes(std::size_t n) {
-  std::string b(n, '\0');
-  uint32_t x = 12345;
-  for (char& c : b) {
-    x = x * 1103515245u + 12345u;
-    c = static_cast<char>(x >> 24);
-  }
-  return b;
-}
-
 // A batch that ends before any record was handed over for a run ends with
 // one line that says so, after the line of a failed record if there is one.
 TEST_F(ImportTest, ABatchWithoutARunEndsWithOneLineThatSaysSo) {
@@ -258,7 +248,7 @@ TEST_F(ImportTest, ABatchWithoutARunEndsWithOneLineThatSaysSo) {
     std::string lines;
   } cases[] = {
       {"empty", "", none},
-      {"random bytes", random_bytes(5000), none},
+      {"random bytes", testing_support::random_bytes(5000), none},
       {"lines that never read as an index", "no record here\nnor here\nnor here\n", none},
       {"a record without group 37", index_lines({{1, 4}, {3, 18}, {39, 3}, {80, 2}}) + G1 + G3 + G39,
        " TEMP.QTF: no usable record among the 1 read; the batch ends without a run\n"},
