@@ -287,10 +287,17 @@ void GET_SOLAR_ACTIVITY(int32_t& ierr) {
   // Both index kinds come from one opening of the index unit.
   std::lock_guard<std::recursive_mutex> turn(model_file_lock());
   CAL_IG_SSN(1, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.ARIG, S.IG_PRED_ERR, ierr);
+  const IndexData& d = model_state().index_data;  // the facts of the section just read
+  const bool ig_section_read = d.nyears > 0;
   if (ierr == 0) {
-    S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);
     int32_t ierr2 = 0;
     CAL_IG_SSN(2, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.RZAR, S.SSN_PRED_ERR, ierr2);
+    // Not a single year in either section (an empty file, or one of other
+    // text): the index file is missing as far as the run goes.
+    if (!ig_section_read && d.nyears == 0) ierr = 1;
+  }
+  if (ierr == 0) {
+    S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);
     S.SSN_STATUS = status_of(S.RZAR(3), S.SSN_PRED_ERR);
     const bool ig_failed = S.IG_STATUS == INDEX_STATUS.FAILED;
     const bool ssn_failed = S.SSN_STATUS == INDEX_STATUS.FAILED;

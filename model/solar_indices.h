@@ -30,8 +30,10 @@ struct IndexTable {
 
 // Pipeline step: fills ARIG, RZAR (month, neighbouring month, day),
 // IG_PRED_ERR, SSN_PRED_ERR, IG_STATUS, SSN_STATUS of SOLAR_INDEX for the UT
-// date of TIME_SEASON. ierr: 0 available, 1 index file could not be opened,
-// 2 neither index available. Cached by UT year and day of year.
+// date of TIME_SEASON. ierr: 0 available, 1 index file could not be opened
+// or holds not a single year of either index (empty, or a file of other
+// text), 2 neither index available for the date. Cached by UT year and day
+// of year.
 void GET_SOLAR_ACTIVITY(int32_t& ierr);
 
 // One index for a date: kind 1 IG, 2 sunspot number. values(1..3) := month,

@@ -1,8 +1,11 @@
 // Solar indices from the index file: reading, prediction and the pipeline step.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,6 +358,36 @@ TEST_F(SolarIndices, MissingFileGivesCodeOneEveryTime) {
   int32_t ierr = -1;
   GET_SOLAR_ACTIVITY(ierr);
   EXPECT_EQ(ierr, 1);
+}
+
+// A file without a single year in either section is no index file: code 1
+// (message 503, install the file or type the indices), not 2 (the date out
+// of range), which a file with data gives for a date it does not cover.
+TEST_F(SolarIndices, AFileWithoutDataIsAMissingFile) {
+  const Section ig, ssn;
+  const struct {
+    const char* what;
+    void (*make)(const Section&, const Section&);
+    int32_t code;
+  } cases[] = {
+      {"no file", [](const Section&, const Section&) {}, 1},
+      {"empty", [](const Section&, const Section&) { ScratchDir::write(INDEX_FILE, ""); }, 1},
+      {"text of another kind",
+       [](const Section&, const Section&) { ScratchDir::write(INDEX_FILE, "Station list\nnone here\n\n  (end)\n"); }, 1},
+      {"headers of both sections only",
+       [](const Section&, const Section&) { ScratchDir::write(INDEX_FILE, "IG index\n\nSunspot number\n"); }, 1},
+      {"a directory", [](const Section&, const Section&) { std::filesystem::create_directory(INDEX_FILE); }, 1},
+      {"a FIFO", [](const Section&, const Section&) { ASSERT_EQ(::mkfifo(INDEX_FILE, 0600), 0); }, 1},
+      {"data, not for the date", [](const Section& i, const Section& r) { write_file(i, r); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(INDEX_FILE);
+    c.make(ig, ssn);
+    set_date(1700, 10, 15, 288, 0.0f);  // before both sections of the file with data
+    EXPECT_EQ(activity(), c.code);
+    EXPECT_TRUE(stop_texts.empty());
+  }
 }
 
 TEST_F(SolarIndices, SameDateRestoresTheRememberedResult) {
