@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;
-  fuzz::enter_work_dir();
+  const fuzz::WorkDir here;
   fuzz::put_file(INDEX_FILE, data, size);
   const struct {
     int32_t year, month, day;

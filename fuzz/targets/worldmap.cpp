@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;
-  fuzz::enter_work_dir();
+  const fuzz::WorkDir here;
   fuzz::put_file("WORLDMAP.BIN", data, size);
   SETTINGS.JMAG = 0;
   reset_worldmap_cache();
