@@ -10,19 +10,37 @@ IoStatus bad(std::string_view field, const char* what) {
   return IoStatus::fail(iostat::bad_value, std::string(what) + " in field \"" + std::string(field) + "\"");
 }
 
-std::string without_blanks(std::string_view f) {
-  std::string r;
-  for (char c : f)
-    if (c != ' ') r += c;
-  return r;
+// The field without its blanks: a view of the field itself when blanks
+// stand only around its text (the usual right-justified field), else its
+// characters gathered in `store`.
+std::string_view without_blanks(std::string_view f, std::string& store) {
+  const std::size_t first = f.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::string_view text = f.substr(first, f.find_last_not_of(' ') - first + 1);
+  if (text.find(' ') == std::string_view::npos) return text;
+  store.clear();
+  for (char c : text)
+    if (c != ' ') store += c;
+  return store;
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
+// The length of the plain decimal number at the start of s: digits, a
+// point, digits (at least one on each side), or 0 when s does not start so.
+std::size_t plain_decimal(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && digit(s[i])) ++i;
+  if (i == 0 || i == s.size() || s[i] != '.') return 0;
+  const std::size_t point = i++;
+  while (i < s.size() && digit(s[i])) ++i;
+  return i > point + 1 ? i : 0;
+}
+
 // ASCII upper case, whatever the C locale.
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-IoStatus int_of(std::string_view field, const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+IoStatus int_of(std::string_view field, std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -42,7 +60,7 @@ IoStatus int_of(std::string_view field, const std::string& s, std::int64_t lo, s
 // Parses the compact real text s into `digits` and a power of ten, then lets
 // from_chars round the decimal number once to T.
 template <typename T>
-IoStatus real_of(std::string_view field, const std::string& s, int d, int k, bool list, T& v) {
+IoStatus real_of(std::string_view field, std::string_view s, int d, int k, bool list, T& v) {
   if (s.empty()) {
     v = 0;
     return {};
@@ -50,6 +68,18 @@ IoStatus real_of(std::string_view field, const std::string& s, int d, int k, boo
   std::size_t i = 0;
   bool negative = false;
   if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+  // A plain decimal number with its point (the common field, "  95.3") is
+  // the same decimal value as the digits and power of ten made below, and
+  // from_chars rounds it alike; short enough, it can neither overflow nor
+  // underflow.
+  if (k == 0 && s.size() - i <= 30 && plain_decimal(s.substr(i)) == s.size() - i) {
+    T r{};
+    const auto res = std::from_chars(s.data() + i, s.data() + s.size(), r);
+    if (res.ec == std::errc() && res.ptr == s.data() + s.size()) {
+      v = negative ? -r : r;
+      return {};
+    }
+  }
   std::string digits;
   int after_point = 0;
   bool point = false, any_digit = false;
@@ -114,27 +144,30 @@ IoStatus real_of(std::string_view field, const std::string& s, int d, int k, boo
 }  // namespace
 
 IoStatus read_i(std::string_view field, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
-  return int_of(field, without_blanks(field), lo, hi, v);
+  std::string store;
+  return int_of(field, without_blanks(field, store), lo, hi, v);
 }
 
 IoStatus read_real(std::string_view field, int d, int k, float& v) {
-  return real_of(field, without_blanks(field), d, k, false, v);
+  std::string store;
+  return real_of(field, without_blanks(field, store), d, k, false, v);
 }
 IoStatus read_real(std::string_view field, int d, int k, double& v) {
-  return real_of(field, without_blanks(field), d, k, false, v);
+  std::string store;
+  return real_of(field, without_blanks(field, store), d, k, false, v);
 }
 
 IoStatus read_list_int(std::string_view token, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
   if (token.empty()) return bad(token, "empty value");
-  return int_of(token, std::string(token), lo, hi, v);
+  return int_of(token, token, lo, hi, v);
 }
 IoStatus read_list_real(std::string_view token, float& v) {
   if (token.empty()) return bad(token, "empty value");
-  return real_of(token, std::string(token), 0, 0, true, v);
+  return real_of(token, token, 0, 0, true, v);
 }
 IoStatus read_list_real(std::string_view token, double& v) {
   if (token.empty()) return bad(token, "empty value");
-  return real_of(token, std::string(token), 0, 0, true, v);
+  return real_of(token, token, 0, 0, true, v);
 }
 
 IoStatus read_list_logical(std::string_view token, bool& v) {

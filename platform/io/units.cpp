@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,12 @@ struct FileUnit {
   OpenSpec spec;
   bool writable = true;
   bool writing = false;  // the last transfer was a write
+  bool regular = true;   // a regular file (not a device or a pipe)
+  // Sequential reads take whole blocks of the file: the bytes read past the
+  // records taken so far (read_ahead from ahead_pos on). The file stands
+  // that many bytes ahead of the unit's position until they are given back.
+  std::vector<char> read_ahead;
+  std::size_t ahead_pos = 0;
 
   ~FileUnit() {
     if (fp) std::fclose(fp);
@@ -85,17 +92,27 @@ std::shared_ptr<UnitBackend> backend_of(Table& t, int unit) {
   return nullptr;
 }
 
-bool regular_file(const FileUnit& f) {
+bool regular_file(std::FILE* fp) {
   struct stat st {};
-  return ::fstat(::fileno(f.fp), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The bytes read ahead are given back: the file stands at the unit's place.
+IoStatus give_back_read_ahead(FileUnit& f) {
+  const long ahead = static_cast<long>(f.read_ahead.size() - f.ahead_pos);
+  f.read_ahead.clear();
+  f.ahead_pos = 0;
+  if (ahead > 0 && std::fseek(f.fp, -ahead, SEEK_CUR) != 0) return system_error(f, "cannot position");
+  return {};
 }
 
 // A write after a read or a rewind ends the file at the current position.
 IoStatus begin_write(FileUnit& f) {
   if (!f.writable) return IoStatus::fail(iostat::system_error, "file \"" + f.name + "\" is open for reading only");
+  if (IoStatus st = give_back_read_ahead(f); !st.ok()) return st;
   if (!f.writing) {
     if (std::fseek(f.fp, 0, SEEK_CUR) != 0) return system_error(f, "cannot position");
-    if (f.spec.access == Access::sequential && regular_file(f)) {  // a device or pipe has no end to move
+    if (f.spec.access == Access::sequential && f.regular) {  // a device or pipe has no end to move
       long here = std::ftell(f.fp);
       if (here < 0 || std::fflush(f.fp) != 0 || ::ftruncate(::fileno(f.fp), here) != 0)
         return system_error(f, "cannot shorten");
@@ -114,50 +131,40 @@ IoStatus begin_read(FileUnit& f) {
   return {};
 }
 
-// Passes over the rest of an overlong line, up to and with its line end, a
-// block at a time: a file of gigabytes without a line end is refused in
-// about the time it takes to read it. The bytes read past the line end go
-// back by a seek; a file that cannot seek (a pipe) is passed over byte by
-// byte instead.
-void skip_rest_of_line(FileUnit& f) {
-  if (!regular_file(f)) {
-    int c;
-    while ((c = std::getc(f.fp)) != EOF && c != '\n') {
-    }
-    return;
-  }
-  constexpr std::size_t kBlockBytes = 1 << 16;
-  std::vector<char> block(kBlockBytes);
-  for (;;) {
-    const std::size_t got = std::fread(block.data(), 1, block.size(), f.fp);
-    if (got == 0) return;  // end of file, or a read error the caller sees
-    if (const void* end = std::memchr(block.data(), '\n', got)) {
-      const long after = static_cast<long>(got - (static_cast<const char*>(end) - block.data() + 1));
-      if (after > 0) std::fseek(f.fp, -after, SEEK_CUR);
-      return;
-    }
-  }
+// Refills the read-ahead from the file: a block of a regular file (4 KiB
+// first, twice as much each time up to 64 KiB), a byte of anything else (a
+// pipe must not wait for more than a line needs). False at the end of the
+// file or on a read error.
+bool refill_read_ahead(FileUnit& f) {
+  constexpr std::size_t kFirstBlock = 1 << 12, kLastBlock = 1 << 16;
+  f.read_ahead.resize(f.regular ? std::clamp(2 * f.read_ahead.size(), kFirstBlock, kLastBlock) : 1);
+  f.read_ahead.resize(std::fread(f.read_ahead.data(), 1, f.read_ahead.size(), f.fp));
+  f.ahead_pos = 0;
+  return !f.read_ahead.empty();
 }
 
+// The next record, found a block at a time. The characters of a line past
+// fmt::kMaxRecord are passed over unkept, so that a file of gigabytes
+// without line ends neither fills memory nor takes much longer to refuse
+// than to read.
 IoStatus file_read_line(FileUnit& f, std::string& line) {
   if (IoStatus st = begin_read(f); !st.ok()) return st;
   line.clear();
-  int c;
   bool any = false;
-  bool overlong = false;  // more than fmt::kMaxRecord characters: the rest is passed over, so
-                          // that a file without line ends does not fill memory
-  ::flockfile(f.fp);      // the unit table's lock already keeps other threads off
-  while ((c = getc_unlocked(f.fp)) != EOF) {
+  bool overlong = false;
+  for (;;) {
+    if (f.ahead_pos == f.read_ahead.size() && !refill_read_ahead(f)) break;
     any = true;
-    if (c == '\n') break;
-    if (line.size() == fmt::kMaxRecord) {
-      overlong = true;
-      break;
-    }
-    line += static_cast<char>(c);
+    const char* from = f.read_ahead.data() + f.ahead_pos;
+    const std::size_t left = f.read_ahead.size() - f.ahead_pos;
+    const char* end = static_cast<const char*>(std::memchr(from, '\n', left));
+    const std::size_t length = end ? static_cast<std::size_t>(end - from) : left;
+    const std::size_t room = fmt::kMaxRecord - line.size();
+    if (length > room) overlong = true;
+    line.append(from, std::min(length, room));
+    f.ahead_pos += end ? length + 1 : length;
+    if (end) break;
   }
-  ::funlockfile(f.fp);
-  if (overlong) skip_rest_of_line(f);
   if (std::ferror(f.fp)) return system_error(f, "cannot read");
   if (!any) return IoStatus::eof("end of file \"" + f.name + "\"");
   if (overlong)  // the record is consumed; the next read starts after it
@@ -267,6 +274,7 @@ IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
       return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
   }
   std::setvbuf(f->fp, nullptr, _IOFBF, kFileBufferBytes);
+  f->regular = regular_file(f->fp);
   t.files[unit] = std::move(f);
   return {};
 }
@@ -298,6 +306,8 @@ IoStatus rewind_unit(int unit) {
     if (f->spec.access == Access::direct) return wrong_access(unit, "rewind of a direct-access file");
     if (std::fflush(f->fp) != 0 || std::fseek(f->fp, 0, SEEK_SET) != 0) return system_error(*f, "cannot rewind");
     std::clearerr(f->fp);
+    f->read_ahead.clear();
+    f->ahead_pos = 0;
     f->writing = false;
     return {};
   }
@@ -323,6 +333,14 @@ bool unit_connected(int unit) {
 }
 
 IoStatus read_line(int unit, std::string& line) {
+  {
+    Table& t = table();
+    std::lock_guard<std::mutex> g(t.lock);
+    if (FileUnit* f = file_of(t, unit)) {  // the file's record straight, as read_from_unit() would give it
+      if (f->spec.access != Access::sequential) return wrong_access(unit, "sequential read of a file not opened sequential");
+      return file_read_line(*f, line);
+    }
+  }
   return detail::read_from_unit(unit, [&](const fmt::RecordSource& source) { return source(line); });
 }
 

@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "platform/io/edit_in.h"
 #include "platform/io/format.h"
 #include "platform/io/format_exec.h"
 
@@ -50,6 +54,32 @@ TEST(FormatRead, RealFields) {
     EXPECT_TRUE(st.ok()) << c.format << " '" << c.record << "': " << st.message;
     EXPECT_EQ(v, c.expected) << c.format << " '" << c.record << "'";
   }
+}
+
+// A plain decimal ("-012.3450") reads as the same value as its digits with
+// a power of ten ("-0123450E-4"), in single and double precision, whatever
+// the digits: both are the one decimal number, rounded once.
+TEST(FormatRead, PlainDecimalsReadAsTheirExponentForms) {
+  std::mt19937 rng(20240);
+  int compared = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const int before = 1 + static_cast<int>(rng() % 15), after = 1 + static_cast<int>(rng() % 14);
+    std::string digits;
+    for (int i = 0; i < before + after; ++i) digits += static_cast<char>('0' + rng() % (n % 7 == 0 ? 2 : 10));
+    const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
+    const std::string plain = sign + digits.substr(0, before) + "." + digits.substr(before);
+    const std::string power = sign + digits + "E-" + std::to_string(after);
+    float f1 = 1, f2 = 2;
+    double d1 = 1, d2 = 2;
+    ASSERT_TRUE(fmt::read_real(plain, 0, 0, f1).ok()) << plain;
+    ASSERT_TRUE(fmt::read_real(power, 0, 0, f2).ok()) << power;
+    ASSERT_TRUE(fmt::read_real(plain, 0, 0, d1).ok()) << plain;
+    ASSERT_TRUE(fmt::read_real(power, 0, 0, d2).ok()) << power;
+    EXPECT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << plain << " " << f1 << " / " << power << " " << f2;
+    EXPECT_EQ(std::memcmp(&d1, &d2, sizeof d1), 0) << plain << " " << d1 << " / " << power << " " << d2;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 20000);
 }
 
 TEST(FormatRead, DoubleFieldsRoundOnceToDouble) {
