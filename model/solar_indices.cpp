@@ -3,11 +3,13 @@
 #include "model/file_reads.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "model/blocks.h"
 #include "model/file_reads.h"
 #include "model/stop.h"
+#include "platform/io/edit_in.h"
 #include "platform/io/fixed_text.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
@@ -21,11 +23,18 @@ constexpr int kMessageUnit = 0;    // the message window
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// An integer field of a record (an all-blank field reads as 0).
+// An integer field of a record, Iw (an all-blank field reads as 0). The
+// fields are read straight by their edit descriptors: every line of the
+// file is read anew for each new UT date.
 bool read_int(const std::string& rec, int first_col, int width, int32_t& v) {
-  const std::string fmt = "(I" + std::to_string(width) + ")";
-  return read_text(std::string_view(rec).substr(first_col - 1, width), fmt, {In(v)}).ok();
+  std::int64_t value = 0;
+  if (!fmt::read_i(std::string_view(rec).substr(first_col - 1, width), INT32_MIN, INT32_MAX, value).ok()) return false;
+  v = static_cast<int32_t>(value);
+  return true;
 }
+
+// A month field, F6.1 (one implied decimal).
+bool read_month(std::string_view field, float& v) { return fmt::read_real(field, 1, 0, v).ok(); }
 
 // The next line of the index file. A line longer than the unit reader
 // keeps is still consumed whole, with its first characters kept: only the
@@ -95,9 +104,9 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
     int32_t months_read = 0;
     for (int m = 1; m <= 12; ++m) {
       const std::string_view field = std::string_view(rec).substr(6 * m + 1, 6);
-      if (trim(field).empty()) break;
+      if (field.find_first_not_of(' ') == std::string_view::npos) break;
       float v = 0.0f;
-      if (!read_text(field, "(F6.1)", {In(v)}).ok())
+      if (!read_month(field, v))
         file_fault("File \"IG_SSN.ASC\" constructed wrong. Month " + std::to_string(m) +
                    " unreadable in the line of year " + std::to_string(year) + ".");
       if (row <= INDEX_YEARS) table(m, row) = v;  // years beyond the table stay missing

@@ -3,6 +3,7 @@
 // after the last value by regression over earlier solar cycles.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -22,10 +23,7 @@ struct IndexTable {
   float v[INDEX_YEARS][12];
   float& operator()(int month, int year) { return v[year - 1][month - 1]; }
   float operator()(int month, int year) const { return v[year - 1][month - 1]; }
-  void fill(float x) {
-    for (auto& row : v)
-      for (float& e : row) e = x;
-  }
+  void fill(float x) { std::fill_n(&v[0][0], INDEX_YEARS * 12, x); }
 };
 
 // Pipeline step: fills ARIG, RZAR (month, neighbouring month, day),
