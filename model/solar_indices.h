@@ -44,7 +44,9 @@ void CAL_IG_SSN(int32_t kind, int32_t year, int32_t month, int32_t day, float tt
 // Reads one section of the index file: kind 1 opens the file on INDEX_UNIT
 // and reads the IG section; kind 2 continues with the sunspot section and
 // closes the file. Structural faults stop the program. ierr 1 when the
-// file could not be opened.
+// file could not be opened. A section whose lines are those of the last
+// section of its kind read is not parsed again: what the parse wrote is
+// written again from the model state's memo (IndexData::sections).
 void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_START,
              int32_t& first_year, int32_t& nyears, IndexTable& table, int32_t& ierr);
 

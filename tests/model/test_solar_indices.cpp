@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -206,6 +207,72 @@ TEST_F(SolarIndices, ReadssnReadsTheSections) {
   EXPECT_EQ(n, 12);
   EXPECT_FLOAT_EQ(table(3, 1), static_cast<float>(ssn.value(1, 2)));
   EXPECT_FALSE(unit_connected(INDEX_UNIT));  // kind 2 closes the file
+}
+
+// Both sections as READSSN leaves them, over outputs that start as `fill`
+// (so that what it writes and what it leaves show apart).
+struct BothSections {
+  int32_t n[2] = {}, first[2] = {}, years[2] = {}, ierr[2] = {};
+  Array1<int32_t, MAX_CYCLES> starts[2];
+  std::unique_ptr<IndexTable> table[2] = {std::make_unique<IndexTable>(), std::make_unique<IndexTable>()};
+
+  explicit BothSections(float fill) {
+    for (int k = 0; k < 2; ++k) {
+      table[k]->fill(fill);
+      for (int32_t& c : starts[k]) c = -7;
+      READSSN(k + 1, n[k], starts[k], first[k], years[k], *table[k], ierr[k]);
+    }
+  }
+  bool operator==(const BothSections& o) const {
+    for (int k = 0; k < 2; ++k)
+      if (n[k] != o.n[k] || first[k] != o.first[k] || years[k] != o.years[k] || ierr[k] != o.ierr[k] ||
+          std::memcmp(&starts[k], &o.starts[k], sizeof starts[k]) != 0 ||
+          std::memcmp(table[k].get(), o.table[k].get(), sizeof(IndexTable)) != 0)
+        return false;
+    return true;
+  }
+};
+
+// A section whose lines are those of the last read is not parsed again;
+// whatever changed, a second read gives what a first read of the file
+// gives.
+TEST_F(SolarIndices, ASectionReadAgainIsWhatTheFileNowHolds) {
+  Section ig, ssn, ssn_longer, ssn_shorter;
+  ssn.scale = ssn_longer.scale = ssn_shorter.scale = 1.5f;
+  ssn.last_month = ssn_longer.last_month = ssn_shorter.last_month = 12;  // the section runs to the end of the file
+  ssn_longer.last_year = 1874;
+  ssn_shorter.last_year = 1872;
+  const std::string base = ig.text("IG index") + ssn.text("Sunspot number");
+  auto month_changed = [&base](int section) {
+    std::string t = base;
+    std::size_t at = t.find("\n1800 ");
+    if (section == 2) at = t.find("\n1800 ", at + 1);
+    t.replace(at + 1 + 7, 6, " 123.4");  // its January
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"the same file", base},
+      {"an IG month changed", month_changed(1)},
+      {"a sunspot month changed", month_changed(2)},
+      {"a year more at the end", ig.text("IG index") + ssn_longer.text("Sunspot number")},
+      {"the last year gone", ig.text("IG index") + ssn_shorter.text("Sunspot number")},
+      {"the IG section only", ig.text("IG index")},
+      {"an empty file", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir::write(INDEX_FILE, base);
+    const BothSections before(7.0f);  // the memory of the base file
+    ScratchDir::write(INDEX_FILE, c.text);
+    const BothSections again(7.0f);
+    for (SectionMemo& m : model_state().index_data.sections) m.valid = false;
+    const BothSections afresh(7.0f);
+    EXPECT_TRUE(again == afresh);
+    EXPECT_EQ(again == before, c.text == base);
+  }
 }
 
 TEST_F(SolarIndices, ObservedMonthsGiveObservedStatus) {
