@@ -26,15 +26,32 @@ std::string_view without_blanks(std::string_view f, std::string& store) {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the plain decimal number at the start of s: digits, a
-// point, digits (at least one on each side), or 0 when s does not start so.
-std::size_t plain_decimal(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && digit(s[i])) ++i;
-  if (i == 0 || i == s.size() || s[i] != '.') return 0;
-  const std::size_t point = i++;
-  while (i < s.size() && digit(s[i])) ++i;
-  return i > point + 1 ? i : 0;
+// A field that holds, between blanks, a plain decimal number with its
+// point: an optional sign, digits, the point, digits (at least one on each
+// side), 30 characters at the most ("  95.3", "-0.250"). Such a number is
+// the same decimal value as the digits and power of ten that real_of()
+// makes, from_chars rounds it alike, and it can neither overflow nor
+// underflow, so it is read in one pass. False for any other field.
+template <typename T>
+bool read_plain_decimal(std::string_view f, T& v) {
+  const char* p = f.data();
+  const char* const end = p + f.size();
+  while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const first = p;
+  while (p < end && digit(*p)) ++p;
+  if (p == first || p == end || *p != '.') return false;
+  const char* const point = p++;
+  while (p < end && digit(*p)) ++p;
+  const char* const last = p;
+  while (p < end && *p == ' ') ++p;
+  if (last == point + 1 || p != end || last - first > 30) return false;
+  T r{};
+  const auto res = std::from_chars(first, last, r);
+  if (res.ec != std::errc() || res.ptr != last) return false;
+  v = negative ? -r : r;
+  return true;
 }
 
 // ASCII upper case, whatever the C locale.
@@ -68,18 +85,6 @@ IoStatus real_of(std::string_view field, std::string_view s, int d, int k, bool 
   std::size_t i = 0;
   bool negative = false;
   if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
-  // A plain decimal number with its point (the common field, "  95.3") is
-  // the same decimal value as the digits and power of ten made below, and
-  // from_chars rounds it alike; short enough, it can neither overflow nor
-  // underflow.
-  if (k == 0 && s.size() - i <= 30 && plain_decimal(s.substr(i)) == s.size() - i) {
-    T r{};
-    const auto res = std::from_chars(s.data() + i, s.data() + s.size(), r);
-    if (res.ec == std::errc() && res.ptr == s.data() + s.size()) {
-      v = negative ? -r : r;
-      return {};
-    }
-  }
   std::string digits;
   int after_point = 0;
   bool point = false, any_digit = false;
@@ -148,11 +153,15 @@ IoStatus read_i(std::string_view field, std::int64_t lo, std::int64_t hi, std::i
   return int_of(field, without_blanks(field, store), lo, hi, v);
 }
 
+// kP divides a number without an exponent by 10^k: the plain form only
+// with k = 0.
 IoStatus read_real(std::string_view field, int d, int k, float& v) {
+  if (k == 0 && read_plain_decimal(field, v)) return {};
   std::string store;
   return real_of(field, without_blanks(field, store), d, k, false, v);
 }
 IoStatus read_real(std::string_view field, int d, int k, double& v) {
+  if (k == 0 && read_plain_decimal(field, v)) return {};
   std::string store;
   return real_of(field, without_blanks(field, store), d, k, false, v);
 }
@@ -163,10 +172,12 @@ IoStatus read_list_int(std::string_view token, std::int64_t lo, std::int64_t hi,
 }
 IoStatus read_list_real(std::string_view token, float& v) {
   if (token.empty()) return bad(token, "empty value");
+  if (read_plain_decimal(token, v)) return {};
   return real_of(token, token, 0, 0, true, v);
 }
 IoStatus read_list_real(std::string_view token, double& v) {
   if (token.empty()) return bad(token, "empty value");
+  if (read_plain_decimal(token, v)) return {};
   return real_of(token, token, 0, 0, true, v);
 }
 
