@@ -89,14 +89,15 @@ void parse_section(NextLine next, SectionOut out) {
   int32_t& ncycles = out.ncycles;
   bool in_data = false;
   int32_t previous_year = 0;
-  std::string line;
+  std::string line, rec;  // rec: the line's first 90 characters, blank-padded
   for (;;) {
     if (!next(line)) {
       out.made.at_end = true;
       break;
     }
     keep_line(out, line);
-    const std::string rec = pad_to(line, kRecordLength);
+    rec.assign(line, 0, std::min<std::size_t>(line.size(), kRecordLength));
+    rec.resize(kRecordLength, ' ');
     if (!is_digit(rec[0])) {
       if (in_data) break;  // the first line after the data ends the section
       continue;            // a header
