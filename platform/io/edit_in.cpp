@@ -26,31 +26,55 @@ std::string_view without_blanks(std::string_view f, std::string& store) {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
+// The plain fields below are read in one pass: the general reading first
+// gathers a field's characters without its blanks, then reads them.
+const char* skip_blanks(const char* p, const char* end) {
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
+// The sign at p, if any, taken: true for a minus.
+bool take_sign(const char*& p, const char* end) { return p < end && (*p == '+' || *p == '-') && *p++ == '-'; }
+
 // A field that holds, between blanks, a plain decimal number with its
 // point: an optional sign, digits, the point, digits (at least one on each
 // side), 30 characters at the most ("  95.3", "-0.250"). Such a number is
 // the same decimal value as the digits and power of ten that real_of()
 // makes, from_chars rounds it alike, and it can neither overflow nor
-// underflow, so it is read in one pass. False for any other field.
+// underflow, so it is read straight. False for any other field.
 template <typename T>
 bool read_plain_decimal(std::string_view f, T& v) {
-  const char* p = f.data();
-  const char* const end = p + f.size();
-  while (p < end && *p == ' ') ++p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const end = f.data() + f.size();
+  const char* p = skip_blanks(f.data(), end);
+  const bool negative = take_sign(p, end);
   const char* const first = p;
   while (p < end && digit(*p)) ++p;
   if (p == first || p == end || *p != '.') return false;
   const char* const point = p++;
   while (p < end && digit(*p)) ++p;
   const char* const last = p;
-  while (p < end && *p == ' ') ++p;
-  if (last == point + 1 || p != end || last - first > 30) return false;
+  if (last == point + 1 || skip_blanks(last, end) != end || last - first > 30) return false;
   T r{};
   const auto res = std::from_chars(first, last, r);
   if (res.ec != std::errc() || res.ptr != last) return false;
   v = negative ? -r : r;
+  return true;
+}
+
+// A field that holds, between blanks, an optional sign and at most nine
+// digits ("  1998", "-12"), within lo .. hi: read straight. False for any
+// other field, which the general reading takes.
+bool read_plain_integer(std::string_view f, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+  const char* const end = f.data() + f.size();
+  const char* p = skip_blanks(f.data(), end);
+  const bool negative = take_sign(p, end);
+  const char* const first = p;
+  std::int64_t r = 0;
+  while (p < end && digit(*p)) r = r * 10 + (*p++ - '0');
+  if (p == first || p - first > 9 || skip_blanks(p, end) != end) return false;
+  if (negative) r = -r;
+  if (r < lo || r > hi) return false;
+  v = r;
   return true;
 }
 
@@ -149,6 +173,7 @@ IoStatus real_of(std::string_view field, std::string_view s, int d, int k, bool 
 }  // namespace
 
 IoStatus read_i(std::string_view field, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+  if (read_plain_integer(field, lo, hi, v)) return {};
   std::string store;
   return int_of(field, without_blanks(field, store), lo, hi, v);
 }

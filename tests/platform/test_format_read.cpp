@@ -82,6 +82,29 @@ TEST(FormatRead, PlainDecimalsReadAsTheirExponentForms) {
   EXPECT_EQ(compared, 20000);
 }
 
+// An integer field between blanks reads as the same field with a blank
+// inside it (taken by the general reading), also out of the item's range.
+TEST(FormatRead, PlainIntegersReadAsWithBlanksInside) {
+  std::mt19937 rng(1749);
+  for (int n = 0; n < 20000; ++n) {
+    std::string digits;
+    const int count = 1 + static_cast<int>(rng() % 10);
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + rng() % 10);
+    const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
+    const std::string pad(rng() % 4, ' ');
+    const std::string plain = pad + sign + digits + pad;
+    const std::string spaced = sign + digits.substr(0, 1) + " " + digits.substr(1) + pad;
+    for (const auto& [lo, hi] : {std::pair<std::int64_t, std::int64_t>{INT32_MIN, INT32_MAX}, {-32768, 32767}}) {
+      std::int64_t a = 7, b = 8;
+      const IoStatus sa = fmt::read_i(plain, lo, hi, a), sb = fmt::read_i(spaced, lo, hi, b);
+      ASSERT_EQ(sa.code, sb.code) << "'" << plain << "' / '" << spaced << "'";
+      if (sa.ok()) {
+        EXPECT_EQ(a, b) << "'" << plain << "' / '" << spaced << "'";
+      }
+    }
+  }
+}
+
 TEST(FormatRead, DoubleFieldsRoundOnceToDouble) {
   double v = 0;
   ASSERT_TRUE(read_text("0.1234567890123456789E+00", "(E25.19)", {v}).ok());
