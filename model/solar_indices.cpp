@@ -132,11 +132,11 @@ void parse_section(NextLine next, SectionOut out) {
     int32_t months_read = 0;
     for (int m = 1; m <= 12; ++m) {
       const std::string_view field = std::string_view(rec).substr(6 * m + 1, 6);
-      if (field.find_first_not_of(' ') == std::string_view::npos) break;
       float v = 0.0f;
-      if (!read_month(field, v))
+      if (!read_month(field, v))  // a blank field reads (as 0)
         file_fault("File \"IG_SSN.ASC\" constructed wrong. Month " + std::to_string(m) +
                    " unreadable in the line of year " + std::to_string(year) + ".");
+      if (v == 0.0f && field.find_first_not_of(' ') == std::string_view::npos) break;
       if (row <= INDEX_YEARS) {  // years beyond the table stay missing
         out.table(m, row) = v;
         out.made.values(m, row) = v;
