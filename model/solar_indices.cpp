@@ -26,9 +26,8 @@ constexpr int kMessageUnit = 0;    // the message window
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// An integer field of a record, Iw (an all-blank field reads as 0). The
-// fields are read straight by their edit descriptors: every line of the
-// file is read anew for each new UT date.
+// An integer field of a record, Iw (an all-blank field reads as 0), read
+// straight by its edit descriptor, without a format text.
 bool read_int(const std::string& rec, int first_col, int width, int32_t& v) {
   std::int64_t value = 0;
   if (!fmt::read_i(std::string_view(rec).substr(first_col - 1, width), INT32_MIN, INT32_MAX, value).ok()) return false;
