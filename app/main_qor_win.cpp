@@ -110,7 +110,9 @@ void start_up(ProgramState& program) {
   gui::maximize_frame();
   M.frame = gui::get_frame_place();
   M.QTFMODE = open_unit(ARCHIVE_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok();
-  if (M.QTFMODE) open_unit(BATCH_OUT_UNIT, "TEMP.OUT", {FileStatus::replace, Access::sequential, 0, Action::write});
+  if (M.QTFMODE)
+    check_io(open_unit(BATCH_OUT_UNIT, "TEMP.OUT", {FileStatus::replace, Access::sequential, 0, Action::write}),
+             "OPEN", BATCH_OUT_UNIT);
 }
 
 // Completion texts, the instruction box and the wait; true for a restart.
@@ -186,7 +188,7 @@ void run_passes(ProgramState& program) {
       if (M.result != 2) break;
     }
     // 5, 6, 7. the run and its output
-    MOVE_VARIABLE(SETTINGS, program.model.run, program.model.point);
+    MOVE_VARIABLE(SETTINGS, program.model.run, program.model.point, program.model.caches.ap_file);
     if (run_model(program, M.QTFMODE) == RunOutcome::abandoned) continue;
     // 8. end of run; any mouse result but the right button ends the program
     if (!end_of_run(M)) return;

@@ -63,7 +63,12 @@ void INPUT_FROM_QTF(bool& more, bool& ready) {
   Settings& s = SETTINGS;
   ready = true;
 
-  auto end_batch = [&more, &ready] {
+  auto end_batch = [&] {
+    if (q.records_used == 0)
+      tell("TEMP.QTF: " +
+           (q.records_read == 0 ? std::string("no record whose index reads")
+                                : "no usable record among the " + std::to_string(q.records_read) + " read") +
+           "; the batch ends without a run");
     close_unit(QTF_UNIT);
     more = false;
     ready = false;
@@ -76,7 +81,8 @@ void INPUT_FROM_QTF(bool& more, bool& ready) {
   int16_t err = 0;
   std::string failure;
   READQTF(q.eof, QTF_UNIT, q.record, err, failure);
-  ++q.records_read;
+  const bool at_end = err == 1 && failure.empty();  // the end of the archive where an index should be
+  if (!at_end) ++q.records_read;
   if (err == 1) {  // the end of the archive at an index, or a failure
     if (!failure.empty()) tell(record_label() + failure + "; the batch ends here");
     end_batch();
@@ -133,6 +139,7 @@ void INPUT_FROM_QTF(bool& more, bool& ready) {
   }
   preset(FOE, s.TYPED_FOE, true, r.real(39, 2));
   preset(HME, s.TYPED_HME, true, r.real(39, 3));
+  ++q.records_used;
 }
 
 }  // namespace qor

@@ -21,6 +21,7 @@ struct QtfImportState {
   QtfRecord record;         // never cleared between records
   bool eof = false;         // end-of-file flag of the last READQTF
   int32_t records_read = 0; // records taken from the archive so far (for messages)
+  int32_t records_used = 0; // records handed over for a run
 };
 
 inline QtfImportState QTF_IMPORT{};
@@ -38,6 +39,8 @@ inline QtfImportState QTF_IMPORT{};
 // goes back to its first (model) option with its typed value NOT_GIVEN. A
 // read failure or an invalid index ends the batch with one line, on the
 // message window and in "TEMP.OUT", that names the record and what failed.
+// A batch that ends before any record was handed over for a run says so in
+// one more line there, with the number of records read.
 void INPUT_FROM_QTF(bool& more, bool& ready);
 
 }  // namespace qor

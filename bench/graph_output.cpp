@@ -42,7 +42,7 @@ void write_profile_log(ProgramState& program) {
   s.TABULATED = false;
   ModelState& model = program.model;
   bench::needed_markers(model.point.PEAK_PARAMS);
-  MOVE_VARIABLE(SETTINGS, model.run, model.point);
+  MOVE_VARIABLE(SETTINGS, model.run, model.point, model.caches.ap_file);
   run_model(program, false);
 }
 

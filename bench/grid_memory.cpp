@@ -88,7 +88,7 @@ void run_grid(benchmark::State& state, float step, bool pause) {
     gui::scripted::run_as_program([&] {
       open_debug_trace(program->run.Idebug);
       tec_grid(step, model.point.PEAK_PARAMS);
-      MOVE_VARIABLE(SETTINGS, model.run, model.point);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point, model.caches.ap_file);
       if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
       close_unit(120);
     });

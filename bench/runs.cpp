@@ -47,7 +47,7 @@ void whole_runs(benchmark::State& state, const std::function<void()>& settings) 
     for (auto _ : state) {
       settings();
       needed_markers(model.point.PEAK_PARAMS);
-      MOVE_VARIABLE(SETTINGS, model.run, model.point);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point, model.caches.ap_file);
       if (run_model(*program, false) != RunOutcome::completed) state.SkipWithError("run abandoned");
     }
     close_unit(120);

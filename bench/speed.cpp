@@ -149,7 +149,7 @@ void whole_runs(benchmark::State& state, const std::string& name, int threads, c
     for (auto _ : state) {
       settings();
       needed_markers(model.point.PEAK_PARAMS);
-      MOVE_VARIABLE(SETTINGS, model.run, model.point);
+      MOVE_VARIABLE(SETTINGS, model.run, model.point, model.caches.ap_file);
       if (run() != RunOutcome::completed) state.SkipWithError("run abandoned");
       state.PauseTiming();
       points = result_lines();

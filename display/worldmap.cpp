@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/settings.h"
+#include "display/line_resample.h"
 #include "display/plotframe.h"
 #include "platform/gui/draw.h"
 #include "platform/io/units.h"
@@ -25,35 +26,6 @@ struct Grid {
   uint8_t* row(int r) const { return g.data() + static_cast<std::size_t>(r - 1) * MAP_RASTER_COLS; }
   uint8_t& at(int c, int r) const { return row(r)[c - 1]; }
 };
-
-// One direction of the resampling, in place, over the lines 1 .. n of the
-// grid: line i of the source goes to the lines it covers at f target lines a
-// source line (each product truncated). Enlarging works from the end so
-// that no source line is overwritten before it is copied, shrinking from the
-// start. `copy(from, to)` and `clear(line)` act on whole lines; targets stay
-// within `limit` lines.
-template <typename Copy, typename Clear>
-void resample(int n, float f, int limit, Copy copy, Clear clear) {
-  if (f == 1.0f) return;
-  if (f > 1.0f) {
-    for (int i = n; i >= 1; --i) {
-      const int t2 = std::min(static_cast<int>(static_cast<float>(i) * f), limit);
-      const int t1 = std::min(static_cast<int>(static_cast<float>(i - 1) * f) + 1, t2);
-      if (t2 > 0)
-        for (int t = t1; t <= t2; ++t)
-          if (t != i) copy(i, t);
-      if (i < t1) clear(i);
-    }
-  } else {
-    for (int i = 1; i <= n; ++i) {
-      const int t = static_cast<int>(static_cast<float>(i) * f);
-      if (t > 0 && t != i) {
-        copy(i, t);
-        clear(i);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -86,7 +58,8 @@ void READ_MAPDATA(WorldmapCache& WORLDMAP_CACHE) {
 
 bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start, float lon_end,
                     float lat_start, float lat_end, std::span<uint8_t, MAP_CELLS> work) {
-  std::fill(work.begin(), work.end(), uint8_t{0});
+  Grid w{work};
+  for (int r = 1; r <= FRAME_ROWS; ++r) std::memset(w.row(r), 0, FRAME_COLS);
   if (!(lon_end > lon_start) || !(lat_end > lat_start)) return false;
 
   // Window in raster cells, each quotient truncated toward zero. A cell
@@ -103,33 +76,46 @@ bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start,
   if (c1 < 1 || c2 > 2 * MAP_RASTER_COLS || c2 - c1 + 1 > MAP_RASTER_COLS || rtop < 1 || rbot > MAP_RASTER_ROWS)
     return false;
 
-  // Cut: raster rows rtop .. rbot to rows 1 .. nr; the columns in order,
-  // across 180 deg continuing from column 1.
+  // The window cut out is raster rows rtop .. rbot as lines 1 .. nr, and
+  // its columns c1 .. c2 (across 180 deg continuing from column 1) as lines
+  // 1 .. nc; the resampling moves and clears whole lines, rows first, then
+  // columns within the frame's rows. So it is run on the lines' numbers
+  // (0 for a line that holds blanks), and each frame pixel is then taken
+  // from the raster cell its row and column lines come from.
   const int nr = std::max(rbot - rtop + 1, 0);
   const int nc = std::max(c2 - c1 + 1, 0);
-  Grid w{work};
-  for (int i = 1; i <= nr; ++i) {
-    const uint8_t* src = raster.data() + static_cast<std::size_t>(rtop + i - 2) * MAP_RASTER_COLS;
-    // Columns c1 .. c2 in at most two runs: up to the raster's last column,
-    // then on from its first.
-    for (int k = 1; k <= nc;) {
-      int c = c1 + k - 1;
-      if (c > MAP_RASTER_COLS) c -= MAP_RASTER_COLS;
-      const int run = std::min(nc - k + 1, MAP_RASTER_COLS - c + 1);
-      std::memcpy(&w.at(k, i), src + (c - 1), static_cast<std::size_t>(run));
-      k += run;
-    }
-  }
+  std::array<int, MAP_RASTER_ROWS + 1> row_line{};
+  std::array<int, MAP_RASTER_COLS + 1> col_line{};
+  for (int i = 1; i <= nr; ++i) row_line[i] = i;
+  for (int i = 1; i <= nc; ++i) col_line[i] = i;
+  resample_lines(
+      nr, fy, MAP_RASTER_ROWS, [&](int from, int to) { row_line[to] = row_line[from]; },
+      [&](int line) { row_line[line] = 0; });
+  resample_lines(
+      nc, fx, MAP_RASTER_COLS, [&](int from, int to) { col_line[to] = col_line[from]; },
+      [&](int line) { col_line[line] = 0; });
 
-  // Rows, then columns within the frame's rows.
-  resample(
-      nr, fy, MAP_RASTER_ROWS, [&](int from, int to) { std::memcpy(w.row(to), w.row(from), static_cast<std::size_t>(nc)); },
-      [&](int line) { std::memset(w.row(line), 0, MAP_RASTER_COLS); });
+  // Raster column (from 1) of each frame column, 0 for a blank one: the
+  // pixels are picked from a copy of the raster row behind a blank cell.
+  std::array<uint16_t, FRAME_COLS> pick;
+  for (int k = 1; k <= FRAME_COLS; ++k) {
+    int c = c1 + col_line[k] - 1;
+    if (c > MAP_RASTER_COLS) c -= MAP_RASTER_COLS;
+    pick[k - 1] = static_cast<uint16_t>(col_line[k] > 0 ? c : 0);
+  }
+  std::array<uint8_t, MAP_RASTER_COLS + 1> cells;
+  cells[0] = 0;
   for (int r = 1; r <= FRAME_ROWS; ++r) {
-    uint8_t* row = w.row(r);
-    resample(
-        nc, fx, MAP_RASTER_COLS, [&](int from, int to) { row[to - 1] = row[from - 1]; },
-        [&](int line) { row[line - 1] = 0; });
+    if (row_line[r] == 0) continue;
+    uint8_t* out = w.row(r);
+    if (r > 1 && row_line[r] == row_line[r - 1]) {  // an enlarged row: the one above again
+      std::memcpy(out, w.row(r - 1), FRAME_COLS);
+      continue;
+    }
+    std::memcpy(cells.data() + 1, raster.data() + static_cast<std::size_t>(rtop + row_line[r] - 2) * MAP_RASTER_COLS,
+                MAP_RASTER_COLS);
+    const uint8_t* from = cells.data();
+    for (std::size_t k = 0; k < FRAME_COLS; ++k) out[k] = from[pick[k]];
   }
   return true;
 }

@@ -67,10 +67,11 @@ void READ_MAPDATA(WorldmapCache& WORLDMAP_CACHE);
 // FRAME_TOP + 1 .. FRAME_TOP + 400. Without a raster: nothing drawn.
 void LOAD_WORLDMAP(WorldmapCache& WORLDMAP_CACHE, const PlotFrame& PLOTFRAME, const PlotAxes& axes);
 
-// The work grid of the map (2400 x 1600, column index fastest) after the
-// cut and resampling; its first 600 columns of the first 400 rows are the
-// frame's pixels. false (grid cleared) when the window lies outside the
-// raster's extent. Used by LOAD_WORLDMAP.
+// The map window cut out of the raster and resampled to the frame: the
+// first 600 columns of the first 400 rows of the work grid (2400 x 1600,
+// column index fastest) receive the frame's pixels, the rest of the grid is
+// not touched. false (those pixels cleared) when the window lies outside
+// the raster's extent. Used by LOAD_WORLDMAP.
 bool cut_map_window(std::span<const uint8_t, MAP_CELLS> raster, float lon_start, float lon_end,
                     float lat_start, float lat_end, std::span<uint8_t, MAP_CELLS> work);
 

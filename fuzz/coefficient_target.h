@@ -15,7 +15,7 @@
 namespace qor::fuzz {
 
 inline int read_coefficient_input(const uint8_t* data, size_t size, const char* form, const char* other_form) {
-  enter_work_dir();
+  const WorkDir here;
   if (size < 1) return 0;
   const bool ccir = data[0] & 1;
   const std::string prefix = ccir ? "CCIR" : "URSI";

@@ -1,7 +1,8 @@
 // Runs a fuzz target over files given on the command line, or over every
 // file of the directories given: the kept seed corpus and regression cases
-// of a target, as a test of the normal builds. A crash or a sanitizer
-// finding fails the test; the file being run is named first.
+// of a target, as a test of the normal builds. A crash, a sanitizer
+// finding or an input that cannot be read fails the test; the file being
+// run is named first.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
   for (const fs::path& p : inputs) {
     std::fprintf(stderr, "input %s\n", p.c_str());
     std::ifstream f(p, std::ios::binary);
+    if (!f) {
+      std::fprintf(stderr, "cannot read %s\n", p.c_str());
+      return 1;
+    }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }

@@ -1,6 +1,7 @@
 #include "model/coefficient_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <string>
@@ -25,6 +26,14 @@ void decode_le_floats(const unsigned char* bytes, int n, float* out) {
   }
 }
 
+// Every value read a number: a NaN or an infinity makes a damaged file.
+bool all_finite(bool ccir, const float* f2, const float* fm3) {
+  auto finite = [](const float* values, int n) {
+    return std::all_of(values, values + n, [](float v) { return std::isfinite(v); });
+  };
+  return finite(f2, F2_RAW) && (!ccir || finite(fm3, FM3_RAW));
+}
+
 // The ".BIN" file: true when it opened and held every value needed.
 // *opened tells whether it could be opened at all.
 bool read_bin(unsigned char* bytes, const std::string& name, bool ccir, float* f2, float* fm3, bool* opened) {
@@ -36,7 +45,7 @@ bool read_bin(unsigned char* bytes, const std::string& name, bool ccir, float* f
   if (!st.ok()) return false;
   decode_le_floats(bytes, F2_RAW, f2);
   if (ccir) decode_le_floats(bytes + 4 * F2_RAW, FM3_RAW, fm3);
-  return true;
+  return all_finite(ccir, f2, fm3);
 }
 
 constexpr int kFieldWidth = 15;  // E15.8
@@ -61,7 +70,7 @@ bool read_asc(const std::string& name, bool ccir, float* f2, float* fm3) {
     return false;
   const bool ok = read_asc_array(f2, F2_RAW) && (!ccir || read_asc_array(fm3, FM3_RAW));
   close_unit(COEFF_UNIT);
-  return ok;
+  return ok && all_finite(ccir, f2, fm3);
 }
 
 }  // namespace

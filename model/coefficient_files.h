@@ -15,9 +15,10 @@ inline constexpr int COEFF_UNIT = 11;
 // f2 receives the 1976 F2 values; fm3 (CCIR only, may be null for URSI)
 // the 882 M(3000)F2 values. The outputs change only after a complete read;
 // `buffers` holds the file while it is read.
-// A missing or unreadable file stops the program with message 151 (URSI)
-// or 152 (CCIR); a URSI ".BIN" that opens but cannot be read falls back to
-// the ".ASC" file.
+// A missing or unreadable file, or one that holds a value that is not a
+// number (NaN, an infinity), stops the program with message 151 (URSI) or
+// 152 (CCIR); a URSI ".BIN" that opens but cannot be read falls back to
+// the ".ASC" file. Finite values, however large, are taken as they stand.
 void read_coefficient_file(CoefficientBuffers& buffers, CoeffFamily family, int32_t month, float* f2, float* fm3);
 
 }  // namespace qor

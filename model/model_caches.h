@@ -48,12 +48,30 @@ struct CoefficientBuffers {
   float f2[F2_RAW], fm3[FM3_RAW];
 };
 
+// READSSN's memory of the last section of a kind it parsed: the lines it
+// took, each with its line end, whether the end of the file ended it, and
+// what it wrote: its facts, CYCLE_START from first_cycle to ncycles, and
+// months 1 .. months[row] of each row of the table. A section whose lines
+// do not fit is not kept.
+struct SectionMemo {
+  static constexpr std::size_t TEXT_BYTES = 1 << 16;
+  bool valid = false;
+  bool at_end = false;
+  uint32_t text_bytes = 0;
+  char text[TEXT_BYTES];
+  int32_t ncycles = 0, first_year = 0, nyears = 0, first_cycle = 0;
+  Array1<int32_t, MAX_CYCLES> CYCLE_START;
+  uint8_t months[INDEX_YEARS];
+  IndexTable values;
+};
+
 // CAL_IG_SSN's private data, kept between calls.
 struct IndexData {
   IndexTable INDEX_TABLE;
   IndexTable PRED_ERR_TABLE;
   Array1<int32_t, MAX_CYCLES> CYCLE_START;
   int32_t ncycles = 0, first_year = 0, nyears = 0;
+  SectionMemo sections[2];  // READSSN's, of the IG and the sunspot section
 
   // Month number t = (year - first year) * 12 + month, counted through the table.
   static bool in_table(int32_t t) { return t >= 1 && t <= 12 * INDEX_YEARS; }
@@ -103,6 +121,12 @@ struct Xe1Base {
   float hmF2 = 0.0f, BETA = 0.0f, DELTA = 0.0f, lim = 0.0f;
   bool valid = false;
   float s = 0.0f, x0 = 0.0f, at_peak_beta = 0.0f, at_peak_100 = 0.0f;
+};
+
+// APF's memory of the run: whether the fault of an "ap.dat" that is there
+// but cannot be used was told (once a run; MOVE_VARIABLE clears it).
+struct ApFileMemo {
+  bool told = false;
 };
 
 // INILAY's reference point of the weight of point 2, kept from the last

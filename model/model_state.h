@@ -60,6 +60,7 @@ struct ModelCaches {
   LocalTimeTerms tn_local_time_terms{};      // CIRA86
   Xe1Base xe1_base{};                        // XE1
   InilayReference inilay_reference{};        // INILAY
+  ApFileMemo ap_file{};                      // APF, cleared where a run starts
 };
 
 // What an evaluator of points works with: the shared read-only groups and

@@ -99,7 +99,8 @@ void seed_layer_markers(const LayerMarkers& k, PeakParams& p) {
   p.D1F1 = k.D1F1;
 }
 
-void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point) {
+void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point, ApFileMemo& ap_file) {
+  ap_file = ApFileMemo{};  // a run starts: a damaged ap file is told again
   ModelOptions& MODEL_OPTIONS = run.MODEL_OPTIONS;
   SolarIndex& SOLAR_INDEX = point.SOLAR_INDEX;
 

@@ -12,8 +12,9 @@ namespace qor {
 // the grid steps, and the layer markers. Seeds the point blocks: the dates
 // of TIME_SEASON, the statuses and typed indices of SOLAR_INDEX and, when
 // the layer chain runs, the marker slots of PEAK_PARAMS. Every step it
-// leaves is at least 1.
-void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point);
+// leaves is at least 1. Clears APF's memory of the run (`ap_file`), so that
+// an unusable "ap.dat" is told again.
+void MOVE_VARIABLE(const Settings& S, RunInputs& run, PointBlocks& point, ApFileMemo& ap_file);
 
 // The marker slots of PEAK_PARAMS (foE, hmE, foF2, hmF2, B0, B1, foF1, C1,
 // D1F1) set from `markers`; the other members stay. MOVE_VARIABLE does it

@@ -3,11 +3,16 @@
 #include "model/file_reads.h"
 
 #include <cmath>
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "model/file_reads.h"
 #include "model/model_caches.h"
 #include "model/stop.h"
+#include "platform/io/edit_in.h"
 #include "platform/io/fixed_text.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"
@@ -21,11 +26,17 @@ constexpr int kMessageUnit = 0;    // the message window
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// An integer field of a record (an all-blank field reads as 0).
+// An integer field of a record, Iw (an all-blank field reads as 0), read
+// straight by its edit descriptor, without a format text.
 bool read_int(const std::string& rec, int first_col, int width, int32_t& v) {
-  const std::string fmt = "(I" + std::to_string(width) + ")";
-  return read_text(std::string_view(rec).substr(first_col - 1, width), fmt, {In(v)}).ok();
+  std::int64_t value = 0;
+  if (!fmt::read_i(std::string_view(rec).substr(first_col - 1, width), INT32_MIN, INT32_MAX, value).ok()) return false;
+  v = static_cast<int32_t>(value);
+  return true;
 }
+
+// A month field, F6.1 (one implied decimal).
+bool read_month(std::string_view field, float& v) { return fmt::read_real(field, 1, 0, v).ok(); }
 
 // The next line of the index file. A line longer than the unit reader
 // keeps is still consumed whole, with its first characters kept: only the
@@ -42,25 +53,50 @@ bool next_line(std::string& line) {
 
 }  // namespace
 
-void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_START,
-             int32_t& first_year, int32_t& nyears, IndexTable& table, int32_t& ierr) {
-  ncycles = 0;
-  first_year = 0;
-  nyears = 0;
-  ierr = 0;
-  if (kind == 1) {
-    if (!open_unit(INDEX_UNIT, INDEX_FILE, {FileStatus::old_file, Access::sequential, 0, Action::read}).ok()) {
-      ierr = 1;
-      return;
-    }
-    rewind_unit(INDEX_UNIT);
-  }
+namespace {
 
+// What a section's parse writes: its facts, the cycle starts and the table
+// entries; `made` keeps a note of each as it is written (`fits` is cleared
+// when its lines do not fit).
+struct SectionOut {
+  int32_t& ncycles;
+  Array1<int32_t, MAX_CYCLES>& CYCLE_START;
+  int32_t& first_year;
+  int32_t& nyears;
+  IndexTable& table;
+  SectionMemo& made;
+  bool& fits;
+};
+
+// The line, with its line end, added to the memo's text.
+void keep_line(SectionOut& out, const std::string& line) {
+  SectionMemo& m = out.made;
+  if (!out.fits) return;
+  if (line.size() + 1 > SectionMemo::TEXT_BYTES - m.text_bytes) {
+    out.fits = false;
+    return;
+  }
+  std::memcpy(m.text + m.text_bytes, line.data(), line.size());
+  m.text_bytes += static_cast<uint32_t>(line.size());
+  m.text[m.text_bytes++] = '\n';
+}
+
+// Parses one section from the lines `next` yields, as the file format says;
+// structural faults stop the program.
+template <typename NextLine>
+void parse_section(NextLine next, SectionOut out) {
+  int32_t& ncycles = out.ncycles;
   bool in_data = false;
   int32_t previous_year = 0;
-  std::string line;
-  while (next_line(line)) {
-    const std::string rec = pad_to(line, kRecordLength);
+  std::string line, rec;  // rec: the line's first 90 characters, blank-padded
+  for (;;) {
+    if (!next(line)) {
+      out.made.at_end = true;
+      break;
+    }
+    keep_line(out, line);
+    rec.assign(line, 0, std::min<std::size_t>(line.size(), kRecordLength));
+    rec.resize(kRecordLength, ' ');
     if (!is_digit(rec[0])) {
       if (in_data) break;  // the first line after the data ends the section
       continue;            // a header
@@ -74,7 +110,7 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
     if (!read_int(rec, 1, 4, year) || !read_int(rec, 6, 2, start_month)) break;
     if (!in_data) {
       in_data = true;
-      first_year = year;
+      out.first_year = year;
     } else if (year != previous_year + 1) {
       write_fmt(kMessageUnit, "(A,2I5)", {" iyearpre,iyear=", previous_year, year});
       file_fault("File \"SUNSPT.ASC\" constructed wrong. Data missing.");
@@ -91,23 +127,27 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
 
     // Month m in columns 6m+2 .. 6m+7, one implied decimal; six blanks end
     // the year's months.
-    const int32_t row = nyears + 1;
+    const int32_t row = out.nyears + 1;
     int32_t months_read = 0;
     for (int m = 1; m <= 12; ++m) {
       const std::string_view field = std::string_view(rec).substr(6 * m + 1, 6);
-      if (trim(field).empty()) break;
       float v = 0.0f;
-      if (!read_text(field, "(F6.1)", {In(v)}).ok())
+      if (!read_month(field, v))  // a blank field reads (as 0)
         file_fault("File \"IG_SSN.ASC\" constructed wrong. Month " + std::to_string(m) +
                    " unreadable in the line of year " + std::to_string(year) + ".");
-      if (row <= INDEX_YEARS) table(m, row) = v;  // years beyond the table stay missing
+      if (v == 0.0f && field.find_first_not_of(' ') == std::string_view::npos) break;
+      if (row <= INDEX_YEARS) {  // years beyond the table stay missing
+        out.table(m, row) = v;
+        out.made.values(m, row) = v;
+        out.made.months[row - 1] = static_cast<uint8_t>(m);
+      }
       ++months_read;
     }
     const bool year_complete = months_read == 12;
     // A year whose January is blank is not counted, except on a line that
     // starts a cycle: reading goes on there, and the next year must still
     // land in its own row of the table.
-    if (months_read > 0 || start_month != 0) ++nyears;
+    if (months_read > 0 || start_month != 0) ++out.nyears;
 
     if (start_month != 0) {
       ++ncycles;
@@ -118,10 +158,89 @@ void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_
       if (ncycles > MAX_CYCLES)
         file_fault("File \"IG_SSN.ASC\" constructed wrong. More than " + std::to_string(MAX_CYCLES) +
                    " solar cycles.");
-      CYCLE_START(ncycles) = (year - first_year) * 12 + start_month;
+      out.CYCLE_START(ncycles) = (year - out.first_year) * 12 + start_month;
+      out.made.CYCLE_START(ncycles) = out.CYCLE_START(ncycles);
+      if (out.made.first_cycle == 0) out.made.first_cycle = ncycles;
     }
     // A year with a blank month ends the section unless it starts a cycle.
     if (!year_complete && start_month == 0) break;
+  }
+  out.made.ncycles = ncycles;
+  out.made.first_year = out.first_year;
+  out.made.nyears = out.nyears;
+}
+
+}  // namespace
+
+void READSSN(SectionMemo& memo, int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_START,
+             int32_t& first_year, int32_t& nyears, IndexTable& table, int32_t& ierr) {
+  ncycles = 0;
+  first_year = 0;
+  nyears = 0;
+  ierr = 0;
+  if (kind == 1) {
+    if (!open_unit(INDEX_UNIT, INDEX_FILE, {FileStatus::old_file, Access::sequential, 0, Action::read}).ok()) {
+      ierr = 1;
+      return;
+    }
+    rewind_unit(INDEX_UNIT);
+  }
+
+  // The section is parsed only when its lines differ from those of the
+  // last parse of its kind: the same lines make the same section, which is
+  // then written from the memo (the file is read anew at every UT date).
+  const std::string_view kept(memo.text, memo.valid ? memo.text_bytes : 0);
+  std::size_t same = 0;  // bytes of the memo's lines that the file repeats
+  std::string line;
+  bool pending = false, more = true;  // a line read that differs; lines left
+  while (same < kept.size()) {
+    const std::size_t end = kept.find('\n', same);
+    if (!(more = next_line(line))) break;
+    if (line != kept.substr(same, end - same)) {
+      pending = true;
+      break;
+    }
+    same = end + 1;
+  }
+  bool repeated = memo.valid && same == kept.size();
+  if (repeated && memo.at_end && (more = next_line(line))) {  // the file went on where it ended
+    pending = true;
+    repeated = false;
+  }
+  if (repeated) {
+    ncycles = memo.ncycles;
+    first_year = memo.first_year;
+    nyears = memo.nyears;
+    for (int32_t c = memo.first_cycle; c >= 1 && c <= memo.ncycles; ++c) CYCLE_START(c) = memo.CYCLE_START(c);
+    for (int32_t row = 1; row <= INDEX_YEARS; ++row)
+      for (int m = 1; m <= memo.months[row - 1]; ++m) table(m, row) = memo.values(m, row);
+  } else {
+    // The lines the file repeats (copied out: the memo is made anew in
+    // place), the one that differs, then the rest.
+    const std::string again(kept.substr(0, same));
+    std::size_t replayed = 0;
+    auto next = [&](std::string& out) {
+      if (replayed < again.size()) {
+        const std::size_t end = again.find('\n', replayed);
+        out.assign(again, replayed, end - replayed);
+        replayed = end + 1;
+        return true;
+      }
+      if (pending) {
+        pending = false;
+        out = line;
+        return true;
+      }
+      return more && next_line(out);
+    };
+    memo.valid = false;  // until the parse has come through
+    memo.at_end = false;
+    memo.text_bytes = 0;
+    memo.first_cycle = 0;
+    std::fill(std::begin(memo.months), std::end(memo.months), uint8_t{0});
+    bool fits = true;
+    parse_section(next, {ncycles, CYCLE_START, first_year, nyears, table, memo, fits});
+    memo.valid = fits;
   }
   if (kind == 2) close_unit(INDEX_UNIT);
 }
@@ -213,7 +332,7 @@ void CAL_IG_SSN(IndexData& d, int32_t kind, int32_t year, int32_t month, int32_t
   half_width = 0.0f;  // also for the early returns: no stale error of another date
   const int32_t mid = month == 2 ? 14 : 15;
 
-  READSSN(kind, d.ncycles, d.CYCLE_START, d.first_year, d.nyears, d.INDEX_TABLE, ierr);
+  READSSN(d.sections[kind == 1 ? 0 : 1], kind, d.ncycles, d.CYCLE_START, d.first_year, d.nyears, d.INDEX_TABLE, ierr);
   if (ierr == 1) return;
   if (d.nyears == 0 || year < d.first_year) return;  // no data, or before the section
   const int32_t t = d.month_number(year, month);
@@ -284,10 +403,16 @@ void GET_SOLAR_ACTIVITY(const TimeSeason& T, SolarIndex& S, IndexData& index_dat
   // Both index kinds come from one opening of the index unit.
   std::lock_guard<std::recursive_mutex> turn(model_file_lock());
   CAL_IG_SSN(index_data, 1, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.ARIG, S.IG_PRED_ERR, ierr);
+  const bool ig_section_read = index_data.nyears > 0;  // the facts of the section just read
   if (ierr == 0) {
-    S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);
     int32_t ierr2 = 0;
     CAL_IG_SSN(index_data, 2, T.IYEAR, T.MONTH, T.IDAY_MON, T.ttt, S.RZAR, S.SSN_PRED_ERR, ierr2);
+    // Not a single year in either section (an empty file, or one of other
+    // text): the index file is missing as far as the run goes.
+    if (!ig_section_read && index_data.nyears == 0) ierr = 1;
+  }
+  if (ierr == 0) {
+    S.IG_STATUS = status_of(S.ARIG(3), S.IG_PRED_ERR);
     S.SSN_STATUS = status_of(S.RZAR(3), S.SSN_PRED_ERR);
     const bool ig_failed = S.IG_STATUS == INDEX_STATUS.FAILED;
     const bool ssn_failed = S.SSN_STATUS == INDEX_STATUS.FAILED;

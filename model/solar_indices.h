@@ -3,6 +3,7 @@
 // after the last value by regression over earlier solar cycles.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -26,16 +27,15 @@ struct IndexTable {
   float v[INDEX_YEARS][12];
   float& operator()(int month, int year) { return v[year - 1][month - 1]; }
   float operator()(int month, int year) const { return v[year - 1][month - 1]; }
-  void fill(float x) {
-    for (auto& row : v)
-      for (float& e : row) e = x;
-  }
+  void fill(float x) { std::fill_n(&v[0][0], INDEX_YEARS * 12, x); }
 };
 
 // Pipeline step: fills ARIG, RZAR (month, neighbouring month, day),
 // IG_PRED_ERR, SSN_PRED_ERR, IG_STATUS, SSN_STATUS of SOLAR_INDEX for the UT
-// date of TIME_SEASON, with the index data and the memo it is handed. ierr: 0 available, 1 index file could not be opened,
-// 2 neither index available. Cached by UT year and day of year.
+// date of TIME_SEASON, with the index data and the memo it is handed.
+// ierr: 0 available, 1 index file could not be opened or holds not a
+// single year of either index (empty, or a file of other text), 2 neither
+// index available for the date. Cached by UT year and day of year.
 void GET_SOLAR_ACTIVITY(const TimeSeason&, SolarIndex&, IndexData& index_data, ActivityMemo& memo, int32_t& ierr);
 
 // One index for a date: kind 1 IG, 2 sunspot number. values(1..3) := month,
@@ -48,8 +48,11 @@ void CAL_IG_SSN(IndexData& d, int32_t kind, int32_t year, int32_t month, int32_t
 // Reads one section of the index file: kind 1 opens the file on INDEX_UNIT
 // and reads the IG section; kind 2 continues with the sunspot section and
 // closes the file. Structural faults stop the program. ierr 1 when the
-// file could not be opened.
-void READSSN(int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_START,
+// file could not be opened. A section whose lines are those of the last
+// section of its kind read is not parsed again: what the parse wrote is
+// written again from `memo` (one of IndexData::sections).
+struct SectionMemo;  // model/model_caches.h
+void READSSN(SectionMemo& memo, int32_t kind, int32_t& ncycles, Array1<int32_t, MAX_CYCLES>& CYCLE_START,
              int32_t& first_year, int32_t& nyears, IndexTable& table, int32_t& ierr);
 
 // Least-squares regression of y on x over the points skip..n (skip 0: points

@@ -77,7 +77,7 @@ void STORM_MODEL(const ModelContext& m, int32_t choice) {
   p.STORMCORR = 1.0f;
   if (choice == 1) return;
   Array1<int32_t, 13> ap{};
-  APF(t.IYEAR, t.MONTH, t.IDAY_MON, t.UT, ap);
+  APF(t.IYEAR, t.MONTH, t.IDAY_MON, t.UT, m.caches.ap_file, ap);
   if (ap(1) <= -2) return;  // the date cannot be served
   float cglat = 0.0f;
   int32_t hour = static_cast<int32_t>(t.UT);

@@ -35,7 +35,7 @@ extern const CgmColatTable CGM_COLAT_TABLE;
 
 // Pipeline step after GET_FOF2: STORMCORR := 1; choice 1 ("Not Included")
 // stops there. Otherwise the factor from APF and STORM multiplies foF2 and
-// NMF2 := 1.24E10 foF2^2. A date that "ap.dat" cannot serve leaves foF2.
+// NMF2 := 1.24E10 foF2^2. A date that "ap.dat" cannot serve (APF) leaves foF2.
 void STORM_MODEL(const ModelContext&, int32_t choice);
 
 // Storm factor from the 13 three-hourly ap values (oldest first, value 13

@@ -5,16 +5,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;
-  fuzz::enter_work_dir();
+  const fuzz::WorkDir here;
   fuzz::put_file(AP_FILE, data, size);
   const struct {
     int32_t year, month, day;
     float ut;
   } dates[] = {{1960, 1, 1, 0.0f}, {1960, 1, 3, 1.5f}, {1960, 1, 5, 23.9f}, {1961, 2, 28, 12.0f}, {2100, 12, 31, 24.0f}};
+  ApFileMemo memo;
   for (const auto& d : dates) {
     Array1<int32_t, 13> ap{};
     try {
-      APF(d.year, d.month, d.day, d.ut, ap);
+      APF(d.year, d.month, d.day, d.ut, memo, ap);
     } catch (const ProgramStop&) {
     }
   }

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;
   constexpr int MAX_RECORDS = 64;  // a fuzzed file holds far fewer
-  fuzz::enter_work_dir();
+  const fuzz::WorkDir here;
   fuzz::put_file("TEMP.QTF", data, size);
   if (!open_unit(QTF_UNIT, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok())
     std::abort();

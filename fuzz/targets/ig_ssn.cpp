@@ -1,5 +1,7 @@
 // The index file "IG_SSN.ASC": both sections read for a date in the table
 // and for one after it (which takes the cycle prediction).
+#include <memory>
+
 #include "fuzz/fuzz_support.h"
 #include "model/model_caches.h"
 #include "model/solar_indices.h"
@@ -7,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;
-  fuzz::enter_work_dir();
+  const fuzz::WorkDir here;
   fuzz::put_file(INDEX_FILE, data, size);
   const struct {
     int32_t year, month, day;
@@ -17,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Array1<float, 3> values{};
       float half_width = 0.0f;
       int32_t ierr = 0;
-      IndexData data;
-      CAL_IG_SSN(data, 1, d.year, d.month, d.day, 0.5f, values, half_width, ierr);
-      CAL_IG_SSN(data, 2, d.year, d.month, d.day, 0.5f, values, half_width, ierr);
+      const auto data = std::make_unique<IndexData>();  // large: its section memos hold 64 KiB each
+      CAL_IG_SSN(*data, 1, d.year, d.month, d.day, 0.5f, values, half_width, ierr);
+      CAL_IG_SSN(*data, 2, d.year, d.month, d.day, 0.5f, values, half_width, ierr);
     } catch (const ProgramStop&) {
     }
     close_unit(INDEX_UNIT);

@@ -1,7 +1,8 @@
-// The world-map raster "WORLDMAP.BIN": READ_MAPDATA over the file, then
-// the cut and resampling of a map window whose ranges come from the input's
-// first 16 bytes (any floats, also NaN, infinite and reversed ranges).
-#include <algorithm>
+// The world-map raster "WORLDMAP.BIN": READ_MAPDATA over the file, then,
+// when the input holds a map window in its first 16 bytes (any floats, also
+// NaN, infinite and reversed ranges), the cut and resampling of that window.
+// A shorter input asks for no window: it is not cut (a default window
+// would be the whole globe, the longest cut, again and again).
 #include <array>
 #include <cstring>
 #include <memory>
@@ -12,14 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;
-  fuzz::enter_work_dir();
+  const fuzz::WorkDir here;
   fuzz::put_file("WORLDMAP.BIN", data, size);
   SETTINGS.JMAG = 0;
   static auto map = std::make_unique<WorldmapCache>();
   reset_worldmap_cache(*map);
   READ_MAPDATA(*map);
-  float range[4] = {0.0f, 360.0f, -90.0f, 90.0f};  // lon start, end, lat start, end
-  std::memcpy(range, data, std::min(size, sizeof range));
+  float range[4];  // lon start, end, lat start, end
+  if (size < sizeof range) return 0;
+  std::memcpy(range, data, sizeof range);
   static auto work = std::make_unique<std::array<uint8_t, MAP_CELLS>>();
   cut_map_window(map->MAPRASTER, range[0], range[1], range[2], range[3], *work);
   return 0;

@@ -10,19 +10,78 @@ IoStatus bad(std::string_view field, const char* what) {
   return IoStatus::fail(iostat::bad_value, std::string(what) + " in field \"" + std::string(field) + "\"");
 }
 
-std::string without_blanks(std::string_view f) {
-  std::string r;
-  for (char c : f)
-    if (c != ' ') r += c;
-  return r;
+// The field without its blanks: a view of the field itself when blanks
+// stand only around its text (the usual right-justified field), else its
+// characters gathered in `store`.
+std::string_view without_blanks(std::string_view f, std::string& store) {
+  const std::size_t first = f.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::string_view text = f.substr(first, f.find_last_not_of(' ') - first + 1);
+  if (text.find(' ') == std::string_view::npos) return text;
+  store.clear();
+  for (char c : text)
+    if (c != ' ') store += c;
+  return store;
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
+// The plain fields below are read in one pass: the general reading first
+// gathers a field's characters without its blanks, then reads them.
+const char* skip_blanks(const char* p, const char* end) {
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
+// The sign at p, if any, taken: true for a minus.
+bool take_sign(const char*& p, const char* end) { return p < end && (*p == '+' || *p == '-') && *p++ == '-'; }
+
+// A field that holds, between blanks, a plain decimal number with its
+// point: an optional sign, digits, the point, digits (at least one on each
+// side), 30 characters at the most ("  95.3", "-0.250"). Such a number is
+// the same decimal value as the digits and power of ten that real_of()
+// makes, from_chars rounds it alike, and it can neither overflow nor
+// underflow, so it is read straight. False for any other field.
+template <typename T>
+bool read_plain_decimal(std::string_view f, T& v) {
+  const char* const end = f.data() + f.size();
+  const char* p = skip_blanks(f.data(), end);
+  const bool negative = take_sign(p, end);
+  const char* const first = p;
+  while (p < end && digit(*p)) ++p;
+  if (p == first || p == end || *p != '.') return false;
+  const char* const point = p++;
+  while (p < end && digit(*p)) ++p;
+  const char* const last = p;
+  if (last == point + 1 || skip_blanks(last, end) != end || last - first > 30) return false;
+  T r{};
+  const auto res = std::from_chars(first, last, r);
+  if (res.ec != std::errc() || res.ptr != last) return false;
+  v = negative ? -r : r;
+  return true;
+}
+
+// A field that holds, between blanks, an optional sign and at most nine
+// digits ("  1998", "-12"), within lo .. hi: read straight. False for any
+// other field, which the general reading takes.
+bool read_plain_integer(std::string_view f, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+  const char* const end = f.data() + f.size();
+  const char* p = skip_blanks(f.data(), end);
+  const bool negative = take_sign(p, end);
+  const char* const first = p;
+  std::int64_t r = 0;
+  while (p < end && digit(*p)) r = r * 10 + (*p++ - '0');
+  if (p == first || p - first > 9 || skip_blanks(p, end) != end) return false;
+  if (negative) r = -r;
+  if (r < lo || r > hi) return false;
+  v = r;
+  return true;
+}
+
 // ASCII upper case, whatever the C locale.
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-IoStatus int_of(std::string_view field, const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+IoStatus int_of(std::string_view field, std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -42,7 +101,7 @@ IoStatus int_of(std::string_view field, const std::string& s, std::int64_t lo, s
 // Parses the compact real text s into `digits` and a power of ten, then lets
 // from_chars round the decimal number once to T.
 template <typename T>
-IoStatus real_of(std::string_view field, const std::string& s, int d, int k, bool list, T& v) {
+IoStatus real_of(std::string_view field, std::string_view s, int d, int k, bool list, T& v) {
   if (s.empty()) {
     v = 0;
     return {};
@@ -114,27 +173,37 @@ IoStatus real_of(std::string_view field, const std::string& s, int d, int k, boo
 }  // namespace
 
 IoStatus read_i(std::string_view field, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
-  return int_of(field, without_blanks(field), lo, hi, v);
+  if (read_plain_integer(field, lo, hi, v)) return {};
+  std::string store;
+  return int_of(field, without_blanks(field, store), lo, hi, v);
 }
 
+// kP divides a number without an exponent by 10^k: the plain form only
+// with k = 0.
 IoStatus read_real(std::string_view field, int d, int k, float& v) {
-  return real_of(field, without_blanks(field), d, k, false, v);
+  if (k == 0 && read_plain_decimal(field, v)) return {};
+  std::string store;
+  return real_of(field, without_blanks(field, store), d, k, false, v);
 }
 IoStatus read_real(std::string_view field, int d, int k, double& v) {
-  return real_of(field, without_blanks(field), d, k, false, v);
+  if (k == 0 && read_plain_decimal(field, v)) return {};
+  std::string store;
+  return real_of(field, without_blanks(field, store), d, k, false, v);
 }
 
 IoStatus read_list_int(std::string_view token, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
   if (token.empty()) return bad(token, "empty value");
-  return int_of(token, std::string(token), lo, hi, v);
+  return int_of(token, token, lo, hi, v);
 }
 IoStatus read_list_real(std::string_view token, float& v) {
   if (token.empty()) return bad(token, "empty value");
-  return real_of(token, std::string(token), 0, 0, true, v);
+  if (read_plain_decimal(token, v)) return {};
+  return real_of(token, token, 0, 0, true, v);
 }
 IoStatus read_list_real(std::string_view token, double& v) {
   if (token.empty()) return bad(token, "empty value");
-  return real_of(token, std::string(token), 0, 0, true, v);
+  if (read_plain_decimal(token, v)) return {};
+  return real_of(token, token, 0, 0, true, v);
 }
 
 IoStatus read_list_logical(std::string_view token, bool& v) {

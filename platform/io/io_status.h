@@ -9,7 +9,8 @@ namespace qor {
 namespace iostat {
 constexpr int end_of_file = -1;
 constexpr int ok = 0;
-constexpr int open_failed = 1;      // file missing, already there, or not openable
+constexpr int open_failed = 1;      // file already there, or not openable (also a file to read that is
+                                    // there but is no regular file)
 constexpr int not_connected = 2;    // no file and no window on the unit
 constexpr int bad_format = 3;       // the format text does not parse
 constexpr int bad_value = 4;        // a field does not read as a number or logical
@@ -18,6 +19,8 @@ constexpr int record_overflow = 6;  // record longer than the internal text or d
 constexpr int bad_record = 7;       // direct-access record number below 1 or past the end
 constexpr int system_error = 8;     // the operating system refused a read, write or seek
 constexpr int wrong_access = 9;     // statement does not fit the unit's access mode
+constexpr int not_found = 10;       // a file that must exist is missing (nothing, or a link to
+                                    // nothing, at its name)
 }  // namespace iostat
 
 struct IoStatus {

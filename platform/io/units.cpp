@@ -1,5 +1,6 @@
 #include "platform/io/units.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/io/fixed_text.h"
 #include "platform/io/unit_table.h"
@@ -26,6 +28,12 @@ struct FileUnit {
   OpenSpec spec;
   bool writable = true;
   bool writing = false;  // the last transfer was a write
+  bool regular = true;   // a regular file (not a device or a pipe)
+  // Sequential reads take whole blocks of the file: the bytes read past the
+  // records taken so far (read_ahead from ahead_pos on). The file stands
+  // that many bytes ahead of the unit's position until they are given back.
+  std::vector<char> read_ahead;
+  std::size_t ahead_pos = 0;
 
   ~FileUnit() {
     if (fp) std::fclose(fp);
@@ -86,17 +94,27 @@ std::shared_ptr<UnitBackend> backend_of(Table& t, int unit) {
   return nullptr;
 }
 
-bool regular_file(const FileUnit& f) {
+bool regular_file(std::FILE* fp) {
   struct stat st {};
-  return ::fstat(::fileno(f.fp), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The bytes read ahead are given back: the file stands at the unit's place.
+IoStatus give_back_read_ahead(FileUnit& f) {
+  const long ahead = static_cast<long>(f.read_ahead.size() - f.ahead_pos);
+  f.read_ahead.clear();
+  f.ahead_pos = 0;
+  if (ahead > 0 && std::fseek(f.fp, -ahead, SEEK_CUR) != 0) return system_error(f, "cannot position");
+  return {};
 }
 
 // A write after a read or a rewind ends the file at the current position.
 IoStatus begin_write(FileUnit& f) {
   if (!f.writable) return IoStatus::fail(iostat::system_error, "file \"" + f.name + "\" is open for reading only");
+  if (IoStatus st = give_back_read_ahead(f); !st.ok()) return st;
   if (!f.writing) {
     if (std::fseek(f.fp, 0, SEEK_CUR) != 0) return system_error(f, "cannot position");
-    if (f.spec.access == Access::sequential && regular_file(f)) {  // a device or pipe has no end to move
+    if (f.spec.access == Access::sequential && f.regular) {  // a device or pipe has no end to move
       long here = std::ftell(f.fp);
       if (here < 0 || std::fflush(f.fp) != 0 || ::ftruncate(::fileno(f.fp), here) != 0)
         return system_error(f, "cannot shorten");
@@ -115,26 +133,44 @@ IoStatus begin_read(FileUnit& f) {
   return {};
 }
 
+// Refills the read-ahead from the file: a block of a regular file (4 KiB
+// first, twice as much each time up to 64 KiB), a byte of anything else (a
+// pipe must not wait for more than a line needs). False at the end of the
+// file or on a read error.
+bool refill_read_ahead(FileUnit& f) {
+  constexpr std::size_t kFirstBlock = 1 << 12, kLastBlock = 1 << 16;
+  f.read_ahead.resize(f.regular ? std::clamp(2 * f.read_ahead.size(), kFirstBlock, kLastBlock) : 1);
+  // Unlocked, as the table lock keeps the stream to this thread.
+  f.read_ahead.resize(fread_unlocked(f.read_ahead.data(), 1, f.read_ahead.size(), f.fp));
+  f.ahead_pos = 0;
+  return !f.read_ahead.empty();
+}
+
+// The next record, found a block at a time. The characters of a line past
+// fmt::kMaxRecord are passed over unkept, so that a file of gigabytes
+// without line ends neither fills memory nor takes much longer to refuse
+// than to read.
 IoStatus file_read_line(FileUnit& f, std::string& line) {
   if (IoStatus st = begin_read(f); !st.ok()) return st;
   line.clear();
-  int c;
   bool any = false;
-  std::size_t dropped = 0;  // characters past fmt::kMaxRecord: a file without line ends
-                            // must not fill memory
-  // The table lock keeps the unit's stream to this thread: its own lock
-  // is not needed for each character.
-  while ((c = getc_unlocked(f.fp)) != EOF) {
+  bool overlong = false;
+  for (;;) {
+    if (f.ahead_pos == f.read_ahead.size() && !refill_read_ahead(f)) break;
     any = true;
-    if (c == '\n') break;
-    if (line.size() < fmt::kMaxRecord)
-      line += static_cast<char>(c);
-    else
-      ++dropped;
+    const char* from = f.read_ahead.data() + f.ahead_pos;
+    const std::size_t left = f.read_ahead.size() - f.ahead_pos;
+    const char* end = static_cast<const char*>(std::memchr(from, '\n', left));
+    const std::size_t length = end ? static_cast<std::size_t>(end - from) : left;
+    const std::size_t room = fmt::kMaxRecord - line.size();
+    if (length > room) overlong = true;
+    line.append(from, std::min(length, room));
+    f.ahead_pos += end ? length + 1 : length;
+    if (end) break;
   }
   if (std::ferror(f.fp)) return system_error(f, "cannot read");
   if (!any) return IoStatus::eof("end of file \"" + f.name + "\"");
-  if (dropped > 0)  // the record is consumed; the next read starts after it
+  if (overlong)  // the record is consumed; the next read starts after it
     return IoStatus::fail(iostat::record_overflow, "record of more than " + std::to_string(fmt::kMaxRecord) +
                                                        " characters in \"" + f.name + "\"");
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -213,11 +249,38 @@ IoStatus close_file(FileUnit& f) {
   return {};
 }
 
+// A file to read, opened only when it is a regular file (or a link to one):
+// a FIFO would block the open until a writer comes, a device may never end.
+// The open does not wait (O_NONBLOCK) and the kind is checked on the open
+// descriptor, so nothing can be put in the file's place in between; then
+// the descriptor blocks again, as reads expect.
+IoStatus open_input(const std::string& name, std::FILE*& fp) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return IoStatus::fail(iostat::not_found, "file \"" + name + "\" not found");
+    return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
+  }
+  auto refuse = [fd, &name](const std::string& why) {
+    ::close(fd);
+    return IoStatus::fail(iostat::open_failed, "\"" + name + "\" " + why);
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(std::string("cannot be examined: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return refuse("is a directory");
+  if (!S_ISREG(st.st_mode)) return refuse("is not a regular file");
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return refuse(std::string("cannot be set to blocking reads: ") + std::strerror(errno));
+  fp = ::fdopen(fd, "rb");
+  if (!fp) return refuse(std::string("cannot be opened: ") + std::strerror(errno));
+  return {};
+}
+
 // Mode of fopen for the status and action, given whether the file exists.
 IoStatus open_mode(const OpenSpec& spec, bool exists, const std::string& name, const char*& mode) {
   switch (spec.status) {
     case FileStatus::old_file:
-      if (!exists) return IoStatus::fail(iostat::open_failed, "file \"" + name + "\" not found");
+      if (!exists) return IoStatus::fail(iostat::not_found, "file \"" + name + "\" not found");
       mode = spec.action == Action::read ? "rb" : "r+b";
       return {};
     case FileStatus::new_file:
@@ -248,26 +311,31 @@ IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec) {
     t.files.erase(open);
     if (!closed.ok()) return closed;
   }
-  std::error_code ec;
-  auto st = std::filesystem::status(name, ec);
-  bool exists = std::filesystem::exists(st);
-  if (exists && std::filesystem::is_directory(st))
-    return IoStatus::fail(iostat::open_failed, "\"" + name + "\" is a directory");
-  const char* mode = nullptr;
-  if (IoStatus s = open_mode(spec, exists, name, mode); !s.ok()) return s;
   auto f = std::make_unique<FileUnit>();
   f->name = name;
   f->spec = spec;
-  f->fp = std::fopen(name.c_str(), mode);
   f->writable = spec.action != Action::read;
-  if (!f->fp && std::strcmp(mode, "r+b") == 0 && spec.action == Action::readwrite) {
-    f->fp = std::fopen(name.c_str(), "rb");  // a read-only file still opens for reading
-    f->writable = false;
+  if (spec.status == FileStatus::old_file && spec.action == Action::read) {
+    if (IoStatus s = open_input(name, f->fp); !s.ok()) return s;
+  } else {
+    std::error_code ec;
+    auto st = std::filesystem::status(name, ec);
+    bool exists = std::filesystem::exists(st);
+    if (exists && std::filesystem::is_directory(st))
+      return IoStatus::fail(iostat::open_failed, "\"" + name + "\" is a directory");
+    const char* mode = nullptr;
+    if (IoStatus s = open_mode(spec, exists, name, mode); !s.ok()) return s;
+    f->fp = std::fopen(name.c_str(), mode);
+    if (!f->fp && std::strcmp(mode, "r+b") == 0 && spec.action == Action::readwrite) {
+      if (IoStatus s = open_input(name, f->fp); !s.ok()) return s;  // a read-only file still opens for reading
+      f->writable = false;
+    }
+    if (!f->fp)
+      return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
   }
-  if (!f->fp)
-    return IoStatus::fail(iostat::open_failed, "cannot open \"" + name + "\": " + std::strerror(errno));
   f->buffer = std::make_unique<char[]>(kFileBufferBytes);
   std::setvbuf(f->fp, f->buffer.get(), _IOFBF, kFileBufferBytes);
+  f->regular = regular_file(f->fp);
   t.files[unit] = std::move(f);
   return {};
 }
@@ -299,6 +367,8 @@ IoStatus rewind_unit(int unit) {
     if (f->spec.access == Access::direct) return wrong_access(unit, "rewind of a direct-access file");
     if (std::fflush(f->fp) != 0 || std::fseek(f->fp, 0, SEEK_SET) != 0) return system_error(*f, "cannot rewind");
     std::clearerr(f->fp);
+    f->read_ahead.clear();
+    f->ahead_pos = 0;
     f->writing = false;
     return {};
   }
@@ -324,6 +394,14 @@ bool unit_connected(int unit) {
 }
 
 IoStatus read_line(int unit, std::string& line) {
+  {
+    Table& t = table();
+    std::lock_guard<std::mutex> g(t.lock);
+    if (FileUnit* f = file_of(t, unit)) {  // the file's record straight, as read_from_unit() would give it
+      if (f->spec.access != Access::sequential) return wrong_access(unit, "sequential read of a file not opened sequential");
+      return file_read_line(*f, line);
+    }
+  }
   return detail::read_from_unit(unit, [&](const fmt::RecordSource& source) { return source(line); });
 }
 

@@ -82,6 +82,11 @@ enum class CloseStatus { keep, remove };
 // whatever file the unit had (a failure of that close is the statement's). Sequential and stream units start at the
 // beginning of the file. A sequential write after a read or a rewind ends
 // the file after the written record.
+//
+// A file to read (old_file, Action::read) opens only when it is a regular
+// file or a link to one: a FIFO, a device or a directory is refused at once
+// (iostat::open_failed), as a file that cannot be opened. A missing old file
+// (nothing, or a link to nothing, at the name) is iostat::not_found.
 IoStatus open_unit(int unit, std::string_view file, const OpenSpec& spec = {});
 
 // Disconnects the unit's file (keeping or deleting it), or tells a backend

@@ -93,7 +93,7 @@ RunOutcome RunTest::run(const std::function<void()>& before, const std::function
     open_debug_trace(program_->run.Idebug);
     if (batch_mode_) open_unit(126, "TEMP.OUT", {FileStatus::replace});
     for (int k = 0; k < runs_; ++k) {
-      MOVE_VARIABLE(SETTINGS, model().run, model().point);
+      MOVE_VARIABLE(SETTINGS, model().run, model().point, model().caches.ap_file);
       outcome = run_model(*program_, batch_mode_);
     }
     if (after) after();

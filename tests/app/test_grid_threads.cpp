@@ -298,7 +298,7 @@ TEST_F(GridThreads, ClosingTheFrameDuringARunEndsItCleanly) {
   });
   const auto end = gui::scripted::run_as_program([&] {
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE(SETTINGS, model().run, model().point);
+    MOVE_VARIABLE(SETTINGS, model().run, model().point, model().caches.ap_file);
     run_model(*program_, false);
   });
   closer.join();
@@ -351,7 +351,7 @@ TEST_F(GridThreads, AnIndexFileWithAYearMissingShowsTheSameMessagesOnAnyThreads)
     std::string window, stop;
     const auto end = gui::scripted::run_as_program([&] {
       open_debug_trace(program_->run.Idebug);
-      MOVE_VARIABLE(SETTINGS, model().run, model().point);
+      MOVE_VARIABLE(SETTINGS, model().run, model().point, model().caches.ap_file);
       try {
         run_model(*program_, false);
       } catch (const ProgramStop& s) {
@@ -396,7 +396,7 @@ TEST_F(GridThreads, AFailedWriteOfTheLogJoinsTheWorkersBeforeTheStopShows) {
     });
     const auto end = gui::scripted::run_as_program([&] {
       open_debug_trace(program_->run.Idebug);
-      MOVE_VARIABLE(SETTINGS, model().run, model().point);
+      MOVE_VARIABLE(SETTINGS, model().run, model().point, model().caches.ap_file);
       alive_at_start = grid_workers_alive();
       run_model(*program_, false);
     });

@@ -397,7 +397,7 @@ TEST_F(LogTest, ALogThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directory(dir_ / "QORLOG.DAT");  // not openable as a file
   auto end = gui::scripted::run_as_program([this] {
     open_debug_trace(program_->run.Idebug);
-    MOVE_VARIABLE(SETTINGS, model().run, model().point);
+    MOVE_VARIABLE(SETTINGS, model().run, model().point, model().caches.ap_file);
     run_model(*program_, false);
   });
   EXPECT_EQ(end, gui::scripted::ProgramEnd::stopped);

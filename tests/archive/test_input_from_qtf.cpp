@@ -11,6 +11,7 @@
 #include "model/calendar.h"
 #include "model/markers.h"
 #include "tests/archive/qtf_fixture.h"
+#include "tests/common/random_bytes.h"
 
 namespace qor::testing_archive {
 namespace {
@@ -237,12 +238,37 @@ TEST_F(ImportTest, ARecordCutByTheEndOfTheArchiveIsNotUsed) {
   EXPECT_FALSE(unit_connected(QTF_UNIT));
 }
 
-TEST_F(ImportTest, AnEmptyArchiveEndsAtOnce) {
-  open_archive("");
-  const Call call = next();
-  EXPECT_FALSE(call.more);
-  EXPECT_FALSE(call.ready);
-  EXPECT_EQ(out(), "");
+// A batch that ends before any record was handed over for a run ends with
+// one line that says so, after the line of a failed record if there is one.
+TEST_F(ImportTest, ABatchWithoutARunEndsWithOneLineThatSaysSo) {
+  const std::string none = " TEMP.QTF: no record whose index reads; the batch ends without a run\n";
+  const struct {
+    const char* what;
+    std::string archive;
+    std::string lines;
+  } cases[] = {
+      {"empty", "", none},
+      {"random bytes", testing_support::random_bytes(5000), none},
+      {"lines that never read as an index", "no record here\nnor here\nnor here\n", none},
+      {"a record without group 37", index_lines({{1, 4}, {3, 18}, {39, 3}, {80, 2}}) + G1 + G3 + G39,
+       " TEMP.QTF: no usable record among the 1 read; the batch ends without a run\n"},
+      {"a broken record", index_lines({{1, 17}, {80, 2}}) + G1,
+       " TEMP.QTF record 1: index entry 1 (the count of group 1) is 17, not 1 to 16; the batch ends here\n"
+       " TEMP.QTF: no usable record among the 1 read; the batch ends without a run\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTF_IMPORT = QtfImportState{};
+    open_archive(c.archive);
+    Call call;
+    for (int n = 0; n < 10 && call.more; ++n) {
+      call = next();
+      EXPECT_FALSE(call.ready);
+    }
+    EXPECT_FALSE(call.more);
+    EXPECT_FALSE(unit_connected(QTF_UNIT));
+    EXPECT_EQ(out(), c.lines);
+  }
 }
 
 }  // namespace

@@ -5,16 +5,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
 #include "display/display_state.h"
+#include "display/line_resample.h"
 #include "display/plotframe.h"
 #include "display/worldmap.h"
 #include "platform/gui/draw.h"
@@ -95,6 +99,83 @@ TEST(WorldmapCut, WindowsAndResamplingPickTheCellsOfTheRaster) {
     EXPECT_FALSE(cut_map_window(std::span<const uint8_t, MAP_CELLS>(raster.data(), MAP_CELLS), w.lon0, w.lon1, w.lat0,
                                 w.lat1, std::span<uint8_t, MAP_CELLS>(work.data(), MAP_CELLS)))
         << w.lon0 << " " << w.lon1 << " " << w.lat0 << " " << w.lat1;
+}
+
+namespace reference {
+
+// The cut and resampling as they were first written: the window copied into
+// the whole work grid, then resampled there in place, line by line, rows
+// first, then the columns of the frame's rows. Kept here as the reference.
+bool cut(const Raster& raster, float lon_start, float lon_end, float lat_start, float lat_end, Raster& work) {
+  std::fill(work.begin(), work.end(), uint8_t{0});
+  if (!(lon_end > lon_start) || !(lat_end > lat_start)) return false;
+  const auto cell_number = [](float q) { return static_cast<int>(std::clamp(q, -1.0E6f, 1.0E6f)); };
+  const int c1 = cell_number((lon_start + 180.0f) / 360.0f * 2400.0f) + 1;
+  const int c2 = cell_number((lon_end + 180.0f) / 360.0f * 2400.0f);
+  const int rtop = cell_number((90.0f - lat_end) / 180.0f * 1600.0f) + 1;
+  const int rbot = cell_number((90.0f - lat_start) / 180.0f * 1600.0f);
+  const float fx = 90.0f / (lon_end - lon_start);
+  const float fy = 45.0f / (lat_end - lat_start);
+  if (c1 < 1 || c2 > 2 * MAP_RASTER_COLS || c2 - c1 + 1 > MAP_RASTER_COLS || rtop < 1 || rbot > MAP_RASTER_ROWS)
+    return false;
+  const int nr = std::max(rbot - rtop + 1, 0);
+  const int nc = std::max(c2 - c1 + 1, 0);
+  auto row = [&work](int r) { return work.data() + static_cast<std::size_t>(r - 1) * MAP_RASTER_COLS; };
+  for (int i = 1; i <= nr; ++i)
+    for (int k = 1; k <= nc; ++k) {
+      int c = c1 + k - 1;
+      if (c > MAP_RASTER_COLS) c -= MAP_RASTER_COLS;
+      row(i)[k - 1] = cell(raster, c, rtop + i - 1);
+    }
+  resample_lines(
+      nr, fy, MAP_RASTER_ROWS, [&](int from, int to) { std::memcpy(row(to), row(from), static_cast<std::size_t>(nc)); },
+      [&](int line) { std::memset(row(line), 0, MAP_RASTER_COLS); });
+  for (int r = 1; r <= 400; ++r) {
+    uint8_t* line = row(r);
+    resample_lines(
+        nc, fx, MAP_RASTER_COLS, [&](int from, int to) { line[to - 1] = line[from - 1]; },
+        [&](int c) { line[c - 1] = 0; });
+  }
+  return true;
+}
+
+}  // namespace reference
+
+// The frame's pixels are those the cut-out window, resampled in place line
+// by line, leaves there, for windows of every kind: shrunk and enlarged,
+// across 180 deg, at the edges of the raster, refused.
+TEST(WorldmapCut, FramePixelsAreThoseOfTheInPlaceResampling) {
+  const Raster raster = pattern();
+  Raster expected(MAP_CELLS), got(MAP_CELLS);
+  struct Window {
+    float lon0, lon1, lat0, lat1;
+  };
+  std::vector<Window> windows = {
+      {-180, 180, -90, 90}, {0, 360, -90, 90},   {200, 300, 0, 45},     {10, 20, 10, 15},   {150, 240, -45, 0},
+      {-180, -90, -90, 90}, {0, 0.5f, 0, 0.25f}, {179.9f, 180.1f, -90, -89.9f},             {-20, 70, 80, 90},
+      {359, 360, 0, 90},    {-180, 180, 89, 90}, {30, 30.15f, 40, 40.1125f}, {-200, 170, -90, 90}, {0, 1e30f, -90, 90},
+  };
+  std::mt19937 rng(1965);
+  std::uniform_real_distribution<float> lon(-180.0f, 360.0f), lat(-90.0f, 90.0f), span(0.0f, 1.0f);
+  for (int n = 0; n < 120; ++n) {
+    const float l0 = lon(rng), b0 = lat(rng);
+    const float l1 = l0 + 360.0f * span(rng) * span(rng), b1 = b0 + 180.0f * span(rng) * span(rng);
+    windows.push_back({l0, l1, b0, b1});
+  }
+  int accepted = 0;
+  for (const Window& w : windows) {
+    std::fill(got.begin(), got.end(), uint8_t{0});
+    const bool cut = cut_map_window(std::span<const uint8_t, MAP_CELLS>(raster.data(), MAP_CELLS), w.lon0, w.lon1,
+                                    w.lat0, w.lat1, std::span<uint8_t, MAP_CELLS>(got.data(), MAP_CELLS));
+    EXPECT_EQ(cut, reference::cut(raster, w.lon0, w.lon1, w.lat0, w.lat1, expected))
+        << w.lon0 << " " << w.lon1 << " " << w.lat0 << " " << w.lat1;
+    accepted += cut;
+    int wrong = 0;
+    for (int j = 1; j <= 400; ++j)
+      for (int k = 1; k <= 600; ++k) wrong += cell(got, k, j) != cell(expected, k, j);
+    EXPECT_EQ(wrong, 0) << w.lon0 << " " << w.lon1 << " " << w.lat0 << " " << w.lat1;
+  }
+  EXPECT_GT(accepted, 80);  // most windows give a map
 }
 
 // Each test in a scratch directory of its own, with a fresh cache.

@@ -390,15 +390,19 @@ TEST(Program, MarkersOfADialogLeftWithGoBackSeedTheNextRunWithoutLayers) {
   EXPECT_EQ(second[1].substr(second[1].size() - 16), " -9999.0 -9999.0") << second[1];
 }
 
+// The batch ends without a run: "TEMP.OUT" and the message window say so.
 TEST(Program, ArchiveWithoutUsableRecordEndsWithoutADialog) {
   test::WorkDir work;
   {
     std::ofstream qtf("TEMP.QTF");
     qtf << "no record here\n";
   }
-  EXPECT_EQ(test::run_program(), ProgramEnd::returned);
+  static std::string message_window;
+  EXPECT_EQ(test::run_program([] { message_window = gui::window_text(gui::MESSAGE_UNIT); }), ProgramEnd::returned);
   EXPECT_TRUE(last_run().dialogs.empty());
-  EXPECT_TRUE(fs::exists("TEMP.OUT"));
+  const std::string line = " TEMP.QTF: no record whose index reads; the batch ends without a run";
+  EXPECT_EQ(test::file_text("TEMP.OUT"), line + "\n");
+  EXPECT_NE(message_window.find(line), std::string::npos) << message_window;
 }
 
 TEST(Program, ContourOverAltitudeComesBackWithAltitudeAsVariable1) {

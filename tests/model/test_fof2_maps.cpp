@@ -194,14 +194,38 @@ TEST_F(Fof2Maps, BinPreferredOverAsc) {
   EXPECT_FLOAT_EQ(fof2(kURSI), 6.0f);
 }
 
-TEST_F(Fof2Maps, ShortUrsiBinFallsBackToAsc) {
-  std::string bytes = le_bytes(MonthFile{{1.0f, 1.0f}, {0, 0}}.f2_raw());
-  bytes.resize(7903);  // one byte short of 1976 values
-  ScratchDir::write("URSI15.BIN", bytes);
-  write_asc("URSI", 5, {{8.0f, 8.0f}, {0, 0}});
-  write_asc("URSI", 6, {{8.0f, 8.0f}, {0, 0}});
+// A URSI ".BIN" that opens but cannot be read (too short, or a value that
+// is not a number) gives way to the ".ASC" file of the month.
+TEST_F(Fof2Maps, DamagedUrsiBinFallsBackToAsc) {
+  const std::vector<float> raw = MonthFile{{1.0f, 1.0f}, {0, 0}}.f2_raw();
+  std::vector<float> not_a_number = raw, infinite = raw;
+  not_a_number[500] = std::nanf("");
+  infinite[F2_RAW - 1] = -INFINITY;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"one byte short of 1976 values", le_bytes(raw).substr(0, 7903)},
+      {"a NaN", le_bytes(not_a_number)},
+      {"an infinity", le_bytes(infinite)},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    ScratchDir::write("URSI15.BIN", c.bytes);
+    write_asc("URSI", 5, {{8.0f, 8.0f}, {0, 0}});
+    write_asc("URSI", 6, {{8.0f, 8.0f}, {0, 0}});
+    set_date(5, 15, 0.0f);
+    EXPECT_FLOAT_EQ(fof2(kURSI), 8.0f) << c.what;
+    EXPECT_TRUE(stops.empty()) << c.what;
+  }
+}
+
+// Finite values, however large, are the file's values.
+TEST_F(Fof2Maps, LargeFiniteValuesAreTakenAsTheyStand) {
+  write_bin("URSI", 5, {{3.0e38f, 3.0e38f}, {0, 0}});
+  write_bin("URSI", 6, {{3.0e38f, 3.0e38f}, {0, 0}});
   set_date(5, 15, 0.0f);
-  EXPECT_FLOAT_EQ(fof2(kURSI), 8.0f);
+  EXPECT_FLOAT_EQ(fof2(kURSI), 3.0e38f);
   EXPECT_TRUE(stops.empty());
 }
 
@@ -249,6 +273,33 @@ TEST_F(Fof2Maps, CoefficientFileFailuresStopWithTheFamilyMessage) {
        [](const MonthFile& m) {
          std::string text = asc_lines(m.f2_raw());
          text.erase(text.find('\n', 61 * 10) - 15, 15);
+         ScratchDir::write("URSI13.ASC", text);
+       }},
+      // Values that are not numbers: a damaged file, not a map.
+      {"NaN in the M(3000)F2 part of a CCIR .BIN", kCCIR, 152,
+       [](const MonthFile& m) {
+         std::vector<float> all = m.f2_raw(), m3 = m.m3_raw();
+         m3[100] = std::nanf("");
+         all.insert(all.end(), m3.begin(), m3.end());
+         ScratchDir::write("CCIR13.BIN", le_bytes(all));
+         write_asc("CCIR", 3, m);  // not used: a CCIR .BIN that opens must be good
+       }},
+      {"an infinity in a URSI .BIN without its .ASC", kURSI, 151,
+       [](const MonthFile& m) {
+         std::vector<float> f2 = m.f2_raw();
+         f2[0] = INFINITY;
+         ScratchDir::write("URSI13.BIN", le_bytes(f2));
+       }},
+      {"NaN in a CCIR .ASC", kCCIR, 152,
+       [](const MonthFile& m) {
+         std::string text = asc_lines(m.f2_raw()) + asc_lines(m.m3_raw());
+         text.replace(text.find('\n', 16 * 200) + 1, 15, "            NaN");
+         ScratchDir::write("CCIR13.ASC", text);
+       }},
+      {"an infinity in a URSI .ASC", kURSI, 151,
+       [](const MonthFile& m) {
+         std::string text = asc_lines(m.f2_raw());
+         text.replace(0, 15, "       Infinity");
          ScratchDir::write("URSI13.ASC", text);
        }},
   };

@@ -99,7 +99,7 @@ TEST_F(MoveVariable, StepsFromSpansAndTypedSteps) {
     var1(c.name, c.start, c.end, c.step);
     SETTINGS.PLOTTED = c.plotted;
     SETTINGS.TABULATED = c.tabulated;
-    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
     const Array1<int32_t, 2>* ranges[] = {
         nullptr, &var_ranges.LAT_RANGE, &var_ranges.LON_RANGE, &var_ranges.UT_RANGE,
         &var_ranges.LT_RANGE, &var_ranges.SSN_RANGE, &var_ranges.ALT_RANGE};
@@ -120,7 +120,7 @@ TEST_F(MoveVariable, SecondVariableUsesItsOwnStep) {
   var2("LONGITUDE (Deg:0~360)", 0, 360, 30);
   SETTINGS.PLOTTED = false;
   SETTINGS.TABULATED = true;
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(var_ranges.VAR_STEP(1), 100);
   EXPECT_EQ(var_ranges.VAR_STEP(2), 300);
   EXPECT_EQ(var_ranges.LON_RANGE(2), 3600);
@@ -128,12 +128,12 @@ TEST_F(MoveVariable, SecondVariableUsesItsOwnStep) {
 
 TEST_F(MoveVariable, TruncationTowardZeroAndEqualEnds) {
   var1("LATITUDE (Deg)", -0.05f, 0.09f, 1);
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(var_ranges.LAT_RANGE(1), 0);
   EXPECT_EQ(var_ranges.LAT_RANGE(2), 0);
   EXPECT_EQ(var_ranges.VAR_STEP(1), 2);
   var1("UT HOUR (hrs)", 1.239f, 2.999f, 1);
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(var_ranges.UT_RANGE(1), 123);
   EXPECT_EQ(var_ranges.UT_RANGE(2), 299);
   EXPECT_EQ(var_ranges.LAT_RANGE(1), NOT_VARYING);
@@ -147,18 +147,18 @@ TEST_F(MoveVariable, StepsBelowOneGridUnitBecomeOneUnit) {
       {"LT HOUR (hrs)", 0.0f, 4},   {"SS NUMBER", 0.5f, 5}};
   for (const auto& c : cases) {
     var1(c.name, 0, 10, c.step);
-    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
     EXPECT_EQ(var_ranges.VAR_STEP(c.var), 1) << c.name;
   }
   var1("LATITUDE (Deg)", 0, 10, -2.0f);  // a negative step is taken by its magnitude
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(var_ranges.VAR_STEP(1), 20);
 }
 
 TEST_F(MoveVariable, OtherNamesSetNoRange) {
   for (const char* name : {"", "TIME (hrs)", "NONE"}) {
     var1(name, 0, 100, 10);
-    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
     for (auto* r : {&var_ranges.LAT_RANGE, &var_ranges.LON_RANGE, &var_ranges.UT_RANGE,
                     &var_ranges.LT_RANGE, &var_ranges.SSN_RANGE, &var_ranges.ALT_RANGE})
       EXPECT_EQ((*r)(1), NOT_VARYING) << name;
@@ -176,7 +176,7 @@ TEST_F(MoveVariable, SolarModeAndTypedIndices) {
     SETTINGS.SSNin = 120.0f;
     SETTINGS.IGin = 95.0f;
     if (c.ssn == NOT_GIVEN && std::string_view(c.mode) == "USER-INPUT") SETTINGS.SSNin = SETTINGS.IGin = NOT_GIVEN;
-    MOVE_VARIABLE(SETTINGS, st.run, st.point);
+    MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
     EXPECT_EQ(st.point.SOLAR_INDEX.SSN_STATUS, c.mode);
     EXPECT_EQ(st.point.SOLAR_INDEX.IG_STATUS, c.mode);
     EXPECT_EQ(st.point.SOLAR_INDEX.SSN_USER, c.ssn) << c.mode;
@@ -198,7 +198,7 @@ TEST_F(MoveVariable, OptionsOfGroupsThatAreOnAndGivenDates) {
   options.TEMP_OPT = 7;
   options.ION_OPT = 7;
   SETTINGS.TOPIC_TYPE = {{1, 0, 0}};
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(options.LAYER_OPT(12), 12);
   EXPECT_EQ(options.FOF2_USER, 7.5f);
   EXPECT_EQ(options.HME_USER, 110.0f);
@@ -209,14 +209,14 @@ TEST_F(MoveVariable, OptionsOfGroupsThatAreOnAndGivenDates) {
   EXPECT_EQ(st.point.TIME_SEASON.LYEAR, 1234);  // local date not given: left for the driver
 
   SETTINGS.TOPIC_TYPE = {{0, 2, 3}};
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(options.TEMP_OPT, 2);
   EXPECT_EQ(options.NE_USER(1), 1e6f);
   EXPECT_EQ(options.NE_USER(3), 2e5f);
   EXPECT_EQ(options.ION_OPT, 2);
   SETTINGS.TEMPMODEL = "Standard";
   SETTINGS.IONMODEL = "Standard";
-  MOVE_VARIABLE(SETTINGS, st.run, st.point);
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
   EXPECT_EQ(options.TEMP_OPT, 1);
   EXPECT_EQ(options.ION_OPT, 1);
 }

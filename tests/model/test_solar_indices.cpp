@@ -1,8 +1,12 @@
 // Solar indices from the index file: reading, prediction and the pipeline step.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,7 +203,7 @@ TEST_F(SolarIndices, ReadssnReadsTheSections) {
   Array1<int32_t, MAX_CYCLES> starts{};
   static IndexTable table;
   table.fill(MISSING_INDEX);
-  READSSN(1, n, starts, first, years, table, ierr);
+  READSSN(st.caches.index_data.sections[0], 1, n, starts, first, years, table, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(n, 12);
   EXPECT_EQ(first, 1750);
@@ -210,10 +214,77 @@ TEST_F(SolarIndices, ReadssnReadsTheSections) {
   EXPECT_FLOAT_EQ(table(6, 124), static_cast<float>(ig.value(12, 29)));
   EXPECT_EQ(table(7, 124), MISSING_INDEX);  // after the last value
   table.fill(MISSING_INDEX);
-  READSSN(2, n, starts, first, years, table, ierr);
+  READSSN(st.caches.index_data.sections[1], 2, n, starts, first, years, table, ierr);
   EXPECT_EQ(n, 12);
   EXPECT_FLOAT_EQ(table(3, 1), static_cast<float>(ssn.value(1, 2)));
   EXPECT_FALSE(unit_connected(INDEX_UNIT));  // kind 2 closes the file
+}
+
+// Both sections as READSSN leaves them, over outputs that start as `fill`
+// (so that what it writes and what it leaves show apart), with the memos
+// of `index_data`.
+struct BothSections {
+  int32_t n[2] = {}, first[2] = {}, years[2] = {}, ierr[2] = {};
+  Array1<int32_t, MAX_CYCLES> starts[2];
+  std::unique_ptr<IndexTable> table[2] = {std::make_unique<IndexTable>(), std::make_unique<IndexTable>()};
+
+  BothSections(IndexData& index_data, float fill) {
+    for (int k = 0; k < 2; ++k) {
+      table[k]->fill(fill);
+      for (int32_t& c : starts[k]) c = -7;
+      READSSN(index_data.sections[k], k + 1, n[k], starts[k], first[k], years[k], *table[k], ierr[k]);
+    }
+  }
+  bool operator==(const BothSections& o) const {
+    for (int k = 0; k < 2; ++k)
+      if (n[k] != o.n[k] || first[k] != o.first[k] || years[k] != o.years[k] || ierr[k] != o.ierr[k] ||
+          std::memcmp(&starts[k], &o.starts[k], sizeof starts[k]) != 0 ||
+          std::memcmp(table[k].get(), o.table[k].get(), sizeof(IndexTable)) != 0)
+        return false;
+    return true;
+  }
+};
+
+// A section whose lines are those of the last read is not parsed again;
+// whatever changed, a second read gives what a first read of the file
+// gives.
+TEST_F(SolarIndices, ASectionReadAgainIsWhatTheFileNowHolds) {
+  Section ig, ssn, ssn_longer, ssn_shorter;
+  ssn.scale = ssn_longer.scale = ssn_shorter.scale = 1.5f;
+  ssn.last_month = ssn_longer.last_month = ssn_shorter.last_month = 12;  // the section runs to the end of the file
+  ssn_longer.last_year = 1874;
+  ssn_shorter.last_year = 1872;
+  const std::string base = ig.text("IG index") + ssn.text("Sunspot number");
+  auto month_changed = [&base](int section) {
+    std::string t = base;
+    std::size_t at = t.find("\n1800 ");
+    if (section == 2) at = t.find("\n1800 ", at + 1);
+    t.replace(at + 1 + 7, 6, " 123.4");  // its January
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"the same file", base},
+      {"an IG month changed", month_changed(1)},
+      {"a sunspot month changed", month_changed(2)},
+      {"a year more at the end", ig.text("IG index") + ssn_longer.text("Sunspot number")},
+      {"the last year gone", ig.text("IG index") + ssn_shorter.text("Sunspot number")},
+      {"the IG section only", ig.text("IG index")},
+      {"an empty file", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir::write(INDEX_FILE, base);
+    const BothSections before(st.caches.index_data, 7.0f);  // the memory of the base file
+    ScratchDir::write(INDEX_FILE, c.text);
+    const BothSections again(st.caches.index_data, 7.0f);
+    for (SectionMemo& m : st.caches.index_data.sections) m.valid = false;
+    const BothSections afresh(st.caches.index_data, 7.0f);
+    EXPECT_TRUE(again == afresh);
+    EXPECT_EQ(again == before, c.text == base);
+  }
 }
 
 TEST_F(SolarIndices, ObservedMonthsGiveObservedStatus) {
@@ -295,7 +366,7 @@ TEST_F(SolarIndices, CycleStartLineWithoutValuesKeepsTheFollowingYearsInPlace) {
   Array1<int32_t, MAX_CYCLES> starts{};
   static IndexTable table;
   table.fill(MISSING_INDEX);
-  READSSN(1, n, starts, first, years, table, ierr);
+  READSSN(st.caches.index_data.sections[0], 1, n, starts, first, years, table, ierr);
   EXPECT_EQ(n, 22);
   EXPECT_EQ(starts(22), 12 + 5);
   EXPECT_EQ(years, 3);
@@ -366,6 +437,36 @@ TEST_F(SolarIndices, MissingFileGivesCodeOneEveryTime) {
   int32_t ierr = -1;
   GET_SOLAR_ACTIVITY(ts, solar, st.caches.index_data, st.caches.activity_memo, ierr);
   EXPECT_EQ(ierr, 1);
+}
+
+// A file without a single year in either section is no index file: code 1
+// (message 503, install the file or type the indices), not 2 (the date out
+// of range), which a file with data gives for a date it does not cover.
+TEST_F(SolarIndices, AFileWithoutDataIsAMissingFile) {
+  const Section ig, ssn;
+  const struct {
+    const char* what;
+    void (*make)(const Section&, const Section&);
+    int32_t code;
+  } cases[] = {
+      {"no file", [](const Section&, const Section&) {}, 1},
+      {"empty", [](const Section&, const Section&) { ScratchDir::write(INDEX_FILE, ""); }, 1},
+      {"text of another kind",
+       [](const Section&, const Section&) { ScratchDir::write(INDEX_FILE, "Station list\nnone here\n\n  (end)\n"); }, 1},
+      {"headers of both sections only",
+       [](const Section&, const Section&) { ScratchDir::write(INDEX_FILE, "IG index\n\nSunspot number\n"); }, 1},
+      {"a directory", [](const Section&, const Section&) { std::filesystem::create_directory(INDEX_FILE); }, 1},
+      {"a FIFO", [](const Section&, const Section&) { ASSERT_EQ(::mkfifo(INDEX_FILE, 0600), 0); }, 1},
+      {"data, not for the date", [](const Section& i, const Section& r) { write_file(i, r); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(INDEX_FILE);
+    c.make(ig, ssn);
+    set_date(1700, 10, 15, 288, 0.0f);  // before both sections of the file with data
+    EXPECT_EQ(activity(), c.code);
+    EXPECT_TRUE(stop_texts.empty());
+  }
 }
 
 TEST_F(SolarIndices, SameDateRestoresTheRememberedResult) {

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "model/ap_file.h"
+#include "model/move_variable.h"
 #include "model/set_const.h"
 #include "model/storm.h"
+#include "platform/io/units.h"
 #include "tests/common/model_test.h"
+#include "tests/common/random_bytes.h"
 #include "tools/ap_fixture/ap_fixture.h"
 
 namespace qor {
@@ -38,14 +46,20 @@ class InApDirectory : public test::ModelTest {
   static void write_ap(int days, const ap_fixture::ApValue& value) {
     ASSERT_TRUE(ap_fixture::write_file(AP_FILE, days, value));
   }
+  // APF with the memory of the run of the test's model state.
+  Array1<int32_t, 13> read_ap(int32_t year, int32_t month, int32_t day, float ut) {
+    Array1<int32_t, 13> ap{};
+    APF(year, month, day, ut, st.caches.ap_file, ap);
+    return ap;
+  }
   fs::path home_, dir_;
 };
 
-Array1<int32_t, 13> read_ap(int32_t year, int32_t month, int32_t day, float ut) {
-  Array1<int32_t, 13> ap{};
-  APF(year, month, day, ut, ap);
-  return ap;
-}
+// The lines the message window receives while the object lives.
+struct MessageLines {
+  std::vector<std::string> lines;
+  UnitCapture capture{kDefaultOutput, lines};
+};
 
 TEST(ApFixture, RecordsAreThirtyNineBytesFromJanuary1960) {
   const std::string r = ap_fixture::record(1522, {1, 2, 3, 4, 5, 6, 7, 300});
@@ -97,8 +111,10 @@ TEST_F(InApDirectory, DatesTheFileCannotServe) {
       {"before 1960", 1959, 12, 31, 12.0f},
       {"past the end of the file", 1961, 2, 10, 12.0f},
   };
+  const MessageLines told;
   for (const Case& c : cases) EXPECT_EQ(read_ap(c.year, c.month, c.day, c.ut)(1), -5) << c.what;
   EXPECT_EQ(read_ap(1961, 2, 3, 12.0f)(13), 7);  // record 400, the last
+  EXPECT_TRUE(told.lines.empty()) << "dates the file does not reach are passed in silence";
 }
 
 TEST_F(InApDirectory, DamagedRecordIsAReadError) {
@@ -119,14 +135,89 @@ TEST_F(InApDirectory, DamagedRecordIsAReadError) {
       {"the day before", 6, 18.0f},
       {"two days before", 7, 1.0f},
   };
+  const MessageLines told;
   for (const Case& c : cases) EXPECT_EQ(read_ap(1960, 1, c.day, c.ut)(1), -5) << c.what;
   // The failure exit closed the file: a date clear of record 5 is served.
   EXPECT_EQ(read_ap(1960, 1, 7, 12.0f)(1), 7);
+  // once a run, naming the record
+  ASSERT_EQ(told.lines.size(), 1u);
+  EXPECT_EQ(told.lines[0].rfind(" ap.dat record 5: ", 0), 0u) << told.lines[0];
 }
 
 TEST_F(InApDirectory, MissingFileGivesNoData) {
-  const Array1<int32_t, 13> ap = read_ap(2000, 6, 1, 12.0f);
-  for (int k = 1; k <= 13; ++k) EXPECT_EQ(ap(k), -1) << k;
+  const MessageLines told;
+  for (const char* what : {"no file", "a link to nothing"}) {
+    const Array1<int32_t, 13> ap = read_ap(2000, 6, 1, 12.0f);
+    for (int k = 1; k <= 13; ++k) EXPECT_EQ(ap(k), -1) << what << ", value " << k;
+    if (!fs::is_symlink(AP_FILE)) fs::create_symlink("nothing.dat", AP_FILE);
+  }
+  EXPECT_TRUE(told.lines.empty());
+}
+
+// An "ap.dat" that is there but cannot be used: no correction for the dates
+// it was to serve (the failure exit), and one line a run that names the
+// file and, where one is read, the record.
+TEST_F(InApDirectory, AFileThatCannotBeUsedIsToldOnceARun) {
+  auto put = [](const std::string& text) { std::ofstream(AP_FILE, std::ios::binary) << text; };
+  auto with_values = [](int days, const ap_fixture::ApValue& value) {
+    ASSERT_TRUE(ap_fixture::write_file(AP_FILE, days, value));
+  };
+  const struct {
+    const char* what;
+    bool as_root;  // root reads any file
+    std::function<void()> make;
+    std::string says;  // start of the line
+  } cases[] = {
+      {"CRLF line ends", true,
+       [&] {
+         with_values(400, [](int, int) { return 7; });
+         std::stringstream in;
+         in << std::ifstream(AP_FILE, std::ios::binary).rdbuf();
+         std::string crlf;
+         for (char c : in.str()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+         put(crlf);
+       },
+       "ap.dat record 153: "},
+      {"garbage", true, [&] { put(testing_support::random_bytes(20000)); }, "ap.dat record 153: "},
+      {"garbage shorter than the date", true, [&] { put(testing_support::random_bytes(100)); }, "ap.dat record 1: "},
+      {"empty", true, [&] { put(""); }, "ap.dat holds no record"},
+      {"a directory", true, [] { fs::create_directory(AP_FILE); }, "\"ap.dat\" is a directory"},
+      {"a link loop", true, [] { fs::create_symlink(AP_FILE, AP_FILE); }, "cannot open \"ap.dat\": "},
+      {"a FIFO", true, [] { ASSERT_EQ(::mkfifo(AP_FILE, 0600), 0); }, "\"ap.dat\" is not a regular file"},
+      {"no read permission", false,
+       [&] {
+         with_values(400, [](int, int) { return 7; });
+         fs::permissions(AP_FILE, fs::perms::none);
+       },
+       "cannot open \"ap.dat\": "},
+      {"every ap 999", true, [&] { with_values(400, [](int, int) { return 999; }); },
+       "ap.dat record 153: ap value 999 outside 0 to 400"},
+      {"an ap of 401 the day before", true,
+       [&] { with_values(400, [](int n, int i) { return n == 152 && i == 8 ? 401 : 7; }); },
+       "ap.dat record 152: ap value 401 outside 0 to 400"},
+      {"a negative ap", true, [&] { with_values(400, [](int n, int) { return n == 153 ? -3 : 7; }); },
+       "ap.dat record 153: ap value -3 outside 0 to 400"},
+  };
+  const std::string tail = "; no storm correction where it is needed";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.as_root && ::geteuid() == 0) continue;
+    fs::remove_all(AP_FILE);
+    c.make();
+    st.caches.ap_file = ApFileMemo{};
+    const MessageLines told;
+    EXPECT_EQ(read_ap(1960, 6, 1, 12.0f)(1), -5);  // record 153, interval 5: records 153 and 152
+    EXPECT_EQ(read_ap(1960, 6, 1, 23.0f)(1), -5);
+    ASSERT_EQ(told.lines.size(), 1u);
+    const std::string& line = told.lines[0];
+    EXPECT_EQ(line.rfind(" " + c.says, 0), 0u) << line;
+    EXPECT_EQ(line.substr(line.size() - std::min(line.size(), tail.size())), tail) << line;
+  }
+  // The next run tells it again.
+  const MessageLines told;
+  MOVE_VARIABLE(SETTINGS, st.run, st.point, st.caches.ap_file);
+  EXPECT_EQ(read_ap(1960, 6, 1, 12.0f)(1), -5);
+  EXPECT_EQ(told.lines.size(), 1u);
 }
 
 TEST(StormFilter, WeightsOfTheHourlyHistory) {
@@ -341,6 +432,15 @@ TEST_F(StormModel, NoCorrectionWhenNotIncludedOrNotServed) {
     EXPECT_EQ(peak.STORMCORR, 1.0f) << c.what;
     EXPECT_EQ(peak.foF2, 8.0f) << c.what;
   }
+}
+
+TEST_F(StormModel, ApValuesOutsideTheirRangeAreNotUsed) {
+  write_ap(800, [](int, int) { return 999; });
+  const MessageLines told;
+  STORM_MODEL(ctx, 2);
+  EXPECT_EQ(peak.STORMCORR, 1.0f);
+  EXPECT_EQ(peak.foF2, 8.0f);
+  EXPECT_EQ(told.lines.size(), 1u);
 }
 
 TEST_F(StormModel, MissingFileLeavesFoF2Quiet) {

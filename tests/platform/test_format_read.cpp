@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "platform/io/edit_in.h"
 #include "platform/io/format.h"
 #include "platform/io/format_exec.h"
 
@@ -49,6 +53,55 @@ TEST(FormatRead, RealFields) {
     }
     EXPECT_TRUE(st.ok()) << c.format << " '" << c.record << "': " << st.message;
     EXPECT_EQ(v, c.expected) << c.format << " '" << c.record << "'";
+  }
+}
+
+// A plain decimal ("-012.3450") reads as the same value as its digits with
+// a power of ten ("-0123450E-4"), in single and double precision, whatever
+// the digits: both are the one decimal number, rounded once.
+TEST(FormatRead, PlainDecimalsReadAsTheirExponentForms) {
+  std::mt19937 rng(20240);
+  int compared = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const int before = 1 + static_cast<int>(rng() % 15), after = 1 + static_cast<int>(rng() % 14);
+    std::string digits;
+    for (int i = 0; i < before + after; ++i) digits += static_cast<char>('0' + rng() % (n % 7 == 0 ? 2 : 10));
+    const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
+    const std::string plain = sign + digits.substr(0, before) + "." + digits.substr(before);
+    const std::string power = sign + digits + "E-" + std::to_string(after);
+    float f1 = 1, f2 = 2;
+    double d1 = 1, d2 = 2;
+    ASSERT_TRUE(fmt::read_real(plain, 0, 0, f1).ok()) << plain;
+    ASSERT_TRUE(fmt::read_real(power, 0, 0, f2).ok()) << power;
+    ASSERT_TRUE(fmt::read_real(plain, 0, 0, d1).ok()) << plain;
+    ASSERT_TRUE(fmt::read_real(power, 0, 0, d2).ok()) << power;
+    EXPECT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << plain << " " << f1 << " / " << power << " " << f2;
+    EXPECT_EQ(std::memcmp(&d1, &d2, sizeof d1), 0) << plain << " " << d1 << " / " << power << " " << d2;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 20000);
+}
+
+// An integer field between blanks reads as the same field with a blank
+// inside it (taken by the general reading), also out of the item's range.
+TEST(FormatRead, PlainIntegersReadAsWithBlanksInside) {
+  std::mt19937 rng(1749);
+  for (int n = 0; n < 20000; ++n) {
+    std::string digits;
+    const int count = 1 + static_cast<int>(rng() % 10);
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + rng() % 10);
+    const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
+    const std::string pad(rng() % 4, ' ');
+    const std::string plain = pad + sign + digits + pad;
+    const std::string spaced = sign + digits.substr(0, 1) + " " + digits.substr(1) + pad;
+    for (const auto& [lo, hi] : {std::pair<std::int64_t, std::int64_t>{INT32_MIN, INT32_MAX}, {-32768, 32767}}) {
+      std::int64_t a = 7, b = 8;
+      const IoStatus sa = fmt::read_i(plain, lo, hi, a), sb = fmt::read_i(spaced, lo, hi, b);
+      ASSERT_EQ(sa.code, sb.code) << "'" << plain << "' / '" << spaced << "'";
+      if (sa.ok()) {
+        EXPECT_EQ(a, b) << "'" << plain << "' / '" << spaced << "'";
+      }
+    }
   }
 }
 

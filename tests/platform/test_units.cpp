@@ -1,11 +1,14 @@
 // Numbered units on files: open statuses, close keep/delete, rewind,
 // sequential lines, byte streams, direct access, and window backends.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "platform/io/format.h"
+#include "platform/io/format_parse.h"
 #include "platform/io/units.h"
 
 namespace qor {
@@ -58,7 +62,7 @@ TEST_F(Units, OpenStatuses) {
     FileStatus status;
     int code;
   } cases[] = {
-      {"missing.dat", FileStatus::old_file, iostat::open_failed},
+      {"missing.dat", FileStatus::old_file, iostat::not_found},
       {"there.dat", FileStatus::old_file, iostat::ok},
       {"there.dat", FileStatus::new_file, iostat::open_failed},
       {"fresh.dat", FileStatus::new_file, iostat::ok},
@@ -83,6 +87,60 @@ TEST_F(Units, OpenStatuses) {
   close_unit(40);
   EXPECT_EQ(get("there.dat"), "");
   EXPECT_EQ(open_unit(40, "d.dat", {FileStatus::unknown, Access::direct, 0}).code, iostat::open_failed);
+}
+
+// A file to read is opened only when it is a regular file or a link to
+// one; anything else fails at once as a file that cannot be opened.
+TEST_F(Units, FileToReadOpensOnlyWhenItIsARegularFile) {
+  put("plain.dat", "7\n");
+  fs::create_symlink("plain.dat", "link.dat");
+  fs::create_symlink("nothing.dat", "dangling.dat");
+  fs::create_symlink("loop_b", "loop_a");
+  fs::create_symlink("loop_a", "loop_b");
+  ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+  const struct {
+    const char* file;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"plain.dat", iostat::ok, ""},
+      {"link.dat", iostat::ok, ""},
+      {"nothing.dat", iostat::not_found, "file \"nothing.dat\" not found"},
+      {"dangling.dat", iostat::not_found, "file \"dangling.dat\" not found"},
+      {"loop_a", iostat::open_failed, "cannot open \"loop_a\": "},
+      {".", iostat::open_failed, "\".\" is a directory"},
+      {"/dev/null", iostat::open_failed, "\"/dev/null\" is not a regular file"},
+      {"pipe.dat", iostat::open_failed, "\"pipe.dat\" is not a regular file"},  // no writer: would block
+  };
+  constexpr std::size_t n = std::size(cases);
+  std::vector<IoStatus> got(n);
+  std::vector<int32_t> value(n, 0);
+  std::atomic<bool> done{false};
+  // The opens run on a thread of their own: should one block, a writer is
+  // let onto the FIFO, so that the test fails rather than hangs.
+  std::thread opener([&] {
+    for (std::size_t i = 0; i < n; ++i) {
+      got[i] = open_unit(45, cases[i].file, {FileStatus::old_file, Access::sequential, 0, Action::read});
+      if (got[i].ok()) read_fmt(45, "(I1)", {value[i]});
+      close_unit(45);
+    }
+    done = true;
+  });
+  for (int wait = 0; wait < 600 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!done) {
+    ADD_FAILURE() << "an open waits for a writer of the FIFO";
+    // The blocked open returns once a writer came; the writer gone, its read ends.
+    const int writer = ::open("pipe.dat", O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    opener.join();
+  } else {
+    opener.join();
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_EQ(got[i].code, cases[i].code) << cases[i].file << ": " << got[i].message;
+    EXPECT_EQ(got[i].message.rfind(cases[i].says, 0), 0u) << cases[i].file << ": " << got[i].message;
+    EXPECT_EQ(value[i], got[i].ok() ? 7 : 0) << cases[i].file;
+  }
 }
 
 TEST_F(Units, TrailingBlanksOfTheNameAreIgnored) {
@@ -151,6 +209,42 @@ TEST_F(Units, OverlongRecordIsAnErrorAndIsSkipped) {
   ASSERT_TRUE(rewind_unit(12).ok());
   EXPECT_EQ(read_fmt(12, "(I1)", {v}).code, iostat::record_overflow);
   EXPECT_EQ(v, 0);
+}
+
+// A line longer than a record may be is an error, and the read after it
+// starts after its line end wherever that lies (the rest is passed over a
+// block at a time).
+TEST_F(Units, OverlongLinesArePassedOverToTheirLineEnd) {
+  const std::size_t max = fmt::kMaxRecord, block = 1 << 16;
+  const struct {
+    std::size_t length;  // characters before the line end
+    bool line_end;
+    int code;
+  } cases[] = {
+      {max, true, iostat::ok},                           // the longest record
+      {max + 1, true, iostat::record_overflow},          // one too many
+      {max + block, true, iostat::record_overflow},      // line end at the end of a block
+      {max + block + 1, true, iostat::record_overflow},  // and at the start of the next
+      {max + 3 * block + 17, true, iostat::record_overflow},
+      {max + 2 * block, false, iostat::record_overflow},  // the file ends inside the line
+  };
+  for (const auto& c : cases) {
+    const std::string after = c.line_end ? "\nnext\r\n" : "";
+    put("long.asc", std::string(c.length, '7') + after);
+    ASSERT_TRUE(open_unit(12, "long.asc", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok());
+    std::string line;
+    const IoStatus st = read_line(12, line);
+    EXPECT_EQ(st.code, c.code) << c.length << ": " << st.message;
+    if (st.ok()) {
+      EXPECT_EQ(line, std::string(c.length, '7'));
+    }
+    if (c.line_end) {
+      ASSERT_TRUE(read_line(12, line).ok()) << c.length;
+      EXPECT_EQ(line, "next") << c.length;
+    }
+    EXPECT_EQ(read_line(12, line).code, iostat::end_of_file) << c.length;
+    close_unit(12);
+  }
 }
 
 TEST_F(Units, ReadOnlyFileOpensForReading) {
