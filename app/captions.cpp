@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/markers.h"
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 #include "platform/io/format.h"
 
 namespace qor {

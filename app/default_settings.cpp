@@ -1,7 +1,7 @@
 #include "app/default_settings.h"
 
 #include "core/settings.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "model/markers.h"
 
 namespace qor {

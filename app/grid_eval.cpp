@@ -21,10 +21,10 @@
 #include "core/program_stop.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/ion_standard.h"
+#include "model/plasma/ion_standard.h"
 #include "model/model_state.h"
 #include "model/point_pipeline.h"
-#include "model/temperatures.h"
+#include "model/plasma/temperatures.h"
 
 namespace qor {
 namespace {

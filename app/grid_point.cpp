@@ -5,15 +5,15 @@
 
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/ion_dys.h"
-#include "model/ion_standard.h"
+#include "model/plasma/ion_dys.h"
+#include "model/plasma/ion_standard.h"
 #include "model/markers.h"
-#include "model/neutral_temp.h"
+#include "model/plasma/neutral_temp.h"
 #include "model/point_pipeline.h"
-#include "model/profile.h"
-#include "model/solar_indices.h"
-#include "model/tec_tilt.h"
-#include "model/temperatures.h"
+#include "model/profile/profile.h"
+#include "model/files/solar_indices.h"
+#include "model/profile/tec_tilt.h"
+#include "model/plasma/temperatures.h"
 
 namespace qor {
 namespace {

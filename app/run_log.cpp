@@ -8,9 +8,9 @@
 #include "core/settings.h"
 #include "core/vocabulary.h"
 #include "model/markers.h"
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 #include "core/program_stop.h"
-#include "model/tec_tilt.h"
+#include "model/profile/tec_tilt.h"
 #include "platform/io/format.h"
 
 namespace qor {

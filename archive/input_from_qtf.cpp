@@ -5,7 +5,7 @@
 #include "archive/readqtf.h"
 #include "core/settings.h"
 #include "core/vocabulary.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "model/markers.h"
 #include "platform/io/format.h"
 

@@ -13,10 +13,10 @@
 
 #include "archive/qtf_formats.h"
 #include "archive/readqtf.h"
-#include "model/coefficient_files.h"
-#include "model/fof2_maps.h"
+#include "model/files/coefficient_files.h"
+#include "model/peaks/fof2_maps.h"
 #include "model/model_caches.h"
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 #include "model/stop.h"
 #include "platform/io/units.h"
 

@@ -9,9 +9,9 @@
 #include "core/settings.h"
 #include "model/markers.h"
 #include "model/model_state.h"
-#include "model/profile.h"
+#include "model/profile/profile.h"
 #include "model/set_const.h"
-#include "model/tec_tilt.h"
+#include "model/profile/tec_tilt.h"
 #include "tests/common/model_point.h"
 
 namespace {

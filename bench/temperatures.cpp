@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "model/ion_dys.h"
-#include "model/ion_standard.h"
+#include "model/plasma/ion_dys.h"
+#include "model/plasma/ion_standard.h"
 #include "model/model_state.h"
-#include "model/neutral_temp.h"
+#include "model/plasma/neutral_temp.h"
 #include "model/set_const.h"
-#include "model/temperatures.h"
+#include "model/plasma/temperatures.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // ns a value of expf and logf: the C library's scalar calls against each
-// vector path of model/vector_math.h that this CPU runs, over 1024 values
+// vector path of model/math/vector_math.h that this CPU runs, over 1024 values
 // in cache (expf of -20 .. 20, logf of 2^-10 .. 2^14, all on the main path).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
-#include "model/vector_math.h"
+#include "model/math/vector_math.h"
 
 namespace {
 

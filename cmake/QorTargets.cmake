@@ -1,7 +1,8 @@
-# qor_library(name dir deps...): a static library of every .cpp in dir
-# (main.cpp excepted); an interface library while dir has no sources yet.
+# qor_library(name dir deps...): a static library of every .cpp in dir and
+# its subfolders (main.cpp excepted); an interface library while dir has no
+# sources yet.
 function(qor_library name dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})

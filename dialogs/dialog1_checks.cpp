@@ -4,7 +4,7 @@
 
 #include "core/vocabulary.h"
 #include "dialogs/vocabulary.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "model/markers.h"
 
 namespace qor {

@@ -4,7 +4,7 @@
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/number_text.h"
 #include "dialogs/spin_maps.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 
 namespace qor {
 

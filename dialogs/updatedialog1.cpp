@@ -12,8 +12,8 @@
 #include "dialogs/dialog1_rows.h"
 #include "dialogs/number_text.h"
 #include "dialogs/spin_maps.h"
-#include "model/calendar.h"
-#include "model/geomag.h"
+#include "model/geometry/calendar.h"
+#include "model/geometry/geomag.h"
 #include "model/markers.h"
 
 namespace qor {

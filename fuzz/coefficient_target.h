@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "model/coefficient_files.h"
-#include "model/fof2_maps.h"
+#include "model/files/coefficient_files.h"
+#include "model/peaks/fof2_maps.h"
 
 namespace qor::fuzz {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "model/fof2_maps.h"
-#include "model/solar_indices.h"
+#include "model/peaks/fof2_maps.h"
+#include "model/files/solar_indices.h"
 #include "platform/io/array1.h"
 #include "platform/io/fixed_text.h"
 

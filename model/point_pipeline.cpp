@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "core/vocabulary.h"
-#include "model/calendar.h"
-#include "model/fof2_maps.h"
-#include "model/geomag.h"
-#include "model/layer_params.h"
-#include "model/profile.h"
-#include "model/storm.h"
-#include "model/sun.h"
-#include "model/topside.h"
-#include "model/wrap.h"
+#include "model/geometry/calendar.h"
+#include "model/peaks/fof2_maps.h"
+#include "model/geometry/geomag.h"
+#include "model/peaks/layer_params.h"
+#include "model/profile/profile.h"
+#include "model/peaks/storm.h"
+#include "model/geometry/sun.h"
+#include "model/profile/topside.h"
+#include "model/math/wrap.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 // The three-hourly ap file "ap.dat" (direct access, 39-byte records) for
 // dates at its start, within a few records and far past its end.
 #include "fuzz/fuzz_support.h"
-#include "model/ap_file.h"
+#include "model/files/ap_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qor;

@@ -4,7 +4,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "model/model_caches.h"
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 #include "platform/io/units.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,7 +13,7 @@
 #include "display/plotframe.h"
 #include "model/markers.h"
 #include "model/move_variable.h"
-#include "model/tec_tilt.h"
+#include "model/profile/tec_tilt.h"
 #include "platform/gui/draw.h"
 #include "platform/gui/scripted_user.h"
 #include "platform/gui/window.h"

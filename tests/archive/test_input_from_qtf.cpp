@@ -8,7 +8,7 @@
 
 #include "core/settings.h"
 #include "archive/input_from_qtf.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "model/markers.h"
 #include "tests/archive/qtf_fixture.h"
 #include "tests/common/random_bytes.h"

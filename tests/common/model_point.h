@@ -8,11 +8,11 @@
 
 #include <cstdint>
 
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "model/markers.h"
 #include "model/model_state.h"
 #include "model/point_pipeline.h"
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 
 namespace qor::test {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/fof2_maps.h"
+#include "model/peaks/fof2_maps.h"
 #include "tests/model/scratch_dir.h"
 #include "tools/ccir_convert/ccir_convert.h"
 

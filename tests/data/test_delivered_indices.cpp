@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "model/set_const.h"
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 #include "tests/common/model_test.h"
 #include "tests/data/data_dir.h"
 

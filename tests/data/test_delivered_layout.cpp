@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/fof2_maps.h"
+#include "model/peaks/fof2_maps.h"
 #include "tests/data/data_dir.h"
 
 namespace qor {

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <string>
 
-#include "model/coefficient_files.h"
-#include "model/fof2_maps.h"
-#include "model/geomag.h"
-#include "model/layer_params.h"
+#include "model/files/coefficient_files.h"
+#include "model/peaks/fof2_maps.h"
+#include "model/geometry/geomag.h"
+#include "model/peaks/layer_params.h"
 #include "model/point_pipeline.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "model/model_state.h"
-#include "model/neutral_temp.h"
-#include "model/profile.h"
+#include "model/plasma/neutral_temp.h"
+#include "model/profile/profile.h"
 #include "model/set_const.h"
-#include "model/tec_tilt.h"
-#include "model/temperatures.h"
+#include "model/profile/tec_tilt.h"
+#include "model/plasma/temperatures.h"
 #include "tests/common/model_point.h"
 #include "tests/common/model_test.h"
 #include "tests/data/data_dir.h"

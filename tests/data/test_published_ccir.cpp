@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "model/coefficient_files.h"
+#include "model/files/coefficient_files.h"
 #include "model/set_const.h"
 #include "tests/common/model_point.h"
 #include "tests/common/model_test.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "model/geomag.h"
+#include "model/geometry/geomag.h"
 #include "platform/io/units.h"
 #include "tests/data/data_dir.h"
 #include "tools/common/atomic_file.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "model/geomag.h"
+#include "model/geometry/geomag.h"
 #include "model/model_state.h"
 #include "model/set_const.h"
 #include "tests/data/data_dir.h"

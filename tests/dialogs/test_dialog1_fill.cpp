@@ -5,7 +5,7 @@
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/resources.h"
 #include "dialogs/number_text.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace qor {

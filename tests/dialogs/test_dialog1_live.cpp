@@ -6,7 +6,7 @@
 
 #include "dialogs/dialog1_ids.h"
 #include "dialogs/number_text.h"
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace qor {

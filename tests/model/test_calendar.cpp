@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/calendar.h"
+#include "model/geometry/calendar.h"
 
 namespace qor {
 namespace {

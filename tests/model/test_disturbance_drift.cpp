@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/disturbance_drift.h"
-#include "model/profile_extra.h"
+#include "model/peaks/disturbance_drift.h"
+#include "model/profile/profile_extra.h"
 #include "model/set_const.h"
 #include "platform/io/units.h"
 #include "tests/common/model_test.h"

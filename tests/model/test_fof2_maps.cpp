@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/fof2_maps.h"
+#include "model/peaks/fof2_maps.h"
 #include "model/markers.h"
 #include "model/model_state.h"
 #include "model/set_const.h"

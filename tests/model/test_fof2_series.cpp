@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "model/fof2_maps.h"
+#include "model/peaks/fof2_maps.h"
 #include "model/set_const.h"
 #include "model/stop.h"
 #include "tests/common/model_test.h"

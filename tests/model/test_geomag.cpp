@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/geomag.h"
+#include "model/geometry/geomag.h"
 #include "model/point_pipeline.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"

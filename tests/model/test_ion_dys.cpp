@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/ion_dys.h"
+#include "model/plasma/ion_dys.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "model/ion_standard.h"
+#include "model/plasma/ion_standard.h"
 #include "model/set_const.h"
-#include "model/transition.h"
+#include "model/profile/transition.h"
 #include "tests/common/model_test.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/ion_dys.h"
-#include "model/ioncom.h"
+#include "model/plasma/ion_dys.h"
+#include "model/plasma/ioncom.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/layer_params.h"
+#include "model/peaks/layer_params.h"
 #include "model/markers.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"

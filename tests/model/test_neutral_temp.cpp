@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/neutral_temp.h"
+#include "model/plasma/neutral_temp.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/profile.h"
+#include "model/profile/profile.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "model/profile.h"
-#include "model/profile_extra.h"
+#include "model/profile/profile.h"
+#include "model/profile/profile_extra.h"
 #include "model/set_const.h"
-#include "model/transition.h"
+#include "model/profile/transition.h"
 #include "tests/common/model_test.h"
 
 namespace qor {

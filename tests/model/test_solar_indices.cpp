@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/solar_indices.h"
+#include "model/files/solar_indices.h"
 #include "model/stop.h"
 #include "platform/io/units.h"
 #include "scratch_dir.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/ap_file.h"
+#include "model/files/ap_file.h"
 #include "model/move_variable.h"
 #include "model/set_const.h"
-#include "model/storm.h"
+#include "model/peaks/storm.h"
 #include "platform/io/units.h"
 #include "tests/common/model_test.h"
 #include "tests/common/random_bytes.h"

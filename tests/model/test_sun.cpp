@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/set_const.h"
-#include "model/sun.h"
+#include "model/geometry/sun.h"
 #include "tests/common/model_test.h"
 
 namespace qor {

@@ -10,10 +10,10 @@
 
 #include "core/settings.h"
 #include "model/markers.h"
-#include "model/profile.h"
+#include "model/profile/profile.h"
 #include "model/set_const.h"
-#include "model/tec_tilt.h"
-#include "model/topside.h"
+#include "model/profile/tec_tilt.h"
+#include "model/profile/topside.h"
 #include "tests/common/model_point.h"
 #include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"

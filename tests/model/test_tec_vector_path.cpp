@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/profile.h"
-#include "model/tec_tilt.h"
-#include "model/vector_math.h"
+#include "model/profile/profile.h"
+#include "model/profile/tec_tilt.h"
+#include "model/math/vector_math.h"
 #include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "model/markers.h"
-#include "model/neutral_temp.h"
+#include "model/plasma/neutral_temp.h"
 #include "model/set_const.h"
-#include "model/temperatures.h"
+#include "model/plasma/temperatures.h"
 #include "tests/common/model_test.h"
 
 namespace qor {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "model/markers.h"
-#include "model/profile.h"
+#include "model/profile/profile.h"
 #include "model/set_const.h"
-#include "model/topside.h"
+#include "model/profile/topside.h"
 #include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/transition.h"
+#include "model/profile/transition.h"
 #include "tests/common/model_test.h"
 
 namespace qor {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "model/vector_math.h"
-#include "model/vector_math_data.h"
+#include "model/math/vector_math.h"
+#include "model/math/vector_math_data.h"
 
 namespace qor {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/fof2_maps.h"
+#include "model/peaks/fof2_maps.h"
 #include "model/stop.h"
 #include "platform/io/format.h"
 #include "platform/io/units.h"

@@ -9,7 +9,7 @@
 
 #include <istream>
 
-#include "model/coefficient_files.h"
+#include "model/files/coefficient_files.h"
 #include <string>
 #include <vector>
 

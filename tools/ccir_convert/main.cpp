@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "model/fof2_maps.h"
+#include "model/peaks/fof2_maps.h"
 #include "tools/ccir_convert/ccir_convert.h"
 
 int main(int argc, char** argv) {

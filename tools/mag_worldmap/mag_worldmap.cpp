@@ -4,7 +4,7 @@
 #include <cassert>
 #include <vector>
 
-#include "model/geomag.h"
+#include "model/geometry/geomag.h"
 #include "model/set_const.h"
 #include "platform/io/units.h"
 #include "tools/common/atomic_file.h"

@@ -1,4 +1,4 @@
-// Compares each vector path of model/vector_math.h that this CPU runs with
+// Compares each vector path of model/math/vector_math.h that this CPU runs with
 // the scalar expf and logf of the C library over all 2^32 float bit
 // patterns, on all threads (or as many as the argument says). Prints, a
 // path and function, how many inputs give other result bits (NaNs
@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/vector_math.h"
+#include "model/math/vector_math.h"
 
 namespace {
 

@@ -1,0 +1,89 @@
+// The AVX-512F+FMA path of model/math/vector_math.h: blocks of 16 floats, each
+// computed as two halves of 8 doubles; operation for operation the AVX2
+// path (model/math/vector_math_avx2.cpp) at twice the width. Only these
+// functions are built for AVX-512F and FMA (target attribute);
+// model/math/vector_math.cpp calls them only on a CPU that has both.
+// GCC 12's AVX-512 header starts its undefined vectors as "__Y = __Y",
+// which -Wmaybe-uninitialized reports wherever they are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#include <math.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "model/math/vector_math_data.h"
+
+#define QOR_VM_PATH vector_math_avx512
+#define QOR_VM_TARGET __attribute__((target("avx512f,fma")))
+
+namespace qor::vector_math_avx512 {
+namespace {
+
+constexpr int kLanes = 16;
+using VF = __m512;
+using VI = __m512i;
+using HF = __m256;
+using HI = __m256i;
+using VD = __m512d;
+using VQ = __m512i;
+
+// Blocks and halves (AVX-512F moves 256-bit halves as 4 doubles).
+QOR_VM_TARGET inline VF load_f(const float* p) { return _mm512_loadu_ps(p); }
+QOR_VM_TARGET inline void store_f(float* p, VF v) { _mm512_storeu_ps(p, v); }
+QOR_VM_TARGET inline HF lo_f(VF v) { return _mm512_castps512_ps256(v); }
+QOR_VM_TARGET inline HF hi_f(VF v) { return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(v), 1)); }
+QOR_VM_TARGET inline HI lo_i(VI v) { return _mm512_castsi512_si256(v); }
+QOR_VM_TARGET inline HI hi_i(VI v) { return _mm512_extracti64x4_epi64(v, 1); }
+QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
+  return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
+}
+
+// int32 lanes; lanes_gt is the bit mask of the lanes where a > b (signed).
+QOR_VM_TARGET inline VI as_i(VF v) { return _mm512_castps_si512(v); }
+QOR_VM_TARGET inline VF as_f(VI v) { return _mm512_castsi512_ps(v); }
+QOR_VM_TARGET inline VI set_i(uint32_t a) { return _mm512_set1_epi32(static_cast<int>(a)); }
+QOR_VM_TARGET inline VI sub_i(VI a, VI b) { return _mm512_sub_epi32(a, b); }
+QOR_VM_TARGET inline VI and_i(VI a, VI b) { return _mm512_and_si512(a, b); }
+template <int n>
+QOR_VM_TARGET inline VI shl_i(VI a) { return _mm512_slli_epi32(a, n); }
+template <int n>
+QOR_VM_TARGET inline VI srl_i(VI a) { return _mm512_srli_epi32(a, n); }
+template <int n>
+QOR_VM_TARGET inline VI sra_i(VI a) { return _mm512_srai_epi32(a, n); }
+QOR_VM_TARGET inline unsigned lanes_gt(VI a, VI b) { return _mm512_cmpgt_epi32_mask(a, b); }
+
+// Half a block widened to double and back (rounded to nearest).
+QOR_VM_TARGET inline VD widen(HF v) { return _mm512_cvtps_pd(v); }
+QOR_VM_TARGET inline VD widen_i(HI v) { return _mm512_cvtepi32_pd(v); }
+QOR_VM_TARGET inline HF narrow(VD v) { return _mm512_cvtpd_ps(v); }
+
+// double and int64 lanes; the gathers read 64-bit table entries at the
+// indices of j.
+QOR_VM_TARGET inline VD set_d(uint64_t bits) { return _mm512_set1_pd(std::bit_cast<double>(bits)); }
+QOR_VM_TARGET inline VQ set_q(uint64_t a) { return _mm512_set1_epi64(static_cast<long long>(a)); }
+QOR_VM_TARGET inline VQ as_q(VD v) { return _mm512_castpd_si512(v); }
+QOR_VM_TARGET inline VD as_d(VQ v) { return _mm512_castsi512_pd(v); }
+QOR_VM_TARGET inline VD fmadd_d(VD a, VD b, VD c) { return _mm512_fmadd_pd(a, b, c); }  // a b + c
+QOR_VM_TARGET inline VD fmsub_d(VD a, VD b, VD c) { return _mm512_fmsub_pd(a, b, c); }  // a b - c
+QOR_VM_TARGET inline VD mul_d(VD a, VD b) { return _mm512_mul_pd(a, b); }
+QOR_VM_TARGET inline VD add_d(VD a, VD b) { return _mm512_add_pd(a, b); }
+QOR_VM_TARGET inline VD sub_d(VD a, VD b) { return _mm512_sub_pd(a, b); }
+QOR_VM_TARGET inline VQ and_q(VQ a, VQ b) { return _mm512_and_si512(a, b); }
+QOR_VM_TARGET inline VQ add_q(VQ a, VQ b) { return _mm512_add_epi64(a, b); }
+template <int n>
+QOR_VM_TARGET inline VQ shl_q(VQ a) { return _mm512_slli_epi64(a, n); }
+QOR_VM_TARGET inline VQ gather_q(const uint64_t* table, VQ j) { return _mm512_i64gather_epi64(j, table, 8); }
+QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) { return _mm512_i32gather_epi64(j, table, 8); }
+
+}  // namespace
+}  // namespace qor::vector_math_avx512
+
+#include "model/math/vector_math_kernel.h"

@@ -1,0 +1,261 @@
+#include "model/profile/profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/profile/transition.h"
+
+namespace qor {
+
+namespace {
+
+// -1 for negative t, +1 otherwise.
+float sign_of(float t) { return t < 0.0f ? -1.0f : 1.0f; }
+
+// The F1 stretch of formula 1: h' = hmF1 (1 - ((hmF1 - h) / hmF1)^(1 + D1F1)).
+float f1_stretch(const PeakParams& p, float h) {
+  return p.hmF1 * (1.0f - std::pow((p.hmF1 - h) / p.hmF1, 1.0f + p.D1F1));
+}
+
+}  // namespace
+
+float XE(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  if (h >= p.hmF2) return opt(10) == 3 ? XE0(P, h) : XE1(P, h);
+  if (h >= p.hmF1) return XE2(P, h);
+  // F1 formula 1 and any other value (formula 2), as CAL_HST_HZ_T chooses.
+  if (h >= P.F1_SHAPE.HZ) return opt(5) == 1 ? XE3_1(P, h) : XE3(P, h);
+  if (h >= p.HEF) return opt(5) == 1 ? XE4_1(P, h) : XE4(P, h);
+  if (h >= p.hmE) return XE5(P, h);
+  return XE6(P, h);
+}
+
+float XE0(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  // At the peak z = 0 whatever the scale height: GET_SHFPEAK evaluates the
+  // peak before HSCALE_F2 exists (0 at the first point, 0/0).
+  if (h == p.hmF2) return p.NMF2;
+  const float z = (h - p.hmF2) / p.HSCALE_F2;
+  return p.NMF2 * std::exp(0.5f * (1.0f - z - std::exp(-z)));
+}
+
+namespace {
+
+const Xe1Base& xe1_base(const ProfileBlocks& P) {
+  Xe1Base& b = P.xe1_base;
+  const float hmF2 = P.PEAK_PARAMS.hmF2, beta = P.TOPSIDE_PARAMS.BETA, delta = P.TOPSIDE_PARAMS.DELTA;
+  const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
+  if (!b.valid || b.hmF2 != hmF2 || b.BETA != beta || b.DELTA != delta || b.lim != lim) {
+    b.hmF2 = hmF2;
+    b.BETA = beta;
+    b.DELTA = delta;
+    b.lim = lim;
+    b.s = (1000.0f - hmF2) / 700.0f;
+    b.x0 = 300.0f - delta;
+    b.at_peak_beta = EPTR(P.EXP_LIMIT, b.x0, beta, 394.5f);
+    b.at_peak_100 = EPTR(P.EXP_LIMIT, b.x0, 100.0f, 300.0f);
+    // A NaN key never compares equal: recompute every time rather than
+    // keep terms of another point.
+    b.valid = hmF2 == hmF2 && beta == beta && delta == delta;
+  }
+  return b;
+}
+
+// The shape-parameter topside at n <= N heights, worked stage by stage:
+// the arguments of each exponential and logarithm for all heights, those
+// functions on the whole batch through the kernels `math`, then the rest of
+// each value. Every height gets exactly the operations of the
+// single-height formula:
+//   s = (1000 - hmF2) / 700, x0 = 300 - DELTA, xm = (h - hmF2) / s, x = x0 + xm
+//   y = s (BETA ETA (EPTR(x, BETA, 394.5) - EPTR(x0, BETA, 394.5))
+//          + ZETA (100 (EPTR(x, 100, 300) - EPTR(x0, 100, 300)) - xm))
+//   Ne = NMF2 exp(-y), |y| limited to EXP_ARG_MAX.
+// The arithmetic stages run over all N slots (the slots past n repeat the
+// last height), so that the compiler works them several lanes at a time;
+// the kernels get only the n heights.
+template <int N>
+void xe1_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  // The block terms in locals: the arrays below are passed to the kernels,
+  // so the compiler cannot tell that the loops' stores leave the blocks
+  // alone, and would reload the terms at every height, one lane at a time.
+  const float hmF2 = P.PEAK_PARAMS.hmF2, nmF2 = P.PEAK_PARAMS.NMF2;
+  const float beta = P.TOPSIDE_PARAMS.BETA, eta = P.TOPSIDE_PARAMS.ETA, zeta = P.TOPSIDE_PARAMS.ZETA;
+  const Xe1Base& b = xe1_base(P);
+  const float s = b.s, x0 = b.x0, at_peak_beta = b.at_peak_beta, at_peak_100 = b.at_peak_100;
+  const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
+  // d: the arguments d1 of the slots, then their d2; e the EPTR terms in
+  // the same order.
+  float hs[N], xm[N], d[2 * N], e[2 * N];
+  std::fill(std::copy(h, h + n, hs), hs + N, h[n - 1]);
+  for (int i = 0; i < N; ++i) {
+    xm[i] = (hs[i] - hmF2) / s;
+    const float x = x0 + xm[i];
+    d[i] = (x - 394.5f) / beta;        // EPTR(x, BETA, 394.5)
+    d[N + i] = (x - 300.0f) / 100.0f;  // EPTR(x, 100, 300)
+  }
+  // EPTR: ln(1 + exp(d)) for |d| < EXP_ARG_MAX, else d or 0. Outside, the
+  // kernels get 0 in place of d (then 1 + exp(0) = 2), results not used.
+  for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? d[i] : 0.0f;
+  const auto count = static_cast<std::size_t>(n);
+  math.expf_n(e, e, count);
+  math.expf_n(e + N, e + N, count);
+  for (float& x : e) x = 1.0f + x;
+  math.logf_n(e, e, count);
+  math.logf_n(e + N, e + N, count);
+  for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? e[i] : (d[i] > 0.0f ? d[i] : 0.0f);
+  for (int i = 0; i < N; ++i) {
+    float y = beta * eta * (e[i] - at_peak_beta) + zeta * (100.0f * (e[N + i] - at_peak_100) - xm[i]);
+    y *= s;
+    if (std::fabs(y) > lim) y = y < 0.0f ? -lim : lim;
+    d[i] = -y;
+  }
+  math.expf_n(d, d, count);
+  for (int i = 0; i < N; ++i) d[i] = nmF2 * d[i];
+  std::copy(d, d + n, ne);
+}
+
+constexpr int kXe1Batch = 64;
+
+}  // namespace
+
+// One height: the library's scalar calls (a vector path would work a whole
+// block of lanes for it).
+float XE1(const ProfileBlocks& P, float h) {
+  float ne;
+  xe1_batch<1>(P, *vector_math_kernels(VectorPath::scalar), &h, &ne, 1);
+  return ne;
+}
+
+void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
+  const float hmF2 = P.PEAK_PARAMS.hmF2;
+  int i = 0;
+  if (opt(10) != 3) {
+    while (i < n) {
+      const int batch = std::min(n - i, kXe1Batch);
+      if (!std::all_of(h + i, h + i + batch, [hmF2](float x) { return x >= hmF2; })) break;
+      xe1_batch<kXe1Batch>(P, P.math, h + i, ne + i, batch);
+      i += batch;
+    }
+  }
+  for (; i < n; ++i) ne[i] = XE(P, opt, h[i]);
+}
+
+float XE2(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const float x = (p.hmF2 - h) / p.B0;
+  float z = std::pow(x, p.B1);
+  if (z > P.EXP_LIMIT.EXP_ARG_MAX) z = P.EXP_LIMIT.EXP_ARG_MAX;
+  return p.NMF2 * std::exp(-z) / std::cosh(x);
+}
+
+float XE3(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  return XE2(P, h) + p.C1 * p.NMF2 * std::sqrt(std::fabs(p.hmF1 - h) / p.B0);
+}
+
+float XE3_1(const ProfileBlocks& P, float h) { return XE2(P, P.PEAK_PARAMS.F1REG ? f1_stretch(P.PEAK_PARAMS, h) : h); }
+
+float XE4(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const F1Shape& f = P.F1_SHAPE;
+  if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
+  const float xs = f.HZ + f.T / 2.0f - sign_of(f.T) * std::sqrt(f.T * (f.HZ - h + f.T / 4.0f));
+  return XE3(P, xs);
+}
+
+float XE4_1(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const F1Shape& f = P.F1_SHAPE;
+  if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
+  // xs maps HEF onto HST and HZ onto itself.
+  const float xs = p.HEF == f.HST
+                       ? h
+                       : f.HZ + 0.5f * f.T - sign_of(f.T) * std::sqrt(f.T * (0.25f * f.T + f.HZ - h));
+  // Without an F1 region D1F1 is 0 and the stretch is the identity.
+  return XE2(P, f1_stretch(p, xs));
+}
+
+float XE5(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const EValley& v = P.E_VALLEY;
+  const float t = h - p.hmE;
+  const float poly = t * t * (v.E(1) + t * (v.E(2) + t * (v.E(3) + t * v.E(4))));
+  return v.VALLEY_NIGHT ? p.NME * std::exp(poly) : p.NME * (1.0f + poly);
+}
+
+float XE6(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const DRegion& d = P.D_REGION;
+  if (h > d.D_JOIN_H) return p.NME * std::exp(-d.D_FACTOR * std::pow(p.hmE - h, d.D_EXPONENT));
+  const float z = h - d.D_PEAK_H;
+  const float c = z > 0.0f ? d.D_CUBIC_ABOVE : d.D_CUBIC_BELOW;
+  return d.D_PEAK_NE * std::exp(z * (d.D_SLOPE + z * (d.D_CURVATURE + z * c)));
+}
+
+void CAL_HMF1(bool f1reg, float nmf2, float hmf2, float b0, float b1, float& nmf1, float& hmf1) {
+  if (!f1reg) {
+    nmf1 = nmf2;
+    hmf1 = hmf2;
+    return;
+  }
+  // Bisection on the depth x B0 below hmF2 where the XE2 shape (without the
+  // exponent limit) falls to NmF1. The interval halves each pass, so the
+  // depth change falls below 0.0001 km after about 25 passes; the cap only
+  // guards against a non-finite input.
+  float lower = 0.0f, upper = hmf2 / b0, previous = 0.0f, x = 0.0f;
+  for (int pass = 0; pass < 200; ++pass) {
+    x = (lower + upper) / 2.0f;
+    const float depth = x * b0;
+    const float n = nmf2 * std::exp(-std::pow(x, b1)) / std::cosh(x);
+    if (std::fabs(depth - previous) < 0.0001f || n == nmf1) break;
+    if (n > nmf1)
+      lower = x;
+    else
+      upper = x;
+    previous = depth;
+  }
+  hmf1 = hmf2 - x * b0;
+}
+
+void CAL_HST_HZ_T(const ProfileBlocks& P, int32_t f1_formula, bool f1reg, float hmf2, float /*nmf1*/, float hmf1, float nme,
+                  float hef, float& hst, float& hz, float& t) {
+  auto F1 = [&P, f1_formula](float h) { return f1_formula == 1 ? XE3_1(P, h) : XE3(P, h); };
+  const float hf1 = f1reg ? hmf1 : (hef + hmf2) / 2.0f;
+
+  // The F1 formula already exceeds NmE at the valley top: a straight line.
+  if (F1(hef) > nme) {
+    hz = (hf1 + hef) / 2.0f;
+    t = (F1(hz) - nme) / (hz - hef);
+    hst = 0.0f;
+    return;
+  }
+
+  // Bisection on a 0.001-km grid for the height where P falls to NmE. Once
+  // the bounds are adjacent grid heights the midpoint repeats and the loop
+  // ends; the cap only guards against a non-finite input.
+  float lower = hef, upper = hf1, previous = hef;
+  for (int pass = 0; pass < 200; ++pass) {
+    hst = std::round((lower + upper) / 2.0f * 1000.0f) / 1000.0f;
+    if (hst == previous) break;
+    if (F1(hst) > nme)
+      upper = hst;
+    else
+      lower = hst;
+    previous = hst;
+  }
+  if (F1(hst) < nme) hst += 0.001f;
+
+  hz = (hf1 + hst) / 2.0f;
+  // Within one 0.001-km grid step of HEF. In single precision a height
+  // such as 130.001 km differs from 130 km by 0.0010071, so the step is
+  // allowed two units in the last place of HST more.
+  const float ulp = std::nextafter(hst, 2.0f * hst + 1.0f) - hst;
+  if (std::fabs(hst - hef) <= 0.001f + 2.0f * ulp) {
+    hst = hef;
+    t = 0.0f;
+  } else {
+    t = (hz - hst) * (hz - hst) / (hst - hef);
+  }
+}
+
+}  // namespace qor

@@ -1,0 +1,148 @@
+// Total electron content: numerical integral of the profile over whole km
+// and the profile nodes (trapezoid rule). Densities in m^-3, heights in km:
+// a 1-km step weighs (n1 + n2) * 500 m, the sums are divided by 1E16.
+#include <algorithm>
+#include <cmath>
+
+#include "model/profile/profile.h"
+#include "model/profile/tec_tilt.h"
+
+namespace qor {
+
+void CAL_TEC(const ModelContext& m, float hs, float& he, float& total, float& top, float& bottom, float& running) {
+  tec_integral(profile_blocks(m), m.run.MODEL_OPTIONS.LAYER_OPT, hs, he, total, top, bottom, running);
+}
+
+void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float hs, float& he, float& total, float& top,
+                  float& bottom, float& running) {
+  // Capped at 1500 km; a NaN end (which no height reaches) is capped too.
+  if (!(he <= 1500.0f)) he = 1500.0f;
+  const PeakParams& p = P.PEAK_PARAMS;
+  const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
+  const float hmF2 = p.hmF2;
+
+  float bot = 0.0f, tops = 0.0f, run = 0.0f;
+  float f = 500.0f;  // half a step, m
+  float h = hs, prev = 0.0f, n = 0.0f;
+
+  auto add = [&]() {
+    if (h <= hmF2) {
+      bot += (n + prev) * f;
+      run = bot;
+    } else {
+      tops += (n + prev) * f;
+      run = bot + tops;
+    }
+  };
+
+  // The walk ends at the end height, and also at a step that does not
+  // rise (a non-finite node or a height where 1 km no longer counts), so
+  // that it ends whatever the nodes hold.
+  auto walk_ends = [&he](float at, bool rose) { return !(at < he) || !rose; };
+
+  int k = 0;            // current node
+  bool at_node = false;  // next is the node step of node k
+  if (hs == hmF2) {
+    prev = XE(P, opt, hs);
+    k = 3;
+    at_node = true;
+  }
+
+  bool done = false;
+  while (k < 4 && !done) {
+    if (!at_node) {
+      // Grid step, shortened to end at the node it would pass.
+      const float from = h;
+      h = std::round(h + 1.0f);
+      const bool rose = h > from;
+      if (h > node[k]) {
+        f = (node[k] - (h - 1.0f)) * 500.0f;
+        h = node[k];
+      }
+      n = XE(P, opt, h);
+      add();
+      if (walk_ends(h, rose)) {
+        done = true;
+        break;
+      }
+      prev = n;
+      if (h < node[k]) continue;
+    }
+    // Node step: from the node to the next whole km.
+    h = std::trunc(node[k]) + 1.0f;
+    n = XE(P, opt, h);
+    f = (h - node[k]) * 500.0f;
+    add();
+    if (walk_ends(h, h > node[k])) {
+      done = true;
+      break;
+    }
+    prev = n;
+    f = 500.0f;
+    at_node = false;
+    ++k;
+    if (k == 1 && node[2] == node[1]) k = 2;
+  }
+  // Above all nodes: whole-km steps in the topside, the densities of up to
+  // kBlock steps at a time. A block is cut to the steps that reach the end
+  // height (at least one: h < he here); should it fall short, the next
+  // block goes on.
+  constexpr int kBlock = 256;
+  while (!done) {
+    float hb[kBlock], nb[kBlock];
+    const float left = std::ceil(he - h);
+    const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
+    float next = h;
+    for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
+    XE_many(P, opt, hb, nb, steps);
+    for (int i = 0; i < steps && !done; ++i) {
+      const float from = h;
+      h = hb[i];
+      n = nb[i];
+      tops += (n + prev) * f;
+      run = bot + tops;
+      prev = n;
+      done = walk_ends(h, h > from);
+    }
+  }
+
+  bottom = bot / 1e16f;
+  top = tops / 1e16f;
+  total = (bot + tops) / 1e16f;
+  running = run / 1e16f;
+}
+
+void CAL_VORTEC(const ModelContext& m, float& total, float& top, float& bottom) {
+  const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
+  const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
+  const PeakParams& p = PEAK_PARAMS;
+  const auto& opt = MODEL_OPTIONS.LAYER_OPT;
+  const ProfileBlocks P = profile_blocks(m);
+  const int nodes = p.F1REG ? 4 : 3;
+  const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.hmF2, p.hmF2};
+
+  // Trapezoid over whole km from 50 km to hmF2, with every node that lies
+  // strictly inside the next kilometre inserted in order.
+  float bot = 0.0f, h_prev = 50.0f, grid = 50.0f, h = 50.0f, n_prev = 0.0f;
+  for (;;) {
+    const float n = XE(P, opt, h);
+    if (n_prev > 0.0f) bot += (h - h_prev) * (n_prev + n) / 2.0f;
+    n_prev = n;
+    int j = 0;
+    while (j < nodes && !(h < node[j] && node[j] < h + 1.0f)) ++j;
+    h_prev = h;
+    if (j < nodes) {
+      h = node[j];
+      continue;
+    }
+    const float last_grid = grid;
+    grid += 1.0f;
+    h = grid;
+    if (!(h <= p.hmF2) || !(grid > last_grid)) break;  // also ends where 1 km no longer counts
+  }
+  bottom = bot * 1e-13f;  // km * m^-3 -> 1E16 m^-2
+  top = 2.821f * p.NMF2 * p.HSCALE_F2 * 1e-13f;
+  total = bottom + top;
+}
+
+}  // namespace qor
