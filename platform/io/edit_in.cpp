@@ -70,8 +70,11 @@ bool read_plain_integer(std::string_view f, std::int64_t lo, std::int64_t hi, st
   const bool negative = take_sign(p, end);
   const char* const first = p;
   std::int64_t r = 0;
-  while (p < end && digit(*p)) r = r * 10 + (*p++ - '0');
-  if (p == first || p - first > 9 || skip_blanks(p, end) != end) return false;
+  while (p < end && digit(*p)) {
+    if (p - first == 9) return false;  // ten digits or more: the general reading tells their range
+    r = r * 10 + (*p++ - '0');
+  }
+  if (p == first || skip_blanks(p, end) != end) return false;
   if (negative) r = -r;
   if (r < lo || r > hi) return false;
   v = r;

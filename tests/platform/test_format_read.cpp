@@ -88,7 +88,7 @@ TEST(FormatRead, PlainIntegersReadAsWithBlanksInside) {
   std::mt19937 rng(1749);
   for (int n = 0; n < 20000; ++n) {
     std::string digits;
-    const int count = 1 + static_cast<int>(rng() % 10);
+    const int count = 1 + static_cast<int>(rng() % 25);  // beyond any integer too
     for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + rng() % 10);
     const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
     const std::string pad(rng() % 4, ' ');
