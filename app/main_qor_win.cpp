@@ -167,7 +167,7 @@ void run_passes(ProgramState& program) {
   for (;;) {  // the restart point
     // 1. batch import
     while (M.QTFMODE) {
-      INPUT_FROM_QTF(M.QTFMODE, M.record_usable);
+      INPUT_FROM_QTF(program.archive, M.QTFMODE, M.record_usable);
       if (!M.QTFMODE) {
         check_io(close_unit(BATCH_OUT_UNIT), "OUTPUT", BATCH_OUT_UNIT);
         return;

@@ -9,6 +9,7 @@
 
 #include "app/readback.h"
 #include "app/run_values.h"
+#include "archive/input_from_qtf.h"
 #include "dialogs/dialog_memories.h"
 #include "display/display_state.h"
 #include "model/model_state.h"
@@ -42,6 +43,7 @@ struct ProgramState {
   // seeds each worker from it and takes back the state of the run's last
   // slice.
   ModelState model;
+  ArchiveImport archive;      // the batch import's record, counts and format texts
 };
 
 }  // namespace qor

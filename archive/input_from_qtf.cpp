@@ -39,7 +39,7 @@ void tell(const std::string& line) {
   write_list(QTF_OUT_UNIT, {line});
 }
 
-std::string record_label() { return "TEMP.QTF record " + std::to_string(QTF_IMPORT.records_read) + ": "; }
+std::string record_label(const QtfImportState& q) { return "TEMP.QTF record " + std::to_string(q.records_read) + ": "; }
 
 // Digit value of a time-stamp character (not checked, as the stamp is
 // written by the archive's own software).
@@ -57,8 +57,8 @@ void decode_time_stamp(const std::string& stamp) {
 
 }  // namespace
 
-void INPUT_FROM_QTF(bool& more, bool& ready) {
-  QtfImportState& q = QTF_IMPORT;
+void INPUT_FROM_QTF(ArchiveImport& archive, bool& more, bool& ready) {
+  QtfImportState& q = archive.QTF_IMPORT;
   const QtfRecord& r = q.record;
   Settings& s = SETTINGS;
   ready = true;
@@ -80,16 +80,16 @@ void INPUT_FROM_QTF(bool& more, bool& ready) {
 
   int16_t err = 0;
   std::string failure;
-  READQTF(q.eof, QTF_UNIT, q.record, err, failure);
+  READQTF(q.eof, QTF_UNIT, q.record, archive.QTFFORMATS, err, failure);
   const bool at_end = err == 1 && failure.empty();  // the end of the archive where an index should be
   if (!at_end) ++q.records_read;
   if (err == 1) {  // the end of the archive at an index, or a failure
-    if (!failure.empty()) tell(record_label() + failure + "; the batch ends here");
+    if (!failure.empty()) tell(record_label(q) + failure + "; the batch ends here");
     end_batch();
     return;
   }
   if (q.eof) {  // its later groups would be those of an earlier record
-    tell(record_label() + failure + "; the record is not used");
+    tell(record_label(q) + failure + "; the record is not used");
     ready = false;
     return;
   }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "archive/qtf_formats.h"
 #include "archive/qtf_groups.h"
 
 namespace qor {
@@ -24,7 +25,13 @@ struct QtfImportState {
   int32_t records_used = 0; // records handed over for a run
 };
 
-inline QtfImportState QTF_IMPORT{};
+// The archive import's state for the program's run: the record and
+// counts, and the format texts the records so far have set. The program
+// routine owns it (ProgramState) and hands it to INPUT_FROM_QTF.
+struct ArchiveImport {
+  QtfImportState QTF_IMPORT{};
+  QtfFormats QTFFORMATS{};
+};
 
 // more (QTFMODE): set to false when the archive is exhausted or unreadable
 // (unit 99 is then closed); never set to true here. ready: true when
@@ -41,6 +48,6 @@ inline QtfImportState QTF_IMPORT{};
 // message window and in "TEMP.OUT", that names the record and what failed.
 // A batch that ends before any record was handed over for a run says so in
 // one more line there, with the number of records read.
-void INPUT_FROM_QTF(bool& more, bool& ready);
+void INPUT_FROM_QTF(ArchiveImport& archive, bool& more, bool& ready);
 
 }  // namespace qor

@@ -10,7 +10,7 @@ using S = QtfStore;
 using W = QtfWhen;
 
 // One row a group, in group order. Slots: 2 "(15E8.3E1)" and the other
-// texts of QTFFORMATS (archive/qtf_formats.h).
+// format texts of the record's version (archive/qtf_formats.h).
 constexpr QtfGroupRow GROUPS[QTF_GROUPS] = {
     {1, S::real, 11, 16, 16, W::always},
     {2, S::lines, 10, 2, 2, W::present},

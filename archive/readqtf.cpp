@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "archive/qtf_formats.h"
 #include "platform/io/format.h"
 
 namespace qor {
@@ -42,7 +41,7 @@ IoStatus read_items(int unit, std::string_view format, const In& items, int32_t 
 }
 
 // Reads n items of group g. On a failure, `failure` says what failed.
-IoStatus read_group(int unit, QtfRecord& rec, int g, int32_t n, std::string& failure) {
+IoStatus read_group(int unit, QtfRecord& rec, const QtfFormats& formats, int g, int32_t n, std::string& failure) {
   const QtfGroupRow& row = qtf_group_row(g);
   const int32_t version = rec.version();
   const bool old = qtf_old_layout(version);
@@ -53,7 +52,7 @@ IoStatus read_group(int unit, QtfRecord& rec, int g, int32_t n, std::string& fai
     return IoStatus::fail(iostat::bad_value, failure);
   }
   const int slot = row.store == QtfStore::group40 && !old ? 1 : row.slot;
-  const std::string_view format = QTFFORMATS(slot).trimmed();
+  const std::string_view format = formats(slot).trimmed();
   if (format.empty()) {
     failure = group_name(g) + " has no format: no record so far set format slot " + std::to_string(slot) +
               " (version " + std::to_string(version) + ")";
@@ -130,7 +129,7 @@ bool group_is_read(const QtfRecord& rec, int g, int32_t& n) {
 
 }  // namespace
 
-void READQTF(bool& eof, int unit, QtfRecord& rec, int16_t& err, std::string& failure) {
+void READQTF(bool& eof, int unit, QtfRecord& rec, QtfFormats& formats, int16_t& err, std::string& failure) {
   err = 1;
   eof = false;
   failure.clear();
@@ -162,14 +161,14 @@ void READQTF(bool& eof, int unit, QtfRecord& rec, int16_t& err, std::string& fai
   }
 
   err = 0;
-  set_qtf_formats(rec.version());
+  set_qtf_formats(rec.version(), formats);
   for (int g = 1; g <= QTF_GROUPS; ++g) {
     int32_t n = 0;
     if (!group_is_read(rec, g, n)) {
       if (qtf_group_row(g).when == QtfWhen::ends_record) return;  // complete without groups 58 to 60
       continue;
     }
-    const IoStatus st = read_group(unit, rec, g, n, failure);
+    const IoStatus st = read_group(unit, rec, formats, g, n, failure);
     if (st.end()) {
       eof = true;
       return;

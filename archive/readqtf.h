@@ -4,7 +4,7 @@
 // version (archive/qtf_groups.h, archive/qtf_formats.h).
 //
 //   bool eof = false; int16_t err = 0; std::string failure;
-//   READQTF(eof, 99, record, err, failure);
+//   READQTF(eof, 99, record, formats, err, failure);
 //   // err 1, eof true:   end of the archive at an index (failure empty)
 //   // err 1, eof false:  index entry 1 outside 1..16, a read error, or a
 //   //                    count above a group's capacity (failure says which)
@@ -16,12 +16,15 @@
 #include <cstdint>
 #include <string>
 
+#include "archive/qtf_formats.h"
 #include "archive/qtf_groups.h"
 
 namespace qor {
 
-// failure: empty after a complete record and at the end of the archive at
-// an index; otherwise one line saying what failed.
-void READQTF(bool& eof, int unit, QtfRecord& record, int16_t& err, std::string& failure);
+// formats: the slots the record's version sets, kept from the records
+// before for the slots it leaves. failure: empty after a complete record
+// and at the end of the archive at an index; otherwise one line saying
+// what failed.
+void READQTF(bool& eof, int unit, QtfRecord& record, QtfFormats& formats, int16_t& err, std::string& failure);
 
 }  // namespace qor

@@ -87,11 +87,11 @@ void BM_HugeLine_TEMP_QTF(benchmark::State& state) {
   static QtfRecord record;
   for (auto _ : state) {
     if (!open_unit(99, "TEMP.QTF", {FileStatus::old_file, Access::sequential, 0, Action::read}).ok()) std::abort();
-    QTFFORMATS = QtfFormats{};
+    QtfFormats formats{};
     bool eof = false;
     int16_t err = 0;
     std::string failure;
-    READQTF(eof, 99, record, err, failure);
+    READQTF(eof, 99, record, formats, err, failure);
     if (err == 0) state.SkipWithError("the archive gave a record");
     close_unit(99);
   }

@@ -201,8 +201,6 @@ void BM_WholeProgram(benchmark::State& state) {
     DIALOG1_MEMORY = Dialog1Memory{};
     UPDATEDIALOG1_MEMORY = Update1Memory{};
 #endif
-    QTF_IMPORT = QtfImportState{};
-    QTFFORMATS = QtfFormats{};
     answer_dialog(101, DialogScript()
                            .choose(id101::TOPIC_LIST1, topic1::TEC)
                            .click(id101::ONE_VARIABLE)  // on to a contour

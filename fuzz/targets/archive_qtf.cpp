@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   static QtfRecord record;  // storage kept between records, as in a run
   record = QtfRecord{};
-  QTFFORMATS = QtfFormats{};
+  QtfFormats formats{};
   for (int n = 0; n < MAX_RECORDS; ++n) {
     bool eof = false;
     int16_t err = 0;
     std::string failure;
-    READQTF(eof, QTF_UNIT, record, err, failure);
+    READQTF(eof, QTF_UNIT, record, formats, err, failure);
     if (eof || err != 0) break;
   }
   close_unit(QTF_UNIT);

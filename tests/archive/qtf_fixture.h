@@ -33,11 +33,8 @@ inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 struct ArchiveTest : ::testing::Test {
   testing_support::ScratchDir dir;
-  void SetUp() override {
-    QTFFORMATS = QtfFormats{};
-    QTF_IMPORT = QtfImportState{};
-    SETTINGS = Settings{};
-  }
+  ArchiveImport archive;  // the import's state, fresh for each test
+  void SetUp() override { SETTINGS = Settings{}; }
   void TearDown() override {
     close_unit(QTF_UNIT);
     close_unit(QTF_OUT_UNIT);

@@ -24,7 +24,7 @@ struct Call {
 struct ImportTest : ArchiveTest {
   Call next() {
     Call c;
-    INPUT_FROM_QTF(c.more, c.ready);
+    INPUT_FROM_QTF(archive, c.more, c.ready);
     return c;
   }
   // The lines written to "TEMP.OUT" so far.
@@ -140,7 +140,7 @@ TEST_F(ImportTest, RecordsWithoutWhatARunNeedsAreSkippedSilently) {
                                   "  0.000  0.000-20.000100.000\n" + "xx201112310235959\n" + G37 + G39;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QTF_IMPORT = QtfImportState{};  // earlier records' storage would hide a short group
+    archive.QTF_IMPORT = QtfImportState{};  // earlier records' storage would hide a short group
     SETTINGS = Settings{};
     open_archive(c.record + next_record);
     Call call = next();
@@ -203,7 +203,7 @@ TEST_F(ImportTest, AFailureEndsTheBatchWithOneLineNamingTheRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QTF_IMPORT = QtfImportState{};
+    archive.QTF_IMPORT = QtfImportState{};
     open_archive(usable_record() + c.record + usable_record());
     ASSERT_TRUE(next().ready);
     const Call call = next();
@@ -258,7 +258,7 @@ TEST_F(ImportTest, ABatchWithoutARunEndsWithOneLineThatSaysSo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QTF_IMPORT = QtfImportState{};
+    archive.QTF_IMPORT = QtfImportState{};
     open_archive(c.archive);
     Call call;
     for (int n = 0; n < 10 && call.more; ++n) {

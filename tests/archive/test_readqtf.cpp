@@ -22,7 +22,7 @@ struct ReadQtfTest : ArchiveTest {
   QtfRecord rec;
   ReadResult next() {
     ReadResult r;
-    READQTF(r.eof, QTF_UNIT, rec, r.err, r.failure);
+    READQTF(r.eof, QTF_UNIT, rec, archive.QTFFORMATS, r.err, r.failure);
     return r;
   }
   void expect_complete(const ReadResult& r) {
@@ -66,7 +66,7 @@ TEST_F(ReadQtfTest, ThreeRecordsOfVersions2Then0Then1) {
   EXPECT_EQ(rec.real(58, 1), 58.0f);
   EXPECT_FLOAT_EQ(rec.real(58, 2), 58.1f);
   EXPECT_EQ(rec.real(59, 1), 59.0f);
-  EXPECT_TRUE(QTFFORMATS(12) == "(15F8.3)");
+  EXPECT_TRUE(archive.QTFFORMATS(12) == "(15F8.3)");
 
   // record 2, version 0: every value right means no line was miscounted
   expect_complete(next());
@@ -102,8 +102,8 @@ TEST_F(ReadQtfTest, ThreeRecordsOfVersions2Then0Then1) {
   EXPECT_EQ(rec.real(47, 1), 47.0f);
   EXPECT_EQ(rec.real(47, 3), 49.0f);
   EXPECT_EQ(rec.real(58, 1), 58.0f);  // record without group 58: kept
-  EXPECT_TRUE(QTFFORMATS(4) == "(13E9.4E1)");
-  EXPECT_TRUE(QTFFORMATS(12) == "(40I3)");
+  EXPECT_TRUE(archive.QTFFORMATS(4) == "(13E9.4E1)");
+  EXPECT_TRUE(archive.QTFFORMATS(12) == "(40I3)");
 
   // record 3, version 1
   expect_complete(next());
@@ -121,7 +121,7 @@ TEST_F(ReadQtfTest, ThreeRecordsOfVersions2Then0Then1) {
   EXPECT_EQ(rec.real(37, 14), 14.0f);  // beyond the count: kept from record 2
   EXPECT_FLOAT_EQ(rec.real(39, 2), 2.9f);
   EXPECT_EQ(rec.real(39, 3), 110.0f);
-  EXPECT_TRUE(QTFFORMATS(4) == "(10E11.6E1)");
+  EXPECT_TRUE(archive.QTFFORMATS(4) == "(10E11.6E1)");
 
   // the archive ends at the next index
   const ReadResult end = next();
@@ -142,7 +142,7 @@ TEST_F(ReadQtfTest, ConvertedGroupOfVersion2TruncatesTowardZero) {
 TEST_F(ReadQtfTest, Group2ReadsASecondLineOnlyForACountOf2) {
   for (int count : {1, 3}) {
     SCOPED_TRACE(count);
-    QTFFORMATS = QtfFormats{};
+    archive.QTFFORMATS = QtfFormats{};
     rec = QtfRecord{};
     open_archive(index_lines({{1, 4}, {2, count}, {37, 3}, {80, 2}}) + G1 + "ONE LINE\n" + G37);
     expect_complete(next());
@@ -236,7 +236,7 @@ TEST_F(ReadQtfTest, FailuresAndEndsOfTheArchive) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QTFFORMATS = QtfFormats{};
+    archive.QTFFORMATS = QtfFormats{};
     open_archive(c.archive);
     const ReadResult r = next();
     EXPECT_EQ(r.eof, c.eof);

@@ -78,12 +78,10 @@ inline ProgramState& program() { return *last_program_state(); }
 // returned); expects every dialog and box to have been answered.
 inline gui::scripted::ProgramEnd run_program(const std::function<void()>& after = {}) {
   // a fresh program: the routine's state (with the dialogs' memories, the
-  // run's values and the model's state), the archive import's state and the
+  // run's values, the model's state and the archive import's state), and the
   // settings as at start (zero-filled; the program itself never resets them,
   // so an earlier program of this process must not show)
   last_program_state() = std::make_unique<ProgramState>();
-  QTF_IMPORT = QtfImportState{};
-  QTFFORMATS = QtfFormats{};
   SETTINGS = Settings{};
   const auto end = gui::scripted::run_as_program([&after] {
     MAIN_QOR_WIN(program());
