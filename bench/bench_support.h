@@ -10,6 +10,7 @@
 
 #include "app/default_settings.h"
 #include "core/settings.h"
+#include "core/vocabulary.h"
 #include "model/block_types.h"
 #include "model/markers.h"
 
@@ -48,6 +49,27 @@ inline void base_settings() {
   s.LTHOUR = NOT_GIVEN;
   s.PLOTTED = true;
   s.TABULATED = false;
+}
+
+// The base settings with TEC over latitude -90..90 and longitude 0..360 in
+// the given steps (degrees), graphs on or off, tables off, the Gulyaeva B0
+// (which passes every check on these grids).
+inline void tec_latitude_longitude(float lat_step, float lon_step, bool plotted) {
+  base_settings();
+  Settings& s = SETTINGS;
+  s.PLOT_TYPE = 2;
+  s.PLOTTED = plotted;
+  s.TOPIC_TYPE(1) = topic1::TEC;
+  s.VAR1NAME = "LATITUDE (Deg)";
+  s.V1_START = -90.0f;
+  s.V1_END = 90.0f;
+  s.V1_STEP = lat_step;
+  s.VAR2NAME = "LONGITUDE (Deg:0~360)";
+  s.V2_START = 0.0f;
+  s.V2_END = 360.0f;
+  s.V2_STEP = lon_step;
+  s.XLAT = s.XLONG = NOT_GIVEN;
+  s.MODELOPT(3) = 2;
 }
 
 // Every layer parameter needed (no NOT_NEEDED marker in its slot of `p`).

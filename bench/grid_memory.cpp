@@ -32,23 +32,8 @@ namespace fs = std::filesystem;
 // TEC over latitude -90..90 and longitude 0..360 in steps of `step` degrees,
 // graphs and tables off, every layer parameter needed in PEAK_PARAMS.
 void tec_grid(float step, PeakParams& PEAK_PARAMS) {
-  bench::base_settings();
+  bench::tec_latitude_longitude(step, step, false);
   bench::needed_markers(PEAK_PARAMS);
-  Settings& s = SETTINGS;
-  s.PLOT_TYPE = 2;
-  s.PLOTTED = false;
-  s.TABULATED = false;  // no output windows: graphs off, the typed steps are the grid
-  s.TOPIC_TYPE(1) = topic1::TEC;
-  s.VAR1NAME = "LATITUDE (Deg)";
-  s.V1_START = -90.0f;
-  s.V1_END = 90.0f;
-  s.V1_STEP = step;
-  s.VAR2NAME = "LONGITUDE (Deg:0~360)";
-  s.V2_START = 0.0f;
-  s.V2_END = 360.0f;
-  s.V2_STEP = step;
-  s.XLAT = s.XLONG = NOT_GIVEN;
-  s.MODELOPT(3) = 2;  // the Gulyaeva B0 passes every check on this grid
 }
 
 double peak_mb() {

@@ -61,6 +61,7 @@ namespace fs = std::filesystem;
 using namespace qor;
 using bench::base_settings;
 using bench::needed_markers;
+using bench::tec_latitude_longitude;
 
 fs::path source_dir() { return fs::path(__FILE__).parent_path().parent_path(); }
 
@@ -99,24 +100,6 @@ long result_lines() {
   for (std::string l; std::getline(in, l);)
     if (!l.empty() && l[0] == ' ' && l.find_first_not_of(' ') != std::string::npos) ++n;
   return n;
-}
-
-void tec_latitude_longitude(float lat_step, float lon_step, bool plotted) {
-  base_settings();
-  Settings& s = SETTINGS;
-  s.PLOT_TYPE = 2;
-  s.PLOTTED = plotted;
-  s.TOPIC_TYPE(1) = topic1::TEC;
-  s.VAR1NAME = "LATITUDE (Deg)";
-  s.V1_START = -90.0f;
-  s.V1_END = 90.0f;
-  s.V1_STEP = lat_step;
-  s.VAR2NAME = "LONGITUDE (Deg:0~360)";
-  s.V2_START = 0.0f;
-  s.V2_END = 360.0f;
-  s.V2_STEP = lon_step;
-  s.XLAT = s.XLONG = NOT_GIVEN;
-  s.MODELOPT(3) = 2;  // the Gulyaeva B0
 }
 
 // Runs of the settings as the program routine, timed from the set-up of
