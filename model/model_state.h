@@ -52,6 +52,7 @@ struct PointBlocks {
 struct ModelCaches {
   Fof2Cache fof2_maps{};                     // GET_FOF2
   Hmf2Cache hmf2_maps{};                     // GET_HMF2
+  MapPointTerms map_point_terms{};           // GET_FOF2 and GET_HMF2's map series
   CoefficientBuffers coefficient_buffers{};  // read_coefficient_file
   IndexData index_data{};                    // CAL_IG_SSN
   ActivityMemo activity_memo{};              // GET_SOLAR_ACTIVITY

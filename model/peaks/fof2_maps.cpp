@@ -73,8 +73,9 @@ void GET_FOF2(const ModelContext& m, const Array1<int32_t, 12>& LAYER_OPT, float
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  const float fa = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0]);
-  const float fb = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1]);
+  MapPointTerms& terms = m.caches.map_point_terms;
+  const float fa = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0], terms);
+  const float fb = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1], terms);
   foF2 = mix_days(TIME_SEASON, fa, fb);
 }
 
@@ -112,8 +113,9 @@ void GET_HMF2(const ModelContext& m, float foE, float foF2, float& hmF2) {
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  const float ma = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0]);
-  const float mb = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1]);
+  MapPointTerms& terms = m.caches.map_point_terms;
+  const float ma = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0], terms);
+  const float mb = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1], terms);
   hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(TIME_SEASON, ma, mb));
 }
 

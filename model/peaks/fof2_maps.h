@@ -49,29 +49,50 @@ void GET_HMF2(const ModelContext&, float foE, float foF2, float& hmF2);
 
 // The diurnal sums of one coefficient set at one hour, kept for the next
 // point at that hour: a grid at a fixed time sums each set's functions once.
-// They are used again only for the same hour and a set equal bit for bit to
-// the one they were made of (comparing the set costs a fraction of summing
-// it); the owner of the set may also clear `valid` when it writes the set.
+// The memo belongs to one set that its owner keeps (GET_FOF2's and
+// GET_HMF2's mixed sets): the owner clears `valid` whenever it writes the
+// set, and the sums are used again only for the same hour (bit for bit),
+// DEG_TO_RAD and size of the set.
 struct DiurnalMemo {
   static constexpr int kMaxFunctions = 128;
-  static constexpr int kMaxValues = 1024;  // m per_fn of the largest set (988)
   bool valid = false;
   int32_t total = 0;            // values of the set
-  float hour = 0.0f;            // compared bit for bit
+  float hour = 0.0f;            // compared bit for bit; a NaN is never used again
   double dtr = 0.0;             // DEG_TO_RAD they were made with
-  float set[kMaxValues];        // the set they were made of
   double C[kMaxFunctions + 1];  // C(1..m)
 };
 
+// The geographic functions of the map series at one point, kept for the
+// other series of the point (the foF2 maps of the month and its neighbour,
+// then the two M(3000)F2 maps): x(l) = sin(modip)^(l-1), l = 1..powers, and
+// for each longitude harmonic n = j-1, j = 2..harmonics, cos(lat)^n cos(n lon)
+// (cl) and cos(lat)^n sin(n lon) (sl). Their key, modip, lat, lon (bit for
+// bit, a NaN never used again) and DEG_TO_RAD, is every input; a series
+// that needs more powers or harmonics than are held extends them, each
+// value made by the same recurrence as before.
+struct MapPointTerms {
+  static constexpr int kMaxPowers = 33;     // highest degree 31, plus 2
+  static constexpr int kMaxHarmonics = 64;  // a function a term at least: m / 2
+  bool valid = false;
+  float modip = 0.0f, lat = 0.0f, lon = 0.0f;
+  double dtr = 0.0;
+  int32_t powers = 0, harmonics = 0;
+  double x[kMaxPowers + 1];
+  double cl[kMaxHarmonics + 1], sl[kMaxHarmonics + 1];
+};
+
 // foF2 (MHz) of one mixed set (988 values) at modified dip, geographic
-// latitude, east longitude (deg) and UT (h); with a memo, the set's diurnal
-// sums at that UT are kept there (the same result, computed once an hour).
+// latitude, east longitude (deg) and UT (h); with memos, the set's diurnal
+// sums at that UT and the point's geographic functions are kept there (the
+// same result, each computed once).
 float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0);
-float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo);
+float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo,
+           MapPointTerms& terms);
 
 // M(3000)F2 of one mixed set (441 values).
 float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0);
-float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo);
+float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo,
+            MapPointTerms& terms);
 
 // The map series: a diurnal Fourier series (nharm harmonics, hour angle
 // 15 hour - 180 deg) whose m coefficients are expansions in sin(modip)
@@ -80,7 +101,7 @@ float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, 
 // Sums in double precision.
 float GAMMA1(const ModelConstants&, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
              int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef,
-             DiurnalMemo* memo = nullptr);
+             DiurnalMemo* memo = nullptr, MapPointTerms* terms = nullptr);
 
 // hmF2 (km) from dip latitude (deg), sunspot number R, X = foF2/foE and
 // M = M(3000)F2: hmF2 = 1490/(M + delta) - 176.

@@ -18,13 +18,8 @@ std::string coefficient_file_name(const std::string& family, int32_t month, cons
 namespace {
 
 constexpr int kMaxHarmonics = 12;
-constexpr int kMaxFunctions = 128;
-static_assert(DiurnalMemo::kMaxFunctions >= kMaxFunctions);
-constexpr int kMaxDegree = 31;
-
-}  // namespace
-
-namespace {
+constexpr int kMaxFunctions = DiurnalMemo::kMaxFunctions;
+constexpr int kMaxDegree = MapPointTerms::kMaxPowers - 2;
 
 // C(i), i = 1..m: the diurnal series of geographic function i at `hour`.
 void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, const float* coef, double* C) {
@@ -49,36 +44,64 @@ void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_
   }
 }
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// A memo key: the same bits, and a number (a NaN key is never used again).
+bool same_key(float a, float b) { return a == a && std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The geographic functions at (modip, lat, lon): x(1..powers) and
+// cl, sl(2..harmonics), in double precision. Each recurrence runs from its
+// start, so a longer run gives the same leading values.
+void point_terms(double dtr, float modip, float lat, float lon, int32_t powers, int32_t harmonics, MapPointTerms& t) {
+  const double s = std::sin(static_cast<double>(modip) * dtr);
+  t.x[1] = 1.0;
+  for (int32_t l = 2; l <= powers; ++l) t.x[l] = t.x[l - 1] * s;
+
+  // cos(n lon) and sin(n lon) by the angle-addition recurrence, each times cos(lat)^n.
+  const double q = std::cos(static_cast<double>(lat) * dtr);
+  const double rlon = static_cast<double>(lon) * dtr;
+  const double c1 = std::cos(rlon), s1 = std::sin(rlon);
+  double qj = 1.0, cj = 1.0, sj = 0.0;
+  for (int32_t j = 2; j <= harmonics; ++j) {
+    qj *= q;
+    const double c = cj * c1 - sj * s1;
+    sj = sj * c1 + cj * s1;
+    cj = c;
+    t.cl[j] = qj * cj;
+    t.sl[j] = qj * sj;
+  }
+  t.modip = modip;
+  t.lat = lat;
+  t.lon = lon;
+  t.dtr = dtr;
+  t.powers = powers;
+  t.harmonics = harmonics;
+  t.valid = true;
+}
 
 }  // namespace
 
 float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
-             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef, DiurnalMemo* memo) {
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef, DiurnalMemo* memo, MapPointTerms* terms) {
   // The dimensions come from fixed tables; a mismatch is a programming error.
   int32_t needed = 0, max_degree = 0;
   for (int32_t j = 0; j < k; ++j) {
     needed += (j == 0 ? 1 : 2) * (degrees[j] + 1);
     max_degree = std::max(max_degree, degrees[j]);
   }
-  if (nharm < 1 || nharm > kMaxHarmonics || k < 1 || m > kMaxFunctions || needed > m ||
-      per_fn < 2 * nharm + 1 || total < m * per_fn || max_degree > kMaxDegree ||
+  if (nharm < 1 || nharm > kMaxHarmonics || k < 1 || k > MapPointTerms::kMaxHarmonics || m > kMaxFunctions ||
+      needed > m || per_fn < 2 * nharm + 1 || total < m * per_fn || max_degree > kMaxDegree ||
       *std::min_element(degrees, degrees + k) < 0)
     stop_program("GAMMA1: inconsistent dimensions of the map series");
 
   const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
 
   // C(i): the diurnal series of geographic function i, from the memo when
-  // it holds this set's at this hour.
+  // it holds its set's at this hour.
   double own[kMaxFunctions + 1];
   const double* C = own;
-  const std::size_t bytes = sizeof(float) * static_cast<std::size_t>(total);
-  if (memo && total <= DiurnalMemo::kMaxValues) {
-    if (!memo->valid || memo->total != total || !same_bits(memo->hour, hour) || memo->dtr != dtr ||
-        std::memcmp(memo->set, coef, bytes) != 0) {
+  if (memo) {
+    if (!memo->valid || memo->total != total || !same_key(memo->hour, hour) || memo->dtr != dtr) {
       memo->valid = false;
       diurnal_sums(dtr, hour, nharm, m, per_fn, coef, memo->C);
-      std::memcpy(memo->set, coef, bytes);
       memo->total = total;
       memo->hour = hour;
       memo->dtr = dtr;
@@ -89,28 +112,25 @@ float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, floa
     diurnal_sums(dtr, hour, nharm, m, per_fn, coef, own);
   }
 
-  // Powers x(l) = sin(modip)^(l-1).
-  double x[kMaxDegree + 3];
-  const double s = std::sin(static_cast<double>(modip) * dtr);
-  x[1] = 1.0;
-  for (int32_t l = 2; l <= max_degree + 2; ++l) x[l] = x[l - 1] * s;
+  // The point's geographic functions, from the memo when it holds enough
+  // of this point's.
+  MapPointTerms fresh;
+  MapPointTerms& t = terms ? *terms : fresh;
+  const int32_t powers = max_degree + 2;
+  const bool same_point = terms && t.valid && same_key(t.modip, modip) && same_key(t.lat, lat) &&
+                          same_key(t.lon, lon) && t.dtr == dtr;
+  if (!same_point) t.powers = t.harmonics = 0;
+  if (t.powers < powers || t.harmonics < k)
+    point_terms(dtr, modip, lat, lon, std::max(powers, t.powers), std::max(k, t.harmonics), t);
+  const double* x = t.x;
 
   double sum = C[1];
   for (int32_t j = 1; j <= degrees[0]; ++j) sum += C[1 + j] * x[j + 1];
 
-  // Longitude harmonics n = j-1 = 1 .. k-1, each times cos(lat)^n; cos(n lon)
-  // and sin(n lon) by the angle-addition recurrence (double precision).
+  // Longitude harmonics n = j-1 = 1 .. k-1.
   int32_t p = degrees[0] + 1;
-  const double q = std::cos(static_cast<double>(lat) * dtr);
-  const double rlon = static_cast<double>(lon) * dtr;
-  const double c1 = std::cos(rlon), s1 = std::sin(rlon);
-  double qj = 1.0, cj = 1.0, sj = 0.0;
   for (int32_t j = 2; j <= k; ++j) {
-    qj *= q;
-    const double c = cj * c1 - sj * s1;
-    sj = sj * c1 + cj * s1;
-    cj = c;
-    const double cl = qj * cj, sl = qj * sj;
+    const double cl = t.cl[j], sl = t.sl[j];
     for (int32_t l = 1; l <= degrees[j - 1] + 1; ++l) {
       sum += C[p + 1] * x[l] * cl + C[p + 2] * x[l] * sl;
       p += 2;
@@ -119,9 +139,10 @@ float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, floa
   return static_cast<float>(sum);
 }
 
-float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo) {
+float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo,
+           MapPointTerms& terms) {
   return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
-                F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0, &memo);
+                F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0, &memo, &terms);
 }
 
 float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0) {
@@ -129,9 +150,10 @@ float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float 
                 F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0);
 }
 
-float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo) {
+float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo,
+            MapPointTerms& terms) {
   return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
-                FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0, &memo);
+                FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0, &memo, &terms);
 }
 
 float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0) {

@@ -102,10 +102,12 @@ TEST_F(ModelStateTest, ResetGivesTheResultsOfAFreshState) {
   ASSERT_EQ(fresh.size(), points.size());
 
   for (const GridPoint& g : points) compute(ctx, g);
-  // Spoil two caches: the mixed foF2 maps of the last point's month and the
-  // remembered solar indices of the last date read from the index file.
-  // Without a reset the last point's values change.
+  // Spoil two caches: the mixed foF2 maps of the last point's month, with
+  // the diurnal sums kept of them, and the remembered solar indices of the
+  // last date read from the index file. Without a reset the last point's
+  // values change.
   for (float& c : st.caches.fof2_maps.mixed[0]) c *= 1.5f;
+  for (double& c : st.caches.fof2_maps.diurnal[0].C) c *= 1.5;
   st.caches.activity_memo.RZAR(3) += 40.0f;
   st.caches.activity_memo.ARIG(3) += 40.0f;
   ASSERT_NE(compute(ctx, points.back()), fresh.back());
