@@ -1,10 +1,13 @@
 // The foF2 and hmF2 pipeline steps with their coefficient files and caches.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -367,6 +370,71 @@ TEST_F(Fof2Maps, Hmf2FromTheMixedM3000Maps) {
   EXPECT_TRUE(stops.empty());
   EXPECT_TRUE(stopped([&] { fof2(kCCIR); }));
   EXPECT_EQ(stops, std::vector<int>{152});
+}
+
+// Coefficient files whose every value differs, so that each input of the
+// series (point, hour, indices, month, family) moves foF2 and hmF2.
+void write_varied_asc(const std::string& family, int month) {
+  std::vector<float> f2(F2_RAW), m3(FM3_RAW);
+  for (int i = 0; i < F2_RAW; ++i) f2[i] = 0.02f * std::sin(0.7f * static_cast<float>(i + 13 * month)) + (i == 0 ? 6.0f : 0.0f);
+  f2[F2_MIXED] = 9.0f + 0.1f * static_cast<float>(month) + (family == "CCIR" ? 0.5f : 0.0f);
+  for (int i = 0; i < FM3_RAW; ++i) m3[i] = 0.01f * std::cos(0.9f * static_cast<float>(i + 7 * month)) + (i == 0 ? 3.0f : 0.0f);
+  m3[FM3_MIXED] = 3.2f + 0.01f * static_cast<float>(month);
+  std::string text = asc_lines(f2);
+  if (family == "CCIR") text += asc_lines(m3);
+  ScratchDir::write(coefficient_file_name(family, month, ".ASC"), text);
+}
+
+// The kept map sets, diurnal sums and geographic functions never hand one
+// point's values to the next: after a point, a change of any one input
+// gives, bit for bit, what a state with empty caches gives, and an hmF2
+// other than the first point's.
+TEST_F(Fof2Maps, AChangeOfEachInputGivesTheValuesOfEmptyCaches) {
+  for (int month : {5, 6, 7})
+    for (const char* family : {"URSI", "CCIR"}) write_varied_asc(family, month);
+  struct Case {
+    const char* what;
+    void (*change)(PointBlocks&, int& choice);
+  };
+  const Case cases[] = {
+      {"modified dip", [](PointBlocks& p, int&) { p.GEOMAG_COORDS.MODIP += 1.0f; }},
+      {"latitude", [](PointBlocks& p, int&) { p.GEOMAG_COORDS.GLATI += 7.0f; }},
+      {"longitude", [](PointBlocks& p, int&) { p.GEOMAG_COORDS.GLONG += 5.0f; }},
+      {"UT", [](PointBlocks& p, int&) { p.TIME_SEASON.UT = 3.5f; }},
+      {"IG of the month", [](PointBlocks& p, int&) { p.SOLAR_INDEX.ARIG(1) = 80.0f; }},
+      {"IG of the neighbour", [](PointBlocks& p, int&) { p.SOLAR_INDEX.ARIG(2) = 80.0f; }},
+      {"R of the month", [](PointBlocks& p, int&) { p.SOLAR_INDEX.RZAR(1) = 90.0f; }},
+      {"R of the neighbour", [](PointBlocks& p, int&) { p.SOLAR_INDEX.RZAR(2) = 90.0f; }},
+      {"day, the other neighbour", [](PointBlocks& p, int&) { p.TIME_SEASON.IDAY_MON = 3; }},
+      {"month", [](PointBlocks& p, int&) { p.TIME_SEASON.MONTH = 5; }},
+      {"map family", [](PointBlocks&, int& choice) { choice = kURSI; }},
+      {"latitude not a number", [](PointBlocks& p, int&) { p.GEOMAG_COORDS.GLATI = std::nanf(""); }},
+  };
+  auto values = [](ModelContext c, int choice) {
+    Array1<int32_t, 12> opt{};
+    opt(1) = choice;
+    float f = 0.0f, h = 0.0f;
+    GET_FOF2(c, opt, f);
+    GET_HMF2(c, 3.0f, f, h);
+    return std::array<uint32_t, 2>{std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(h)};
+  };
+  set_date(6, 20, 0.3f);
+  set_indices(40.0f, 50.0f);
+  const PointBlocks first = st.point;
+  for (const Case& c : cases) {
+    st.point = first;
+    const std::array<uint32_t, 2> before = values(ctx, kCCIR);
+    int choice = kCCIR;
+    c.change(st.point, choice);
+    const std::array<uint32_t, 2> kept = values(ctx, choice);
+    auto empty = std::make_unique<ModelState>();
+    SET_CONST(empty->fixed, empty->point);
+    empty->run = st.run;
+    empty->point = st.point;
+    EXPECT_EQ(kept, values(empty->context(), choice)) << c.what;
+    EXPECT_NE(kept[1], before[1]) << c.what;  // hmF2, which foF2 moves too
+  }
+  EXPECT_TRUE(stops.empty());
 }
 
 }  // namespace
