@@ -32,7 +32,11 @@ QOR_VM_TARGET inline HF lo_f(VF v) { return _mm256_castps256_ps128(v); }
 QOR_VM_TARGET inline HF hi_f(VF v) { return _mm256_extractf128_ps(v, 1); }
 QOR_VM_TARGET inline HI lo_i(VI v) { return _mm256_castsi256_si128(v); }
 QOR_VM_TARGET inline HI hi_i(VI v) { return _mm256_extracti128_si256(v, 1); }
-QOR_VM_TARGET inline VF join_f(HF lo, HF hi) { return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1); }
+[[maybe_unused]] QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
+  return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm_loadu_ps(p); }
+QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm_storeu_ps(p, v); }
 
 // int32 lanes; lanes_gt is the bit mask of the lanes where a > b (signed).
 QOR_VM_TARGET inline VI as_i(VF v) { return _mm256_castps_si256(v); }

@@ -42,7 +42,9 @@ QOR_VM_TARGET inline HF lo_f(VF v) { return _mm512_castps512_ps256(v); }
 QOR_VM_TARGET inline HF hi_f(VF v) { return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(v), 1)); }
 QOR_VM_TARGET inline HI lo_i(VI v) { return _mm512_castsi512_si256(v); }
 QOR_VM_TARGET inline HI hi_i(VI v) { return _mm512_extracti64x4_epi64(v, 1); }
-QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
+QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm256_loadu_ps(p); }
+QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm256_storeu_ps(p, v); }
+[[maybe_unused]] QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
   return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
 }
 

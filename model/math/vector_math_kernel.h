@@ -71,10 +71,12 @@ QOR_VM_INLINE void expf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const unsigned special =
       lanes_gt(and_i(as_i(v), set_i(0x7fffffff)), set_i(data::kExpfSpecialAbs - 1));  // |x| >= 88, NaN
-  const ExpfReduced lo = expf_reduce(lo_f(v)), hi = expf_reduce(hi_f(v));
+  // The halves loaded and stored on their own: no moves between halves.
+  const ExpfReduced lo = expf_reduce(load_half_f(x)), hi = expf_reduce(load_half_f(x + kLanes / 2));
   VQ t_lo, t_hi;
   exp2f_entries(lo.ki, hi.ki, t_lo, t_hi);
-  store_f(y, join_f(expf_finish(lo, t_lo), expf_finish(hi, t_hi)));
+  store_half_f(y, expf_finish(lo, t_lo));
+  store_half_f(y + kLanes / 2, expf_finish(hi, t_hi));
   fix_special_lanes(special, v, y, ::expf);
 }
 
@@ -100,7 +102,8 @@ QOR_VM_INLINE void logf_block(const float* x, float* y) {
   const VF z = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
   VD invc_lo, logc_lo, invc_hi, logc_hi;
   logf_entries(tmp, invc_lo, logc_lo, invc_hi, logc_hi);
-  store_f(y, join_f(logf_half(lo_f(z), lo_i(k), invc_lo, logc_lo), logf_half(hi_f(z), hi_i(k), invc_hi, logc_hi)));
+  store_half_f(y, logf_half(lo_f(z), lo_i(k), invc_lo, logc_lo));
+  store_half_f(y + kLanes / 2, logf_half(hi_f(z), hi_i(k), invc_hi, logc_hi));
   fix_special_lanes(special, v, y, ::logf);
 }
 
