@@ -32,7 +32,11 @@ QOR_VM_TARGET inline HF lo_f(VF v) { return _mm256_castps256_ps128(v); }
 QOR_VM_TARGET inline HF hi_f(VF v) { return _mm256_extractf128_ps(v, 1); }
 QOR_VM_TARGET inline HI lo_i(VI v) { return _mm256_castsi256_si128(v); }
 QOR_VM_TARGET inline HI hi_i(VI v) { return _mm256_extracti128_si256(v, 1); }
-QOR_VM_TARGET inline VF join_f(HF lo, HF hi) { return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1); }
+[[maybe_unused]] QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
+  return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm_loadu_ps(p); }
+QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm_storeu_ps(p, v); }
 
 // int32 lanes; lanes_gt is the bit mask of the lanes where a > b (signed).
 QOR_VM_TARGET inline VI as_i(VF v) { return _mm256_castps_si256(v); }
@@ -58,7 +62,7 @@ QOR_VM_TARGET inline HF narrow(VD v) { return _mm256_cvtpd_ps(v); }
 // double and int64 lanes; the gathers read 64-bit table entries at the
 // indices of j.
 QOR_VM_TARGET inline VD set_d(uint64_t bits) { return _mm256_set1_pd(std::bit_cast<double>(bits)); }
-QOR_VM_TARGET inline VQ set_q(uint64_t a) { return _mm256_set1_epi64x(static_cast<long long>(a)); }
+[[maybe_unused]] QOR_VM_TARGET inline VQ set_q(uint64_t a) { return _mm256_set1_epi64x(static_cast<long long>(a)); }
 QOR_VM_TARGET inline VQ as_q(VD v) { return _mm256_castpd_si256(v); }
 QOR_VM_TARGET inline VD as_d(VQ v) { return _mm256_castsi256_pd(v); }
 QOR_VM_TARGET inline VD fmadd_d(VD a, VD b, VD c) { return _mm256_fmadd_pd(a, b, c); }  // a b + c
@@ -66,15 +70,76 @@ QOR_VM_TARGET inline VD fmsub_d(VD a, VD b, VD c) { return _mm256_fmsub_pd(a, b,
 QOR_VM_TARGET inline VD mul_d(VD a, VD b) { return _mm256_mul_pd(a, b); }
 QOR_VM_TARGET inline VD add_d(VD a, VD b) { return _mm256_add_pd(a, b); }
 QOR_VM_TARGET inline VD sub_d(VD a, VD b) { return _mm256_sub_pd(a, b); }
-QOR_VM_TARGET inline VQ and_q(VQ a, VQ b) { return _mm256_and_si256(a, b); }
+[[maybe_unused]] QOR_VM_TARGET inline VQ and_q(VQ a, VQ b) { return _mm256_and_si256(a, b); }
 QOR_VM_TARGET inline VQ add_q(VQ a, VQ b) { return _mm256_add_epi64(a, b); }
 template <int n>
 QOR_VM_TARGET inline VQ shl_q(VQ a) { return _mm256_slli_epi64(a, n); }
-QOR_VM_TARGET inline VQ gather_q(const uint64_t* table, VQ j) {
+// (expf and logf reduce their indices and read their tables in the
+// integer unit, below; set_q, and_q and the gathers serve other kernels.)
+[[maybe_unused]] QOR_VM_TARGET inline VQ gather_q(const uint64_t* table, VQ j) {
   return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(table), j, 8);
 }
-QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) {
+[[maybe_unused]] QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) {
   return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(table), j, 8);
+}
+
+// The table lookups of a whole block by scalar loads (the gathers are
+// microcoded and several times slower on AMD cores, and permutes from
+// registers would take the vector ports that the arithmetic needs): the
+// lanes that hold the indices go through memory to the integer unit,
+// which reduces them to table indices and forms the entries' addresses;
+// the entries are loaded into the vector registers directly.
+QOR_VM_TARGET inline VD join_pairs_d(__m128d lo, __m128d hi) {
+  return _mm256_insertf128_pd(_mm256_castpd128_pd256(lo), hi, 1);
+}
+// The compiler reads the lanes back from memory after this, rather than
+// extract them from the vector registers one by one.
+template <typename T, std::size_t n>
+inline void in_memory(T (&lanes)[n]) {
+  asm("" : "+m"(lanes));
+}
+
+// The 64-bit entries at p[0] .. p[3].
+QOR_VM_TARGET inline VQ load4_q(const double* const (&p)[4]) {
+  return _mm256_castpd_si256(
+      join_pairs_d(_mm_loadh_pd(_mm_load_sd(p[0]), p[1]), _mm_loadh_pd(_mm_load_sd(p[2]), p[3])));
+}
+
+// kExp2fTab[ki % 32] for the two halves of a block.
+QOR_VM_TARGET inline void exp2f_entries(VQ ki_lo, VQ ki_hi, VQ& t_lo, VQ& t_hi) {
+  namespace data = vector_math_data;
+  alignas(32) uint64_t k[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(k), ki_lo);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(k + 4), ki_hi);
+  in_memory(k);
+  const auto e = [](uint64_t ki) {
+    return reinterpret_cast<const double*>(data::kExp2fTab) + (ki & ((1u << data::kExpfTableBits) - 1));
+  };
+  t_lo = load4_q({e(k[0]), e(k[1]), e(k[2]), e(k[3])});
+  t_hi = load4_q({e(k[4]), e(k[5]), e(k[6]), e(k[7])});
+}
+
+// invc and logc of kLogfTab[i % 16], i = tmp >> 19, for the two halves of
+// a block: each entry {invc, logc} is one 16-byte load, and two lanes'
+// entries are interleaved into their invc and their logc.
+QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
+  namespace data = vector_math_data;
+  alignas(32) uint32_t m[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(m), tmp);
+  in_memory(m);
+  const auto e = [](uint32_t tmp1) {
+    return reinterpret_cast<const double*>(data::kLogfTab) +
+           2 * ((tmp1 >> (23 - data::kLogfTableBits)) & ((1u << data::kLogfTableBits) - 1));
+  };
+  // invc0 logc0 | invc2 logc2 and invc1 logc1 | invc3 logc3, then their invc and logc.
+  const VD e02_lo = join_pairs_d(_mm_loadu_pd(e(m[0])), _mm_loadu_pd(e(m[2])));
+  const VD e13_lo = join_pairs_d(_mm_loadu_pd(e(m[1])), _mm_loadu_pd(e(m[3])));
+  const VD e02_hi = join_pairs_d(_mm_loadu_pd(e(m[4])), _mm_loadu_pd(e(m[6])));
+  const VD e13_hi = join_pairs_d(_mm_loadu_pd(e(m[5])), _mm_loadu_pd(e(m[7])));
+  invc_lo = _mm256_unpacklo_pd(e02_lo, e13_lo);
+  logc_lo = _mm256_unpackhi_pd(e02_lo, e13_lo);
+  invc_hi = _mm256_unpacklo_pd(e02_hi, e13_hi);
+  logc_hi = _mm256_unpackhi_pd(e02_hi, e13_hi);
 }
 
 }  // namespace

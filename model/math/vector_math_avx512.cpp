@@ -42,7 +42,9 @@ QOR_VM_TARGET inline HF lo_f(VF v) { return _mm512_castps512_ps256(v); }
 QOR_VM_TARGET inline HF hi_f(VF v) { return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(v), 1)); }
 QOR_VM_TARGET inline HI lo_i(VI v) { return _mm512_castsi512_si256(v); }
 QOR_VM_TARGET inline HI hi_i(VI v) { return _mm512_extracti64x4_epi64(v, 1); }
-QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
+QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm256_loadu_ps(p); }
+QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm256_storeu_ps(p, v); }
+[[maybe_unused]] QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
   return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
 }
 
@@ -82,6 +84,23 @@ template <int n>
 QOR_VM_TARGET inline VQ shl_q(VQ a) { return _mm512_slli_epi64(a, n); }
 QOR_VM_TARGET inline VQ gather_q(const uint64_t* table, VQ j) { return _mm512_i64gather_epi64(j, table, 8); }
 QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) { return _mm512_i32gather_epi64(j, table, 8); }
+
+// kExp2fTab[ki % 32] for the two halves of a block.
+QOR_VM_TARGET inline void exp2f_entries(VQ ki_lo, VQ ki_hi, VQ& t_lo, VQ& t_hi) {
+  const VQ mask = set_q((1u << vector_math_data::kExpfTableBits) - 1);
+  t_lo = gather_q(vector_math_data::kExp2fTab, and_q(ki_lo, mask));
+  t_hi = gather_q(vector_math_data::kExp2fTab, and_q(ki_hi, mask));
+}
+// invc and logc of kLogfTab[i % 16], i = tmp >> 19, for the two halves of
+// a block (slot 2 i of the table read as 64-bit words).
+QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
+  namespace data = vector_math_data;
+  const VI slot = shl_i<1>(and_i(srl_i<23 - data::kLogfTableBits>(tmp), set_i((1u << data::kLogfTableBits) - 1)));
+  invc_lo = as_d(gather_qi(&data::kLogfTab[0].invc, lo_i(slot)));
+  logc_lo = as_d(gather_qi(&data::kLogfTab[0].logc, lo_i(slot)));
+  invc_hi = as_d(gather_qi(&data::kLogfTab[0].invc, hi_i(slot)));
+  logc_hi = as_d(gather_qi(&data::kLogfTab[0].logc, hi_i(slot)));
+}
 
 }  // namespace
 }  // namespace qor::vector_math_avx512

@@ -7,6 +7,8 @@
 //   VF, VI: kLanes floats, kLanes int32 (a block)
 //   HF, HI: kLanes / 2 floats, int32 (half a block)
 //   VD, VQ: kLanes / 2 doubles, int64 (half a block, widened)
+// The table lookups are the path's exp2f_entries and logf_entries, which
+// read the entries of a whole block (as each path does them best).
 // The fused multiply-adds are fmadd_d and fmsub_d, where the library has
 // them; every other operation rounds on its own (the build has
 // -ffp-contract=off).
@@ -14,78 +16,101 @@
 #error "included only by a vector path's file, after its lane operations"
 #endif
 
+// Every step of a block is inlined into the loops of expf_n and logf_n.
+#define QOR_VM_INLINE QOR_VM_TARGET inline __attribute__((always_inline))
+
 namespace qor::QOR_VM_PATH {
 namespace {
 
 namespace data = vector_math_data;
 
-// The lanes of the bit mask `lanes` take the library's special path: their
-// results are the scalar calls' (x is the block as loaded, y its results).
-QOR_VM_TARGET inline void scalar_lanes(unsigned lanes, VF x, float* y, float (*scalar)(float)) {
-  if (lanes == 0) return;
-  alignas(64) float xs[kLanes];
-  store_f(xs, x);
+// The lanes of the bit mask `lanes` (not 0) take the library's special
+// path: their results are the scalar calls' (xs the block as loaded, y its
+// results). Rare, and kept out of the blocks' loop.
+__attribute__((noinline, cold)) inline void scalar_lanes(unsigned lanes, const float* xs, float* y,
+                                                          float (*scalar)(float)) {
   for (int i = 0; i < kLanes; ++i)
     if ((lanes >> i) & 1u) y[i] = scalar(xs[i]);
 }
+QOR_VM_INLINE void fix_special_lanes(unsigned lanes, VF x, float* y, float (*scalar)(float)) {
+  if (lanes == 0) [[likely]]
+    return;
+  alignas(64) float xs[kLanes];
+  store_f(xs, x);
+  scalar_lanes(lanes, xs, y, scalar);
+}
 
-// exp(x) of half a block, in double, before the rounding to float.
-QOR_VM_TARGET inline VD expf_half(HF xf) {
+// expf of half a block up to the table lookup, in double: kd holds N/ln2 x
+// rounded to an integer k in its low bits (ki, as int64), r = x N/ln2 - k.
+struct ExpfReduced {
+  VQ ki;
+  VD r;
+};
+QOR_VM_INLINE ExpfReduced expf_reduce(HF xf) {
   const VD x = widen(xf);
   const VD invln2n = set_d(data::kExpfInvLn2N);
   const VD shift = set_d(data::kExpfShift);
   VD kd = fmadd_d(invln2n, x, shift);
   const VQ ki = as_q(kd);
   kd = sub_d(kd, shift);
-  const VD r = fmsub_d(invln2n, x, kd);
-  const VQ j = and_q(ki, set_q((1u << data::kExpfTableBits) - 1));
-  const VD s = as_d(add_q(gather_q(data::kExp2fTab, j), shl_q<52 - data::kExpfTableBits>(ki)));
+  return {ki, fmsub_d(invln2n, x, kd)};
+}
+
+// The rest, with t = kExp2fTab[k % N]: exp(x) in double, rounded to float.
+QOR_VM_INLINE HF expf_finish(ExpfReduced a, VQ t) {
+  const VD s = as_d(add_q(t, shl_q<52 - data::kExpfTableBits>(a.ki)));
+  const VD r = a.r;
   const VD z = fmadd_d(set_d(data::kExpfPoly[0]), r, set_d(data::kExpfPoly[1]));
   const VD r2 = mul_d(r, r);
   VD y = fmadd_d(set_d(data::kExpfPoly[2]), r, set_d(data::kOne));
   y = fmadd_d(z, r2, y);
-  return mul_d(y, s);
+  return narrow(mul_d(y, s));
 }
 
-QOR_VM_TARGET inline void expf_block(const float* x, float* y) {
+QOR_VM_INLINE void expf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const unsigned special =
       lanes_gt(and_i(as_i(v), set_i(0x7fffffff)), set_i(data::kExpfSpecialAbs - 1));  // |x| >= 88, NaN
-  store_f(y, join_f(narrow(expf_half(lo_f(v))), narrow(expf_half(hi_f(v)))));
-  scalar_lanes(special, v, y, ::expf);
+  // The halves loaded and stored on their own: no moves between halves.
+  const ExpfReduced lo = expf_reduce(load_half_f(x)), hi = expf_reduce(load_half_f(x + kLanes / 2));
+  VQ t_lo, t_hi;
+  exp2f_entries(lo.ki, hi.ki, t_lo, t_hi);
+  store_half_f(y, expf_finish(lo, t_lo));
+  store_half_f(y + kLanes / 2, expf_finish(hi, t_hi));
+  fix_special_lanes(special, v, y, ::expf);
 }
 
-// log(x) of half a block, in double: z the argument brought into the
-// table's octave, k its power of two, slot 2 i for table entry i.
-QOR_VM_TARGET inline VD logf_half(HF zf, HI k, HI slot) {
-  const VD invc = as_d(gather_qi(&data::kLogfTab[0].invc, slot));
-  const VD logc = as_d(gather_qi(&data::kLogfTab[0].logc, slot));
+// log(x) of half a block, in double, rounded to float: z the argument
+// brought into the table's octave, k its power of two, invc and logc its
+// table entry.
+QOR_VM_INLINE HF logf_half(HF zf, HI k, VD invc, VD logc) {
   const VD r = fmadd_d(widen(zf), invc, set_d(data::kMinusOne));
   const VD y0 = fmadd_d(widen_i(k), set_d(data::kLogfLn2), logc);
   VD y = fmadd_d(set_d(data::kLogfPoly[1]), r, set_d(data::kLogfPoly[2]));
   const VD r2 = mul_d(r, r);
   y = fmadd_d(set_d(data::kLogfPoly[0]), r2, y);
-  return fmadd_d(y, r2, add_d(y0, r));
+  return narrow(fmadd_d(y, r2, add_d(y0, r)));
 }
 
-QOR_VM_TARGET inline void logf_block(const float* x, float* y) {
+QOR_VM_INLINE void logf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const VI ix = as_i(v);
   // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
   const unsigned special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
   const VI tmp = sub_i(ix, set_i(data::kLogfOff));
-  const VI slot = shl_i<1>(and_i(srl_i<23 - data::kLogfTableBits>(tmp), set_i((1u << data::kLogfTableBits) - 1)));
   const VI k = sra_i<23>(tmp);
   const VF z = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
-  store_f(y, join_f(narrow(logf_half(lo_f(z), lo_i(k), lo_i(slot))),
-                    narrow(logf_half(hi_f(z), hi_i(k), hi_i(slot)))));
-  scalar_lanes(special, v, y, ::logf);
+  VD invc_lo, logc_lo, invc_hi, logc_hi;
+  logf_entries(tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+  store_half_f(y, logf_half(lo_f(z), lo_i(k), invc_lo, logc_lo));
+  store_half_f(y + kLanes / 2, logf_half(hi_f(z), hi_i(k), invc_hi, logc_hi));
+  fix_special_lanes(special, v, y, ::logf);
 }
 
 // Whole blocks in place; the last partial block through a block of 1.0f
 // (an argument of the main path of both functions).
 template <void (*block)(const float*, float*)>
-QOR_VM_TARGET inline void over_array(const float* x, float* y, std::size_t n) {
+QOR_VM_INLINE void over_array(const float* x, float* y, std::size_t n) {
   std::size_t i = 0;
   for (; i + kLanes <= n; i += kLanes) block(x + i, y + i);
   if (i == n) return;
@@ -101,3 +126,5 @@ QOR_VM_TARGET void expf_n(const float* x, float* y, std::size_t n) { over_array<
 QOR_VM_TARGET void logf_n(const float* x, float* y, std::size_t n) { over_array<logf_block>(x, y, n); }
 
 }  // namespace qor::QOR_VM_PATH
+
+#undef QOR_VM_INLINE

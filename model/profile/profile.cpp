@@ -74,7 +74,8 @@ const Xe1Base& xe1_base(const ProfileBlocks& P) {
 // last height), so that the compiler works them several lanes at a time;
 // the kernels get only the n heights.
 template <int N>
-void xe1_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, const VectorMathKernels& math,
+                                                      const float* h, float* ne, int n) {
   // The block terms in locals: the arrays below are passed to the kernels,
   // so the compiler cannot tell that the loops' stores leave the blocks
   // alone, and would reload the terms at every height, one lane at a time.
@@ -116,13 +117,24 @@ void xe1_batch(const ProfileBlocks& P, const VectorMathKernels& math, const floa
 
 constexpr int kXe1Batch = 64;
 
+// The stages compiled for this CPU's baseline, and for AVX2 (8 lanes a
+// vector operation in place of 4: the same IEEE operations on each lane,
+// no contraction), which a vector path's CPU runs.
+void xe1_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  xe1_stages<kXe1Batch>(P, math, h, ne, n);
+}
+__attribute__((target("avx2"))) void xe1_batch_avx2(const ProfileBlocks& P, const VectorMathKernels& math,
+                                                    const float* h, float* ne, int n) {
+  xe1_stages<kXe1Batch>(P, math, h, ne, n);
+}
+
 }  // namespace
 
 // One height: the library's scalar calls (a vector path would work a whole
 // block of lanes for it).
 float XE1(const ProfileBlocks& P, float h) {
   float ne;
-  xe1_batch<1>(P, *vector_math_kernels(VectorPath::scalar), &h, &ne, 1);
+  xe1_stages<1>(P, *vector_math_kernels(VectorPath::scalar), &h, &ne, 1);
   return ne;
 }
 
@@ -133,7 +145,7 @@ void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float
     while (i < n) {
       const int batch = std::min(n - i, kXe1Batch);
       if (!std::all_of(h + i, h + i + batch, [hmF2](float x) { return x >= hmF2; })) break;
-      xe1_batch<kXe1Batch>(P, P.math, h + i, ne + i, batch);
+      (P.math.path == VectorPath::scalar ? xe1_batch : xe1_batch_avx2)(P, P.math, h + i, ne + i, batch);
       i += batch;
     }
   }
