@@ -41,8 +41,8 @@ bool cpu_runs(VectorPath path) {
   switch (path) {
     case VectorPath::avx2:
       return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    case VectorPath::avx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("fma");
+    case VectorPath::avx512:  // the topside batch's arithmetic of a vector path is AVX2 code
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2");
     case VectorPath::scalar:
       break;
   }
