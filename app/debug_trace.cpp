@@ -22,6 +22,11 @@ void fmt(std::string& text, std::string_view format, std::initializer_list<Out> 
   checked(append_records(text, format, items));
 }
 void empty_line(std::string& text) { text += '\n'; }
+std::string block_text() {
+  std::string text;
+  text.reserve(512);  // the longest block, about
+  return text;
+}
 void write(const std::string& text) { checked(write_text(DEBUG_UNIT, text)); }
 
 // Writes the block whose values are `key`: the records `memo` kept when
@@ -33,6 +38,7 @@ void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const Mod
   if (!memo.valid || memo.key.size() != sizeof key || std::memcmp(memo.key.data(), bytes, sizeof key) != 0) {
     memo.valid = false;
     memo.records.clear();
+    memo.records.reserve(512);
     format_block(m, memo.records);
     memo.key.assign(bytes, bytes + sizeof key);
     memo.valid = true;
@@ -45,7 +51,7 @@ void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const Mod
 void debug_inputs(int32_t Idebug) {
   if (Idebug <= 0) return;
   const Settings& s = SETTINGS;
-  std::string text;
+  std::string text = block_text();
   list(text, {"QORDEBUG.DAT"});
   fmt(text, "(' Idebug=',I3)", {Idebug});
   empty_line(text);
@@ -67,7 +73,7 @@ void debug_location(const ModelContext& m, const DebugTrace& trace) {
   const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (!trace.on) return;
   const GeomagCoords& g = GEOMAG_COORDS;
-  std::string text;
+  std::string text = block_text();
   empty_line(text);
   list(text, {" 1111111111111111111111"});
   list(text, {"       JMAG=", SETTINGS.JMAG});
@@ -126,7 +132,7 @@ void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
   const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
   if (!trace.on) return;
   const SunGeometry& g = SUN_GEOMETRY;
-  std::string text;
+  std::string text = block_text();
   list(text, {" 3333333333333333333333"});
   list(text, {" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
   list(text, {" SAX,SUX (LOCAL hr)   =", g.SAX, g.SUX});
@@ -184,7 +190,7 @@ void debug_solar(const ModelContext& m, DebugTrace& trace) {
 void debug_layers(const ModelContext& m) {
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const PeakParams& p = PEAK_PARAMS;
-  std::string text;
+  std::string text = block_text();
   list(text, {" 5555555555555555555555"});
   list(text, {" foE,hmE          =", p.foE, p.hmE});
   list(text, {" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
@@ -197,7 +203,7 @@ void debug_layers(const ModelContext& m) {
 void debug_valley(const ModelContext& m) {
   const EValley& E_VALLEY = m.point.E_VALLEY;
   const EValley& v = E_VALLEY;
-  std::string text;
+  std::string text = block_text();
   list(text, {" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
   list(text, {" E(1-4)=", v.E});
   write(text);
@@ -208,7 +214,7 @@ void debug_topside(const ModelContext& m) {
   const TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const TopsideParams& t = TOPSIDE_PARAMS;
-  std::string text;
+  std::string text = block_text();
   list(text, {" 6666666666666666666666"});
   list(text, {" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
   list(text, {" TOP: BETA,ETA,DELTA,ZETA=", t.BETA, t.ETA, t.DELTA, t.ZETA});
@@ -223,7 +229,7 @@ void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
   if (!trace.on) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
-  std::string text;
+  std::string text = block_text();
   list(text, {" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
   list(text, {" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
   list(text, {" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
@@ -239,7 +245,7 @@ void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
   if (!trace.on) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;
-  std::string text;
+  std::string text = block_text();
   list(text, {" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
   list(text, {" XSM1,TEXOS,TLBDH,SIGMA=", tn.XSM1, tn.TEXOS, tn.TLBDH, tn.SIGMA});
   list(text, {" AHH(1-7) =", te.AHH});
@@ -251,7 +257,7 @@ void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
 
 void debug_composition(const DebugTrace& trace) {
   if (!trace.on) return;
-  std::string text;
+  std::string text = block_text();
   list(text, {" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
   list(text, {" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
   write(text);
@@ -259,7 +265,7 @@ void debug_composition(const DebugTrace& trace) {
 
 void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]) {
   if (!trace.on) return;
-  std::string text;
+  std::string text = block_text();
   list(text, {" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
   list(text, {" ERROR: NEGATIVE ELECTRON DENSITY"});
   list(text, {" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});

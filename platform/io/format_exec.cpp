@@ -151,8 +151,12 @@ struct OutRecord {
 
   bool put(std::string_view s) {
     if (pos + s.size() > kMaxRecord) return false;
-    if (text.size() < pos) text.resize(pos, ' ');
-    text.replace(pos, std::min(s.size(), text.size() - pos), s);
+    if (text.size() <= pos) {  // at the end (after blanks for a skip past it)
+      text.resize(pos, ' ');
+      text.append(s);
+    } else {
+      text.replace(pos, std::min(s.size(), text.size() - pos), s);
+    }
     pos += s.size();
     return true;
   }
@@ -229,6 +233,8 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
   Cursor<Out> cur(items);
   Walker walk(f);
   OutRecord rec;
+  rec.text.reserve(128);
+  std::string field;  // one field's characters, reused
   int k = 0;
   long steps = 0;
   std::size_t made = 0;  // characters of the records handed on, with kRecordCost each
@@ -238,7 +244,8 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
     made += rec.text.size() + kRecordCost;
     if (made > kMaxOutput) return too_much();
     IoStatus st = sink(rec.text);
-    rec = OutRecord{};
+    rec.text.clear();  // the next record, in the same storage
+    rec.pos = 0;
     return st;
   };
   auto finish = [&](IoStatus st) {
@@ -261,7 +268,6 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
       case OpKind::E:
       case OpKind::A: {
         if (cur.done()) return finish({});
-        std::string field;
         IoStatus st = edit_field(*op, cur.item(), cur.element(), k, field);
         if (!st.ok()) return finish(st);
         if (!rec.put(field)) return finish(too_long());
