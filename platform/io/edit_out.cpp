@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/io/shortest_float.h"
+
 namespace qor::fmt {
 namespace {
 
@@ -295,23 +297,18 @@ namespace {
 
 // to_chars' shortest form in the layout of a real: a decimal point always
 // ("100.0", not "100"), an upper-case exponent ("1.5E+20").
-template <typename T>
-void append_shortest(std::string& out, T v) {
-  if (std::isnan(v)) {
-    out += "NaN";
-    return;
-  }
-  if (std::isinf(v)) {
-    out += v < 0 ? "-Infinity" : "Infinity";
-    return;
-  }
-  // Formatted in place at the end of `out` (at most 24 characters, and
-  // ".0"), which then keeps what was written.
-  constexpr std::size_t kRoom = 40;
-  const std::size_t at = out.size();
-  out.resize(at + kRoom);
-  char* const buf = out.data() + at;
-  char* end = std::to_chars(buf, buf + kRoom - 2, v).ptr;
+void append_special(std::string& out, double v) { out += std::isnan(v) ? "NaN" : v < 0 ? "-Infinity" : "Infinity"; }
+
+void append_shortest(std::string& out, float v) {
+  if (!std::isfinite(v)) return append_special(out, v);
+  char buf[kShortestRoom];
+  out.append(buf, list_real_chars(buf, v));
+}
+
+void append_shortest(std::string& out, double v) {
+  if (!std::isfinite(v)) return append_special(out, v);
+  char buf[64];
+  char* end = std::to_chars(buf, buf + sizeof buf - 2, v).ptr;
   char* e = std::find(buf, end, 'e');
   if (e != end) {
     *e = 'E';
@@ -319,7 +316,7 @@ void append_shortest(std::string& out, T v) {
     *end++ = '.';
     *end++ = '0';
   }
-  out.resize(static_cast<std::size_t>(end - out.data()));
+  out.append(buf, end);
 }
 
 }  // namespace
