@@ -233,6 +233,15 @@ TEST(FormatWrite, ErrorsComeBackAsStatus) {
   }
 }
 
+TEST(FormatWrite, GroupsNestedAsDeepAsAllowedWithARepeatInside) {
+  const int deepest = fmt::kMaxDepth;  // groups nested in the outer parentheses
+  const std::string open(static_cast<std::size_t>(deepest), '('), close(static_cast<std::size_t>(deepest), ')');
+  IoStatus st;
+  EXPECT_EQ(format_records("(" + open + "2I2" + close + ")", {1, 2, 3}, &st), " 1 2\n 3");
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(check_format("(" + open + "(I2)" + close + ")").code, iostat::bad_format);  // one more
+}
+
 TEST(FormatWrite, HostileFormatsStopWithinBounds) {
   // Slashes repeated 10^10 times, or 10^5 records of 10 kB literals: the
   // statement stops with a status instead of filling memory.
