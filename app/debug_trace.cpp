@@ -29,11 +29,11 @@ std::string block_text() {
 }
 void write(const std::string& text) { checked(write_text(DEBUG_UNIT, text)); }
 
-// Writes the block whose values are `key`: the records `memo` kept when
-// they are the same bits, else the block formatted anew.
+// The records of the block (or part) whose values are `key`: those `memo`
+// kept when they are the same bits, else the block formatted anew.
 template <typename Key>
-void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&, std::string&),
-                 const ModelContext& m) {
+const std::string& kept_records(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&, std::string&),
+                                const ModelContext& m) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
   if (!memo.valid || memo.key.size() != sizeof key || std::memcmp(memo.key.data(), bytes, sizeof key) != 0) {
     memo.valid = false;
@@ -43,7 +43,7 @@ void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const Mod
     memo.key.assign(bytes, bytes + sizeof key);
     memo.valid = true;
   }
-  write(memo.records);
+  return memo.records;
 }
 
 }  // namespace
@@ -87,36 +87,50 @@ void debug_location(const ModelContext& m, const DebugTrace& trace) {
 
 namespace {
 
-// The values block 2 shows (every byte set: compared bit for bit).
-struct TimeBlockKey {
-  int32_t date[8];  // UT year, month, day of month, day of year; the same local
+// The values of the parts of block 2 (every byte set: compared bit for
+// bit): the UT date and hour, the same local, the season.
+struct ClockKey {
+  int32_t date[4];  // year, month, day of month, day of year
+  float hour;
+};
+struct SeasonKey {
   int32_t season, season_north, seaday;
-  float ut, lt, seamon;
+  float seamon;
 };
 
-TimeBlockKey time_block_key(const ModelContext& m) {
-  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
-  const TimeSeason& t = TIME_SEASON;
-  TimeBlockKey k;
+ClockKey clock_key(int32_t year, int32_t month, int32_t day_of_month, int32_t day_of_year, float hour) {
+  ClockKey k;
   std::memset(&k, 0, sizeof k);
-  const int32_t date[8] = {t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR};
+  const int32_t date[4] = {year, month, day_of_month, day_of_year};
   std::memcpy(k.date, date, sizeof date);
+  k.hour = hour;
+  return k;
+}
+
+SeasonKey season_key(const TimeSeason& t) {
+  SeasonKey k;
+  std::memset(&k, 0, sizeof k);
   k.season = t.SEASON;
   k.season_north = t.SEASON_NORTH;
   k.seaday = t.SEADAY;
-  k.ut = t.UT;
-  k.lt = t.LT;
   k.seamon = t.SEAMON;
   return k;
 }
 
-void format_time_block(const ModelContext& m, std::string& text) {
-  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
-  const TimeSeason& t = TIME_SEASON;
+void format_ut_lines(const ModelContext& m, std::string& text) {
+  const TimeSeason& t = m.point.TIME_SEASON;
   list(text, {" 2222222222222222222222"});
   fmt(text, "(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
+}
+
+void format_lt_line(const ModelContext& m, std::string& text) {
+  const TimeSeason& t = m.point.TIME_SEASON;
   fmt(text, "(A,4I5,F8.4)",
       {" LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT=", t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT});
+}
+
+void format_season_lines(const ModelContext& m, std::string& text) {
+  const TimeSeason& t = m.point.TIME_SEASON;
   list(text, {" SEASON=", t.SEASON, " SEASON_NORTH=", t.SEASON_NORTH});
   list(text, {" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
 }
@@ -125,7 +139,12 @@ void format_time_block(const ModelContext& m, std::string& text) {
 
 void debug_time(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write_block(trace.time_block, time_block_key(m), format_time_block, m);
+  const TimeSeason& t = m.point.TIME_SEASON;
+  std::string text = block_text();
+  text += kept_records(trace.ut_lines, clock_key(t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT), format_ut_lines, m);
+  text += kept_records(trace.lt_line, clock_key(t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT), format_lt_line, m);
+  text += kept_records(trace.season_lines, season_key(t), format_season_lines, m);
+  write(text);
 }
 
 void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
@@ -184,7 +203,7 @@ void format_solar_block(const ModelContext& m, std::string& text) {
 
 void debug_solar(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write_block(trace.solar_block, solar_block_key(m), format_solar_block, m);
+  write(kept_records(trace.solar_block, solar_block_key(m), format_solar_block, m));
 }
 
 void debug_layers(const ModelContext& m) {
