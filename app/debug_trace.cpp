@@ -14,28 +14,36 @@ namespace qor {
 namespace {
 
 void checked(const IoStatus& st) { check_io(st, "OUTPUT", DEBUG_UNIT); }
-void list(std::initializer_list<Out> items) { checked(write_list(DEBUG_UNIT, items)); }
-void fmt(std::string_view format, std::initializer_list<Out> items) {
-  checked(write_fmt(DEBUG_UNIT, format, items));
-}
-void empty_line() { checked(write_line(DEBUG_UNIT, "")); }
 
-// Writes the block whose values are `key`: the records `memo` kept when
-// they are the same bits, else the block formatted anew.
+// A block's records are formatted into one text, each ended by "\n", and
+// written in one piece: the bytes of one write a record.
+void list(std::string& text, std::initializer_list<Out> items) { append_list_records(text, items); }
+void fmt(std::string& text, std::string_view format, std::initializer_list<Out> items) {
+  checked(append_records(text, format, items));
+}
+void empty_line(std::string& text) { text += '\n'; }
+std::string block_text() {
+  std::string text;
+  text.reserve(512);  // the longest block, about
+  return text;
+}
+void write(const std::string& text) { checked(write_text(DEBUG_UNIT, text)); }
+
+// The records of the block (or part) whose values are `key`: those `memo`
+// kept when they are the same bits, else the block formatted anew.
 template <typename Key>
-void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&), const ModelContext& m) {
+const std::string& kept_records(TraceMemo& memo, const Key& key, void (*format_block)(const ModelContext&, std::string&),
+                                const ModelContext& m) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
   if (!memo.valid || memo.key.size() != sizeof key || std::memcmp(memo.key.data(), bytes, sizeof key) != 0) {
     memo.valid = false;
     memo.records.clear();
-    {
-      UnitCapture capture(DEBUG_UNIT, memo.records);
-      format_block(m);
-    }
+    memo.records.reserve(512);
+    format_block(m, memo.records);
     memo.key.assign(bytes, bytes + sizeof key);
     memo.valid = true;
   }
-  checked(write_text(DEBUG_UNIT, memo.records));
+  return memo.records;
 }
 
 }  // namespace
@@ -43,87 +51,112 @@ void write_block(TraceMemo& memo, const Key& key, void (*format_block)(const Mod
 void debug_inputs(int32_t Idebug) {
   if (Idebug <= 0) return;
   const Settings& s = SETTINGS;
-  list({"QORDEBUG.DAT"});
-  fmt("(' Idebug=',I3)", {Idebug});
-  empty_line();
-  list({"SPECIFIED VARIABLES:"});
-  list({"JMAG=", s.JMAG});
-  list({"XLAT=", s.XLAT});
-  list({"XLONG=", s.XLONG});
-  list({"UT:", s.UTDATE});
-  list({"          UTHOUR=", s.UTHOUR});
-  list({"LT:", s.LTDATE});
-  list({"          LTHOUR=", s.LTHOUR});
-  list({"fixedHEIGHT=", s.fixedHEIGHT});
-  list({"SOLAR ACTIVITY: SSNin=", s.SSNin});
-  list({"                 IGin=", s.IGin});
+  std::string text = block_text();
+  list(text, {"QORDEBUG.DAT"});
+  fmt(text, "(' Idebug=',I3)", {Idebug});
+  empty_line(text);
+  list(text, {"SPECIFIED VARIABLES:"});
+  list(text, {"JMAG=", s.JMAG});
+  list(text, {"XLAT=", s.XLAT});
+  list(text, {"XLONG=", s.XLONG});
+  list(text, {"UT:", s.UTDATE});
+  list(text, {"          UTHOUR=", s.UTHOUR});
+  list(text, {"LT:", s.LTDATE});
+  list(text, {"          LTHOUR=", s.LTHOUR});
+  list(text, {"fixedHEIGHT=", s.fixedHEIGHT});
+  list(text, {"SOLAR ACTIVITY: SSNin=", s.SSNin});
+  list(text, {"                 IGin=", s.IGin});
+  write(text);
 }
 
 void debug_location(const ModelContext& m, const DebugTrace& trace) {
   const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (!trace.on) return;
   const GeomagCoords& g = GEOMAG_COORDS;
-  empty_line();
-  list({" 1111111111111111111111"});
-  list({"       JMAG=", SETTINGS.JMAG});
-  list({"GLATI,GLONG=", g.GLATI, g.GLONG});
-  list({"MLATI,MLONG=", g.MLATI, g.MLONG});
-  list({"XMA.YMA,ZMA=", g.XMA, g.YMA, g.ZMA});
-  list({"BET,DIP,DEC=", g.BET, g.DIP, g.DEC});
-  list({"MODIP      =", g.MODIP});
+  std::string text = block_text();
+  empty_line(text);
+  list(text, {" 1111111111111111111111"});
+  list(text, {"       JMAG=", SETTINGS.JMAG});
+  list(text, {"GLATI,GLONG=", g.GLATI, g.GLONG});
+  list(text, {"MLATI,MLONG=", g.MLATI, g.MLONG});
+  list(text, {"XMA.YMA,ZMA=", g.XMA, g.YMA, g.ZMA});
+  list(text, {"BET,DIP,DEC=", g.BET, g.DIP, g.DEC});
+  list(text, {"MODIP      =", g.MODIP});
+  write(text);
 }
 
 namespace {
 
-// The values block 2 shows (every byte set: compared bit for bit).
-struct TimeBlockKey {
-  int32_t date[8];  // UT year, month, day of month, day of year; the same local
+// The values of the parts of block 2 (every byte set: compared bit for
+// bit): the UT date and hour, the same local, the season.
+struct ClockKey {
+  int32_t date[4];  // year, month, day of month, day of year
+  float hour;
+};
+struct SeasonKey {
   int32_t season, season_north, seaday;
-  float ut, lt, seamon;
+  float seamon;
 };
 
-TimeBlockKey time_block_key(const ModelContext& m) {
-  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
-  const TimeSeason& t = TIME_SEASON;
-  TimeBlockKey k;
+ClockKey clock_key(int32_t year, int32_t month, int32_t day_of_month, int32_t day_of_year, float hour) {
+  ClockKey k;
   std::memset(&k, 0, sizeof k);
-  const int32_t date[8] = {t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR};
+  const int32_t date[4] = {year, month, day_of_month, day_of_year};
   std::memcpy(k.date, date, sizeof date);
+  k.hour = hour;
+  return k;
+}
+
+SeasonKey season_key(const TimeSeason& t) {
+  SeasonKey k;
+  std::memset(&k, 0, sizeof k);
   k.season = t.SEASON;
   k.season_north = t.SEASON_NORTH;
   k.seaday = t.SEADAY;
-  k.ut = t.UT;
-  k.lt = t.LT;
   k.seamon = t.SEAMON;
   return k;
 }
 
-void format_time_block(const ModelContext& m) {
-  const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
-  const TimeSeason& t = TIME_SEASON;
-  list({" 2222222222222222222222"});
-  fmt("(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
-  fmt("(A,4I5,F8.4)",
+void format_ut_lines(const ModelContext& m, std::string& text) {
+  const TimeSeason& t = m.point.TIME_SEASON;
+  list(text, {" 2222222222222222222222"});
+  fmt(text, "(A,4I5,F8.4)", {" UT:IYEAR,MONTH,IDAY_MON,IDAY_YEAR,UT=", t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT});
+}
+
+void format_lt_line(const ModelContext& m, std::string& text) {
+  const TimeSeason& t = m.point.TIME_SEASON;
+  fmt(text, "(A,4I5,F8.4)",
       {" LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT=", t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT});
-  list({" SEASON=", t.SEASON, " SEASON_NORTH=", t.SEASON_NORTH});
-  list({" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
+}
+
+void format_season_lines(const ModelContext& m, std::string& text) {
+  const TimeSeason& t = m.point.TIME_SEASON;
+  list(text, {" SEASON=", t.SEASON, " SEASON_NORTH=", t.SEASON_NORTH});
+  list(text, {" SEAMON,SEADAY=", t.SEAMON, t.SEADAY});
 }
 
 }  // namespace
 
 void debug_time(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write_block(trace.time_block, time_block_key(m), format_time_block, m);
+  const TimeSeason& t = m.point.TIME_SEASON;
+  std::string text = block_text();
+  text += kept_records(trace.ut_lines, clock_key(t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT), format_ut_lines, m);
+  text += kept_records(trace.lt_line, clock_key(t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT), format_lt_line, m);
+  text += kept_records(trace.season_lines, season_key(t), format_season_lines, m);
+  write(text);
 }
 
 void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
   const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
   if (!trace.on) return;
   const SunGeometry& g = SUN_GEOMETRY;
-  list({" 3333333333333333333333"});
-  list({" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
-  list({" SAX,SUX (LOCAL hr)   =", g.SAX, g.SUX});
-  list({"         NIGHT_TIME   =", g.NIGHT_TIME});
+  std::string text = block_text();
+  list(text, {" 3333333333333333333333"});
+  list(text, {" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
+  list(text, {" SAX,SUX (LOCAL hr)   =", g.SAX, g.SUX});
+  list(text, {"         NIGHT_TIME   =", g.NIGHT_TIME});
+  write(text);
 }
 
 namespace {
@@ -153,42 +186,46 @@ SolarBlockKey solar_block_key(const ModelContext& m) {
   return k;
 }
 
-void format_solar_block(const ModelContext& m) {
+void format_solar_block(const ModelContext& m, std::string& text) {
   const SolarIndex& SOLAR_INDEX = m.point.SOLAR_INDEX;
   const TimeSeason& TIME_SEASON = m.point.TIME_SEASON;
   const SolarIndex& si = SOLAR_INDEX;
-  list({" 444444 SOLAR ACTIVITY:"});
-  fmt("(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
-  fmt("(A,3F8.3)", {"RZAR=", si.RZAR});
-  fmt("(A,3F8.3)", {"ARIG=", si.ARIG});
-  fmt("(A,F8.3)", {" COV=", si.COV});
-  fmt("(A,3F8.3)", {" RSSN,RSAT,COVSAT=", si.RSSN, si.RSAT, si.COVSAT});
-  fmt("(A,F8.3)", {" ttt=", TIME_SEASON.ttt});
+  list(text, {" 444444 SOLAR ACTIVITY:"});
+  fmt(text, "(A,A)", {"SSN_STATUS=", si.SSN_STATUS});
+  fmt(text, "(A,3F8.3)", {"RZAR=", si.RZAR});
+  fmt(text, "(A,3F8.3)", {"ARIG=", si.ARIG});
+  fmt(text, "(A,F8.3)", {" COV=", si.COV});
+  fmt(text, "(A,3F8.3)", {" RSSN,RSAT,COVSAT=", si.RSSN, si.RSAT, si.COVSAT});
+  fmt(text, "(A,F8.3)", {" ttt=", TIME_SEASON.ttt});
 }
 
 }  // namespace
 
 void debug_solar(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write_block(trace.solar_block, solar_block_key(m), format_solar_block, m);
+  write(kept_records(trace.solar_block, solar_block_key(m), format_solar_block, m));
 }
 
 void debug_layers(const ModelContext& m) {
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const PeakParams& p = PEAK_PARAMS;
-  list({" 5555555555555555555555"});
-  list({" foE,hmE          =", p.foE, p.hmE});
-  list({" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
-  list({"         STORMCORR=", p.STORMCORR});
-  list({"             F1REG=", p.F1REG});
-  list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
+  std::string text = block_text();
+  list(text, {" 5555555555555555555555"});
+  list(text, {" foE,hmE          =", p.foE, p.hmE});
+  list(text, {" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
+  list(text, {"         STORMCORR=", p.STORMCORR});
+  list(text, {"             F1REG=", p.F1REG});
+  list(text, {" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
+  write(text);
 }
 
 void debug_valley(const ModelContext& m) {
   const EValley& E_VALLEY = m.point.E_VALLEY;
   const EValley& v = E_VALLEY;
-  list({" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
-  list({" E(1-4)=", v.E});
+  std::string text = block_text();
+  list(text, {" WIDTH,DEPTH=", v.WIDTH, v.DEPTH});
+  list(text, {" E(1-4)=", v.E});
+  write(text);
 }
 
 void debug_topside(const ModelContext& m) {
@@ -196,11 +233,13 @@ void debug_topside(const ModelContext& m) {
   const TopsideParams& TOPSIDE_PARAMS = m.point.TOPSIDE_PARAMS;
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   const TopsideParams& t = TOPSIDE_PARAMS;
-  list({" 6666666666666666666666"});
-  list({" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
-  list({" TOP: BETA,ETA,DELTA,ZETA=", t.BETA, t.ETA, t.DELTA, t.ZETA});
-  list({"   SCALE HEIGHT At F-PEAK=", PEAK_PARAMS.HSCALE_F2});
-  list({" 6666666666666666666666"});
+  std::string text = block_text();
+  list(text, {" 6666666666666666666666"});
+  list(text, {" MODEL SELECTION:", MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE)});
+  list(text, {" TOP: BETA,ETA,DELTA,ZETA=", t.BETA, t.ETA, t.DELTA, t.ZETA});
+  list(text, {"   SCALE HEIGHT At F-PEAK=", PEAK_PARAMS.HSCALE_F2});
+  list(text, {" 6666666666666666666666"});
+  write(text);
 }
 
 void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
@@ -209,12 +248,14 @@ void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
   if (!trace.on) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
-  list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
-  list({" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
-  list({" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
-  list({" HEF,HST,HZ,T     =", p.HEF, f.HST, f.HZ, f.T});
-  list({" foE,hmE          =", p.foE, p.hmE});
-  list({" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
+  std::string text = block_text();
+  list(text, {" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
+  list(text, {" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
+  list(text, {" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
+  list(text, {" HEF,HST,HZ,T     =", p.HEF, f.HST, f.HZ, f.T});
+  list(text, {" foE,hmE          =", p.foE, p.hmE});
+  list(text, {" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
+  write(text);
 }
 
 void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
@@ -223,26 +264,32 @@ void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
   if (!trace.on) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;
-  list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
-  list({" XSM1,TEXOS,TLBDH,SIGMA=", tn.XSM1, tn.TEXOS, tn.TLBDH, tn.SIGMA});
-  list({" AHH(1-7) =", te.AHH});
-  list({" ATE1     =", te.ATE1});
-  list({" STTE(1-6)=", te.STTE});
-  list({" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
+  std::string text = block_text();
+  list(text, {" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
+  list(text, {" XSM1,TEXOS,TLBDH,SIGMA=", tn.XSM1, tn.TEXOS, tn.TLBDH, tn.SIGMA});
+  list(text, {" AHH(1-7) =", te.AHH});
+  list(text, {" ATE1     =", te.ATE1});
+  list(text, {" STTE(1-6)=", te.STTE});
+  list(text, {" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
+  write(text);
 }
 
 void debug_composition(const DebugTrace& trace) {
   if (!trace.on) return;
-  list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
-  list({" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
+  std::string text = block_text();
+  list(text, {" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
+  list(text, {" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
+  write(text);
 }
 
 void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]) {
   if (!trace.on) return;
-  list({" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
-  list({" ERROR: NEGATIVE ELECTRON DENSITY"});
-  list({" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});
-  list({" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
+  std::string text = block_text();
+  list(text, {" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
+  list(text, {" ERROR: NEGATIVE ELECTRON DENSITY"});
+  list(text, {" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});
+  list(text, {" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
+  write(text);
 }
 
 }  // namespace qor

@@ -24,10 +24,12 @@ struct TraceMemo {
 };
 
 // The trace of one thread of the grid evaluation: written while `on`
-// (Idebug > 0), with the last blocks 2 and 4 it formatted.
+// (Idebug > 0), with the last blocks 2 and 4 it formatted. Block 2 is kept
+// in three parts, which change at different loops of a grid: its head and
+// UT line, its LT line, its season lines.
 struct DebugTrace {
   bool on = false;
-  TraceMemo time_block, solar_block;
+  TraceMemo ut_lines, lt_line, season_lines, solar_block;
 };
 
 void debug_inputs(int32_t Idebug);  // run start: the settings of location, time and solar activity

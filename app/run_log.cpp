@@ -101,8 +101,19 @@ void write_result_line(const RunValues& rv, const Settings& s, const PointOut& p
   if (MASK & 1) items.emplace_back(r(1));
   if (MASK & 2) items.emplace_back(t);
   if (MASK & 4) items.emplace_back(std::span<const float>(&r(5), 7));
-  checked(LOG_UNIT, write_fmt(LOG_UNIT, rv.DATAFMT.view(), items));
-  if (batch_mode) checked(BATCH_UNIT, write_fmt(BATCH_UNIT, rv.DATAFMT.view(), items));
+  // Formatted once, written to each unit as write_fmt() would.
+  std::string line;
+  const IoStatus made = append_records(line, rv.DATAFMT.view(), items);
+  const auto write_to = [&](int unit) {
+    IoStatus st = made;
+    if (made.code != iostat::bad_format) {  // nothing is written under a bad format
+      IoStatus written = write_text(unit, line);
+      if (made.ok()) st = std::move(written);
+    }
+    checked(unit, st);
+  };
+  write_to(LOG_UNIT);
+  if (batch_mode) write_to(BATCH_UNIT);
 }
 
 void write_trailer(const RunValues& rv, const Settings& s, const ModelContext& m) {

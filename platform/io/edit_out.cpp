@@ -4,7 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <system_error>
+
+#include "platform/io/shortest_float.h"
 
 namespace qor::fmt {
 namespace {
@@ -26,30 +32,46 @@ std::string special(double v, int w) {
   return right_aligned(sign + "Inf", w);
 }
 
-bool all_zero_digits(const std::string& s) {
+bool all_zero_digits(std::string_view s) {
   for (char c : s)
     if (c >= '1' && c <= '9') return false;
   return true;
 }
 
 // Sign, then the digits; the leading "0" of "0.ddd" only where the field has
-// room (it stays when no digit would be left: "0.", never "."). A value that rounds to all zero digits is written without a sign.
-std::string place_number(bool negative, std::string digits, int w) {
+// room (it stays when no digit would be left: "0.", never "."). A value that
+// rounds to all zero digits is written without a sign.
+std::string place_number(bool negative, std::string_view digits, int w) {
   if (all_zero_digits(digits)) negative = false;
-  std::string s = (negative ? "-" : "") + digits;
-  if (static_cast<int>(s.size()) > w && digits.size() >= 3 && digits[0] == '0' && digits[1] == '.')
-    s = (negative ? "-" : "") + digits.substr(1);
-  return right_aligned(s, w);
+  std::size_t len = (negative ? 1 : 0) + digits.size();
+  if (len > static_cast<std::size_t>(w) && digits.size() >= 3 && digits[0] == '0' && digits[1] == '.') {
+    digits.remove_prefix(1);
+    --len;
+  }
+  if (len > static_cast<std::size_t>(w)) return stars(w);
+  std::string field(static_cast<std::size_t>(w) - len, ' ');
+  if (negative) field += '-';
+  field.append(digits);
+  return field;
 }
 
 }  // namespace
 
 std::string edit_i(std::int64_t v, int w, int m) {
-  bool negative = v < 0;
-  std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  std::string digits = (m == 0 && mag == 0) ? std::string() : std::to_string(mag);
-  if (m > 0 && static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-  return right_aligned((negative ? "-" : "") + digits, w);
+  const bool negative = v < 0;
+  const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  // The digits (none for Iw.0 and 0), zero-padded to at least m, after the sign.
+  char digits[24];
+  const char* end = (m == 0 && mag == 0) ? digits : std::to_chars(digits, digits + sizeof digits, mag).ptr;
+  const std::size_t n = static_cast<std::size_t>(end - digits);
+  const std::size_t zeros = m > 0 && n < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - n : 0;
+  const std::size_t len = (negative ? 1 : 0) + zeros + n;
+  if (len > static_cast<std::size_t>(w)) return stars(w);
+  std::string field(static_cast<std::size_t>(w) - len, ' ');
+  if (negative) field += '-';
+  field.append(zeros, '0');
+  field.append(digits, n);
+  return field;
 }
 
 namespace {
@@ -147,9 +169,71 @@ bool fixed_by_to_chars(double ax, int d, std::string& s) {
 
 }  // namespace
 
+namespace {
+
+// 5^0 .. 5^27, the powers below 2^63.
+constexpr int kMaxExactPlaces = 27;
+constexpr std::array<std::uint64_t, kMaxExactPlaces + 1> kPow5 = [] {
+  std::array<std::uint64_t, kMaxExactPlaces + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+  return p;
+}();
+
+// Fw.d without a scale factor in integer arithmetic: ax = m 2^q exactly
+// (m < 2^53), so ax 10^d = m 5^d 2^(q+d), with m 5^d below 2^116, is
+// rounded half away from zero to the integer n; its digits with the point
+// before the last d of them, at least one before it ("0.050", "12.").
+// False when d > 27 or n does not fit 64 bits.
+bool fixed_exact(double ax, int d, char (&buf)[64], std::size_t& len) {
+  if (d < 0 || d > kMaxExactPlaces) return false;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &ax, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);  // ax >= 0: no sign bit
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int q = -1074;  // subnormal
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    q = biased - 1075;
+  }
+  __extension__ typedef unsigned __int128 u128;  // 128-bit products (gcc and clang)
+  const u128 scaled = static_cast<u128>(m) * kPow5[static_cast<std::size_t>(d)];
+  const int shift = q + d;
+  u128 n = 0;
+  if (shift >= 0) {
+    if (shift > 11) return false;
+    n = scaled << shift;
+  } else if (-shift < 120) {  // else below 2^-4: rounds to 0
+    const int t = -shift;
+    n = scaled >> t;
+    const u128 rest = scaled - (n << t);
+    if (rest >= (u128{1} << (t - 1))) ++n;
+  }
+  if ((n >> 64) != 0) return false;
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(n)).ptr;
+  const std::size_t nd = static_cast<std::size_t>(end - digits);
+  const std::size_t places = static_cast<std::size_t>(d);
+  const std::size_t zeros = nd < places + 1 ? places + 1 - nd : 0;  // leading, up to "0.0..0"
+  const std::size_t before = zeros + nd - places;                    // digits before the point
+  char* p = buf;
+  std::memset(p, '0', zeros);
+  std::memcpy(p + zeros, digits, nd);
+  std::memmove(p + before + 1, p + before, places);
+  p[before] = '.';
+  len = zeros + nd + 1;
+  return true;
+}
+
+}  // namespace
+
 std::string edit_f(double v, int w, int d, int k) {
   if (!std::isfinite(v)) return special(v, w);
   bool negative = std::signbit(v);
+  if (char buf[64]; k == 0) {
+    std::size_t len = 0;
+    if (fixed_exact(std::fabs(v), d, buf, len)) return place_number(negative, std::string_view(buf, len), w);
+  }
   std::string s;
   if (k == 0 && !exact_tie(std::fabs(v), d) && fixed_by_to_chars(std::fabs(v), d, s))
     return place_number(negative, s, w);
@@ -213,16 +297,16 @@ namespace {
 
 // to_chars' shortest form in the layout of a real: a decimal point always
 // ("100.0", not "100"), an upper-case exponent ("1.5E+20").
-template <typename T>
-void append_shortest(std::string& out, T v) {
-  if (std::isnan(v)) {
-    out += "NaN";
-    return;
-  }
-  if (std::isinf(v)) {
-    out += v < 0 ? "-Infinity" : "Infinity";
-    return;
-  }
+void append_special(std::string& out, double v) { out += std::isnan(v) ? "NaN" : v < 0 ? "-Infinity" : "Infinity"; }
+
+void append_shortest(std::string& out, float v) {
+  if (!std::isfinite(v)) return append_special(out, v);
+  char buf[kShortestRoom];
+  out.append(buf, list_real_chars(buf, v));
+}
+
+void append_shortest(std::string& out, double v) {
+  if (!std::isfinite(v)) return append_special(out, v);
   char buf[64];
   char* end = std::to_chars(buf, buf + sizeof buf - 2, v).ptr;
   char* e = std::find(buf, end, 'e');

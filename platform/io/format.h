@@ -145,4 +145,19 @@ inline std::string list_record(std::initializer_list<Out> items) {
   return list_record(OutList(items.begin(), items.size()));
 }
 
+// The records of a formatted write appended to `text`, each followed by
+// "\n", as write_text() takes them; nothing under a format that does not
+// parse. The status is the write's (the records made before a failure are
+// appended).
+IoStatus append_records(std::string& text, std::string_view format, OutList items);
+inline IoStatus append_records(std::string& text, std::string_view format, std::initializer_list<Out> items) {
+  return append_records(text, format, OutList(items.begin(), items.size()));
+}
+
+// The record of a list-directed write appended to `text`, followed by "\n".
+void append_list_records(std::string& text, OutList items);
+inline void append_list_records(std::string& text, std::initializer_list<Out> items) {
+  append_list_records(text, OutList(items.begin(), items.size()));
+}
+
 }  // namespace qor

@@ -1,8 +1,9 @@
 #include "platform/io/format_exec.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
-#include <vector>
+#include <string_view>
 
 #include "platform/io/edit_in.h"
 #include "platform/io/edit_out.h"
@@ -22,14 +23,14 @@ class Walker {
       if (++steps > kMaxSteps) return nullptr;
       const Op& op = f_.ops[pc_];
       if (op.kind == OpKind::GroupBegin) {
-        stack_.push_back({pc_, op.n});
+        stack_[depth_++] = {pc_, op.n};
         ++pc_;
       } else if (op.kind == OpKind::GroupEnd) {
-        Frame& fr = stack_.back();
+        Frame& fr = stack_[depth_ - 1];
         if (--fr.left > 0) {
           pc_ = fr.begin + 1;
         } else {
-          stack_.pop_back();
+          --depth_;
           ++pc_;
         }
       } else {
@@ -40,7 +41,7 @@ class Walker {
   }
   void revert() {
     pc_ = f_.reversion;
-    stack_.clear();
+    depth_ = 0;
   }
 
  private:
@@ -50,7 +51,10 @@ class Walker {
   };
   const Format& f_;
   std::size_t pc_ = 0;
-  std::vector<Frame> stack_;
+  // Open groups: at most kMaxDepth parenthesised ones and a repeated
+  // edit descriptor inside the innermost.
+  std::array<Frame, kMaxDepth + 2> stack_;
+  std::size_t depth_ = 0;
 };
 
 const char* kind_name(ItemKind k) {
@@ -123,21 +127,31 @@ double real_value(const Out& o, std::size_t j) {
                                    : static_cast<const double*>(o.array)[j];
 }
 
-IoStatus edit_field(const Op& op, const Out& o, std::size_t j, int k, std::string& field) {
+// The characters of one field, `chars`: in `field`, or a view of an A
+// item's own text when the field shows it as it stands.
+IoStatus edit_field(const Op& op, const Out& o, std::size_t j, int k, std::string& field, std::string_view& chars) {
+  chars = {};
   switch (op.kind) {
     case OpKind::I:
       if (o.kind != ItemKind::integer) return mismatch(o.kind, op.kind);
       field = edit_i(int_value(o, j), op.w, op.m);
+      chars = field;
       return {};
     case OpKind::F:
     case OpKind::E:
       if (o.kind != ItemKind::real4 && o.kind != ItemKind::real8) return mismatch(o.kind, op.kind);
       field = op.kind == OpKind::F ? edit_f(real_value(o, j), op.w, op.d, k)
                                    : edit_e(real_value(o, j), op.w, op.d, op.e, k);
+      chars = field;
       return {};
     case OpKind::A:
       if (o.kind != ItemKind::text) return mismatch(o.kind, op.kind);
-      field = edit_a(o.t, op.w);
+      if (op.w == 0 || o.t.size() >= static_cast<std::size_t>(op.w)) {  // the text, or its first w characters
+        chars = op.w == 0 ? o.t : o.t.substr(0, static_cast<std::size_t>(op.w));
+      } else {
+        field = edit_a(o.t, op.w);
+        chars = field;
+      }
       return {};
     default:
       return {};
@@ -151,8 +165,12 @@ struct OutRecord {
 
   bool put(std::string_view s) {
     if (pos + s.size() > kMaxRecord) return false;
-    if (text.size() < pos) text.resize(pos, ' ');
-    text.replace(pos, std::min(s.size(), text.size() - pos), s);
+    if (text.size() <= pos) {  // at the end (after blanks for a skip past it)
+      text.resize(pos, ' ');
+      text.append(s);
+    } else {
+      text.replace(pos, std::min(s.size(), text.size() - pos), s);
+    }
     pos += s.size();
     return true;
   }
@@ -229,6 +247,8 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
   Cursor<Out> cur(items);
   Walker walk(f);
   OutRecord rec;
+  rec.text.reserve(128);
+  std::string field;  // one field's characters, reused
   int k = 0;
   long steps = 0;
   std::size_t made = 0;  // characters of the records handed on, with kRecordCost each
@@ -238,7 +258,8 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
     made += rec.text.size() + kRecordCost;
     if (made > kMaxOutput) return too_much();
     IoStatus st = sink(rec.text);
-    rec = OutRecord{};
+    rec.text.clear();  // the next record, in the same storage
+    rec.pos = 0;
     return st;
   };
   auto finish = [&](IoStatus st) {
@@ -261,10 +282,10 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
       case OpKind::E:
       case OpKind::A: {
         if (cur.done()) return finish({});
-        std::string field;
-        IoStatus st = edit_field(*op, cur.item(), cur.element(), k, field);
+        std::string_view chars;
+        IoStatus st = edit_field(*op, cur.item(), cur.element(), k, field, chars);
         if (!st.ok()) return finish(st);
-        if (!rec.put(field)) return finish(too_long());
+        if (!rec.put(chars)) return finish(too_long());
         cur.advance();
         break;
       }

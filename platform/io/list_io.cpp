@@ -196,17 +196,22 @@ class ListReader {
 
 }  // namespace
 
-std::string list_write_record(std::span<const Out> items) {
-  std::string r;
-  r.reserve(128);
+void append_list_record(std::string& out, std::span<const Out> items) {
+  const std::size_t start = out.size();
   for (const Out& o : items) {
     std::size_t n = o.is_array ? o.count : 1;
     for (std::size_t j = 0; j < n; ++j) {
-      r += ' ';
-      append_value(r, o, j);
+      out += ' ';
+      append_value(out, o, j);
     }
   }
-  if (r.empty()) r = " ";
+  if (out.size() == start) out += ' ';
+}
+
+std::string list_write_record(std::span<const Out> items) {
+  std::string r;
+  r.reserve(128);
+  append_list_record(r, items);
   return r;
 }
 

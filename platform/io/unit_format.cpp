@@ -124,4 +124,20 @@ std::string format_records(std::string_view format, OutList items, IoStatus* sta
 
 std::string list_record(OutList items) { return fmt::list_write_record(items); }
 
+IoStatus append_records(std::string& text, std::string_view format, OutList items) {
+  const std::size_t start = text.size();
+  IoStatus st = fmt::write_records(format, items, [&text](std::string_view r) {
+    text.append(r);
+    text += '\n';
+    return IoStatus{};
+  });
+  if (st.code == iostat::bad_format) text.resize(start);  // nothing is written under a bad format
+  return st;
+}
+
+void append_list_records(std::string& text, OutList items) {
+  fmt::append_list_record(text, items);
+  text += '\n';
+}
+
 }  // namespace qor

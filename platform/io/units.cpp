@@ -188,8 +188,9 @@ IoStatus file_write_line(FileUnit& f, std::string_view line) {
 // Records as write_text() takes them, in one piece.
 IoStatus file_write_text(FileUnit& f, std::string_view text) {
   if (IoStatus st = begin_write(f); !st.ok()) return st;
-  if (std::fwrite(text.data(), 1, text.size(), f.fp) != text.size() ||
-      (!text.empty() && text.back() != '\n' && std::fputc('\n', f.fp) == EOF))
+  // Unlocked, as the table lock keeps the stream to this thread.
+  if (fwrite_unlocked(text.data(), 1, text.size(), f.fp) != text.size() ||
+      (!text.empty() && text.back() != '\n' && putc_unlocked('\n', f.fp) == EOF))
     return system_error(f, "cannot write");
   return {};
 }

@@ -180,5 +180,21 @@ TEST(EditFExact, TiesSignsZerosAndExtremesGiveTheReferenceField) {
   EXPECT_EQ(fmt::edit_f(-0.001, 6, 2, 0), "  0.00");
 }
 
+TEST(EditFExact, LimitsOfTheIntegerRoundingGiveTheReferenceField) {
+  // Around 27 places (the most the integer rounding takes), a rounded
+  // value near 2^64, and values whose scaled bits just fit or do not.
+  const double cases[] = {1.8446744073709552E19, 1.8446744073709550E19, 9.223372036854775807E18, 1.0E19, 1.0E17,
+                          123456.789,            4.9E-324,              2.2250738585072014E-308, 5.0E-28, 4.9999999E-28,
+                          5.0000001E-28,          1.0E-27,               0.5,                     2047.5, 4095.999755859375};
+  for (double v : cases)
+    for (int d : {0, 1, 2, 9, 17, 26, 27, 28, 30})
+      for (int w : {d + 2, d + 22, d + 40}) {
+        ASSERT_EQ(fmt::edit_f(v, w, d, 0), reference::edit_f(v, w, d, 0)) << "v=" << v << " F" << w << "." << d;
+        ASSERT_EQ(fmt::edit_f(-v, w, d, 0), reference::edit_f(-v, w, d, 0)) << "v=" << -v << " F" << w << "." << d;
+      }
+  EXPECT_EQ(fmt::edit_f(5.0E-28, 31, 27, 0), "  0.000000000000000000000000001");
+  EXPECT_EQ(fmt::edit_f(-4.0E-28, 31, 27, 0), "  0.000000000000000000000000000");
+}
+
 }  // namespace
 }  // namespace qor

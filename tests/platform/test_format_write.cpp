@@ -43,6 +43,14 @@ TEST(FormatWrite, Integers) {
       {"(I11)", {std::numeric_limits<int32_t>::min()}, "-2147483648"},
       {"(I2.2,':',I2.2)", {6, 59}, "06:59"},
       {"(4I5)", {2000, 3, 15, 75}, " 2000    3   15   75"},
+      {"(I19)", {std::numeric_limits<int64_t>::min()}, "*******************"},
+      {"(I20)", {std::numeric_limits<int64_t>::min()}, "-9223372036854775808"},
+      {"(I21)", {std::numeric_limits<int64_t>::max()}, "  9223372036854775807"},
+      {"(I2)", {-1}, "-1"},
+      {"(I4.0)", {5}, "   5"},
+      {"(I1.0)", {0}, " "},
+      {"(I6.5)", {-7}, "-00007"},
+      {"(I5.5)", {-7}, "*****"},
   });
 }
 
@@ -223,6 +231,15 @@ TEST(FormatWrite, ErrorsComeBackAsStatus) {
     EXPECT_FALSE(st.message.empty()) << c.format;
     EXPECT_EQ(got, c.written) << c.format;
   }
+}
+
+TEST(FormatWrite, GroupsNestedAsDeepAsAllowedWithARepeatInside) {
+  const int deepest = fmt::kMaxDepth;  // groups nested in the outer parentheses
+  const std::string open(static_cast<std::size_t>(deepest), '('), close(static_cast<std::size_t>(deepest), ')');
+  IoStatus st;
+  EXPECT_EQ(format_records("(" + open + "2I2" + close + ")", {1, 2, 3}, &st), " 1 2\n 3");
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(check_format("(" + open + "(I2)" + close + ")").code, iostat::bad_format);  // one more
 }
 
 TEST(FormatWrite, HostileFormatsStopWithinBounds) {

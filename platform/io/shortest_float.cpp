@@ -1,0 +1,169 @@
+#include "platform/io/shortest_float.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace qor::fmt {
+namespace {
+
+// floor(log10(2^e)), floor(log10(3/4 2^e)) and floor(log2(10^e)), exact
+// for the exponents a float needs.
+int floor_log10_pow2(int e) { return (e * 315653) >> 20; }
+int floor_log10_three_quarters_pow2(int e) { return (e * 315653 - 131237) >> 20; }
+int floor_log2_pow10(int e) { return (e * 1741647) >> 19; }
+
+// g(k) = floor(10^k 2^(63 - floor_log2_pow10(k))) + 1 for k = -31 .. 45,
+// each in [2^63, 2^64); made with exact rationals:
+//   from fractions import Fraction; import math
+//   [math.floor(Fraction(10)**k * Fraction(2)**(63 - ((k*1741647) >> 19))) + 1 for k in range(-31, 46)]
+constexpr int kMinPow10 = -31;
+constexpr std::array<std::uint64_t, 77> kPow10 = {
+    0x81CEB32C4B43FCF5, 0xA2425FF75E14FC32, 0xCAD2F7F5359A3B3F, 0xFD87B5F28300CA0E, 0x9E74D1B791E07E49,
+    0xC612062576589DDB, 0xF79687AED3EEC552, 0x9ABE14CD44753B53, 0xC16D9A0095928A28, 0xF1C90080BAF72CB2,
+    0x971DA05074DA7BEF, 0xBCE5086492111AEB, 0xEC1E4A7DB69561A6, 0x9392EE8E921D5D08, 0xB877AA3236A4B44A,
+    0xE69594BEC44DE15C, 0x901D7CF73AB0ACDA, 0xB424DC35095CD810, 0xE12E13424BB40E14, 0x8CBCCC096F5088CC,
+    0xAFEBFF0BCB24AAFF, 0xDBE6FECEBDEDD5BF, 0x89705F4136B4A598, 0xABCC77118461CEFD, 0xD6BF94D5E57A42BD,
+    0x8637BD05AF6C69B6, 0xA7C5AC471B478424, 0xD1B71758E219652C, 0x83126E978D4FDF3C, 0xA3D70A3D70A3D70B,
+    0xCCCCCCCCCCCCCCCD, 0x8000000000000001, 0xA000000000000001, 0xC800000000000001, 0xFA00000000000001,
+    0x9C40000000000001, 0xC350000000000001, 0xF424000000000001, 0x9896800000000001, 0xBEBC200000000001,
+    0xEE6B280000000001, 0x9502F90000000001, 0xBA43B74000000001, 0xE8D4A51000000001, 0x9184E72A00000001,
+    0xB5E620F480000001, 0xE35FA931A0000001, 0x8E1BC9BF04000001, 0xB1A2BC2EC5000001, 0xDE0B6B3A76400001,
+    0x8AC7230489E80001, 0xAD78EBC5AC620001, 0xD8D726B7177A8001, 0x878678326EAC9001, 0xA968163F0A57B401,
+    0xD3C21BCECCEDA101, 0x84595161401484A1, 0xA56FA5B99019A5C9, 0xCECB8F27F4200F3B, 0x813F3978F8940985,
+    0xA18F07D736B90BE6, 0xC9F2C9CD04674EDF, 0xFC6F7C4045812297, 0x9DC5ADA82B70B59E, 0xC5371912364CE306,
+    0xF684DF56C3E01BC7, 0x9A130B963A6C115D, 0xC097CE7BC90715B4, 0xF0BDC21ABB48DB21, 0x96769950B50D88F5,
+    0xBC143FA4E250EB32, 0xEB194F8E1AE525FE, 0x92EFD1B8D0CF37BF, 0xB7ABC627050305AE, 0xE596B7B0C643C71A,
+    0x8F7E32CE7BEA5C70, 0xB35DBF821AE4F38C,
+};
+
+// g cp / 2^64 rounded to odd: its integer part, with the lowest bit set
+// when a fraction is left (bits 32..63 of the product above 1).
+std::uint32_t round_to_odd(std::uint64_t g, std::uint32_t cp) {
+  __extension__ typedef unsigned __int128 u128;  // 128-bit products (gcc and clang)
+  const u128 p = static_cast<u128>(g) * cp;
+  const auto y1 = static_cast<std::uint32_t>(p >> 64);
+  const auto y0 = static_cast<std::uint32_t>(p >> 32);
+  return y1 | (y0 > 1 ? 1u : 0u);
+}
+
+ShortestDecimal without_trailing_zeros(ShortestDecimal d) {
+  while (d.digits % 10 == 0) {
+    d.digits /= 10;
+    ++d.exponent;
+  }
+  return d;
+}
+
+// Characters of the decimal exponent x in "e+dd" form.
+int exponent_chars(int x) { return 2 + (x <= -100 || x >= 100 ? 3 : 2); }
+
+}  // namespace
+
+ShortestDecimal shortest_decimal(float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const std::uint32_t fraction = bits & 0x7FFFFFu;
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  std::uint32_t c = fraction;  // v = c 2^q
+  int q = 1 - 150;             // subnormal
+  if (biased != 0) {
+    c |= 0x800000u;
+    q = biased - 150;
+    if (q <= 0 && q > -24 && (c & ((1u << -q) - 1)) == 0)  // an integer below 2^24: itself
+      return without_trailing_zeros({c >> -q, 0});
+  }
+  const bool even = c % 2 == 0;
+  const bool lower_closer = fraction == 0 && biased > 1;  // the gap below is half the one above
+  // The interval ends and v, times 4, in units of 2^q.
+  const std::uint32_t cbl = 4 * c - 2 + (lower_closer ? 1 : 0), cb = 4 * c, cbr = 4 * c + 2;
+  const int k = lower_closer ? floor_log10_three_quarters_pow2(q) : floor_log10_pow2(q);
+  const int h = q + floor_log2_pow10(-k) + 1;
+  const std::uint64_t g = kPow10[static_cast<std::size_t>(-k - kMinPow10)];
+  const std::uint32_t vbl = round_to_odd(g, cbl << h), vb = round_to_odd(g, cb << h), vbr = round_to_odd(g, cbr << h);
+  // v 10^-k times 4 lies in [lower, upper] (the ends in only for even c).
+  const std::uint32_t lower = vbl + (even ? 0 : 1), upper = vbr - (even ? 0 : 1);
+  const std::uint32_t s = vb / 4;
+  if (s >= 10) {  // one digit fewer, when just one such decimal is in the interval
+    const std::uint32_t sp = s / 10;
+    const bool below_in = lower <= 40 * sp, above_in = 40 * sp + 40 <= upper;
+    if (below_in != above_in) return without_trailing_zeros({sp + (above_in ? 1u : 0u), k + 1});
+  }
+  const bool below_in = lower <= 4 * s, above_in = 4 * s + 4 <= upper;
+  if (below_in != above_in) return without_trailing_zeros({s + (above_in ? 1u : 0u), k});
+  const std::uint32_t mid = 4 * s + 2;  // both in: the nearer, a tie to even
+  const bool up = vb > mid || (vb == mid && (s & 1) != 0);
+  return without_trailing_zeros({s + (up ? 1u : 0u), k});
+}
+
+namespace {
+
+// The text of a finite v with `exponent_letter` before a scientific
+// exponent, and ".0" after an integer in fixed notation when `integer_point`.
+// Digits are moved in blocks of 16 characters: the caller leaves
+// kShortestRoom at `out`.
+char* write_shortest(char* out, float v, char exponent_letter, bool integer_point) {
+  if (std::signbit(v)) *out++ = '-';
+  if (v == 0.0f) {
+    *out++ = '0';
+    if (integer_point) *out++ = '.', *out++ = '0';
+    return out;
+  }
+  const ShortestDecimal d = shortest_decimal(std::fabs(v));
+  char digits[32] = {};
+  const int n = static_cast<int>(std::to_chars(digits, digits + 16, d.digits).ptr - digits);
+  const int e = d.exponent;  // v = digits 10^e
+  const int sci_exponent = e + n - 1;
+  const int sci_length = n + (n > 1 ? 1 : 0) + exponent_chars(sci_exponent);
+  const int fixed_length = e >= 0 ? n + e : (n + e > 0 ? n + 1 : 2 - e);
+  if (fixed_length <= sci_length) {
+    if (e >= 0) {  // an integer: written exactly, all its digits
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      const int q = static_cast<int>((bits >> 23) & 0xFFu) - 150;
+      const std::uint64_t c = (bits & 0x7FFFFFu) | 0x800000u;
+      if (q <= 0) {  // below 2^24: the digits are the integer's
+        std::memcpy(out, digits, 16);
+        std::memset(out + n, '0', 16);
+        out += n + e;
+      } else {
+        out = std::to_chars(out, out + 20, c << q).ptr;  // below 10^15 here
+      }
+      if (integer_point) *out++ = '.', *out++ = '0';
+      return out;
+    }
+    if (n + e > 0) {  // the point among the digits
+      const int before = n + e;
+      std::memcpy(out, digits, 16);
+      out[before] = '.';
+      std::memcpy(out + before + 1, digits + before, 16);
+      return out + n + 1;
+    }
+    *out++ = '0';  // "0.", zeros, digits
+    *out++ = '.';
+    std::memset(out, '0', 16);  // at most 15 characters in all: -e - n < 14
+    out += -e - n;
+    std::memcpy(out, digits, 16);
+    return out + n;
+  }
+  *out++ = digits[0];
+  if (n > 1) {
+    *out++ = '.';
+    std::memcpy(out, digits + 1, 16);
+    out += n - 1;
+  }
+  *out++ = exponent_letter;
+  *out++ = sci_exponent < 0 ? '-' : '+';
+  const int ax = sci_exponent < 0 ? -sci_exponent : sci_exponent;
+  if (ax < 10) *out++ = '0';
+  return std::to_chars(out, out + 3, ax).ptr;
+}
+
+}  // namespace
+
+char* shortest_chars(char* out, float v) { return write_shortest(out, v, 'e', false); }
+
+char* list_real_chars(char* out, float v) { return write_shortest(out, v, 'E', true); }
+
+}  // namespace qor::fmt
