@@ -77,7 +77,17 @@ QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) {
   return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(table), j, 8);
 }
 
+// float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the
+// bit mask of the lanes of half a block where a > b (signed).
+QOR_VM_TARGET inline VF mul_f(VF a, VF b) { return _mm256_mul_ps(a, b); }
+QOR_VM_TARGET inline VF div_f(VF a, VF b) { return _mm256_div_ps(a, b); }
+QOR_VM_TARGET inline VF add_f(VF a, VF b) { return _mm256_add_ps(a, b); }
+QOR_VM_TARGET inline unsigned lanes_gt_q(VQ a, VQ b) {
+  return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(a, b))));
+}
+
 }  // namespace
 }  // namespace qor::vector_math_avx2
 
 #include "model/math/vector_math_kernel.h"
+#include "model/math/vector_math_pow_kernel.h"

@@ -83,7 +83,15 @@ QOR_VM_TARGET inline VQ shl_q(VQ a) { return _mm512_slli_epi64(a, n); }
 QOR_VM_TARGET inline VQ gather_q(const uint64_t* table, VQ j) { return _mm512_i64gather_epi64(j, table, 8); }
 QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) { return _mm512_i32gather_epi64(j, table, 8); }
 
+// float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the
+// bit mask of the lanes of half a block where a > b (signed).
+QOR_VM_TARGET inline VF mul_f(VF a, VF b) { return _mm512_mul_ps(a, b); }
+QOR_VM_TARGET inline VF div_f(VF a, VF b) { return _mm512_div_ps(a, b); }
+QOR_VM_TARGET inline VF add_f(VF a, VF b) { return _mm512_add_ps(a, b); }
+QOR_VM_TARGET inline unsigned lanes_gt_q(VQ a, VQ b) { return _mm512_cmpgt_epi64_mask(a, b); }
+
 }  // namespace
 }  // namespace qor::vector_math_avx512
 
 #include "model/math/vector_math_kernel.h"
+#include "model/math/vector_math_pow_kernel.h"

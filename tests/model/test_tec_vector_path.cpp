@@ -102,8 +102,8 @@ void logf_one_ulp_off(const float* x, float* y, std::size_t n) {
 
 TEST_F(TecVectorPath, KernelsOffByOneUlpChangeTheIntegral) {
   const VectorMathKernels& scalar = *vector_math_kernels(VectorPath::scalar);
-  const VectorMathKernels wrong_exp{VectorPath::scalar, expf_one_ulp_off, scalar.logf_n};
-  const VectorMathKernels wrong_log{VectorPath::scalar, scalar.expf_n, logf_one_ulp_off};
+  const VectorMathKernels wrong_exp{VectorPath::scalar, expf_one_ulp_off, scalar.logf_n, scalar.powf_n, scalar.coshf_n};
+  const VectorMathKernels wrong_log{VectorPath::scalar, scalar.expf_n, logf_one_ulp_off, scalar.powf_n, scalar.coshf_n};
   const int cases = static_cast<int>(std::size(kPoints) * 2 * std::size(kEnds));
   // Every case that reaches the topside can differ: 4 of the 5 ends, from
   // either start.
