@@ -85,14 +85,15 @@ bool same_bits(ArrayFunction f, ArrayFunction reference) {
   return std::memcmp(y, want, sizeof y) == 0;
 }
 
-// For powf and coshf besides: the edges of coshf's ranges (2^-55, 0.5 ln2,
-// 22, 88.72, overflow) and x below 1 and above for the exponents of
+// For powf and coshf besides: the edges of coshf's ranges (2^-55, 2^-25,
+// 0.5 ln2, 22, 88.72, overflow) and x below 1 and above for the exponents of
 // kKnownExponents: zero, one, fractions and whole numbers of both signs,
 // those whose x^y overflows or may underflow, inf and NaN.
 constexpr uint32_t kKnownPowCoshInputs[] = {
     0x23ffffff, 0x24000000, 0x3eb17217, 0x3eb17218, 0xbeb17218, 0x41afffff, 0x41b00000, 0xc1afffff,
     0x42b1717f, 0x42b17180, 0x42b2d4fc, 0x42b2d4fd, 0x3e800000, 0x3f000001, 0x3fc00000, 0x40a00000,
-    0x3dcccccd, 0x461c4000, 0x3a83126f, 0x3f7ff000, 0x3f8007ff, 0x447a0000, 0x3c23d70a,
+    0x3dcccccd, 0x461c4000, 0x3a83126f, 0x3f7ff000, 0x3f8007ff, 0x447a0000, 0x3c23d70a, 0x32ffffff,
+    0x33000000, 0xb3000001, 0x3e000000,
 };
 constexpr uint32_t kKnownExponents[] = {
     0x00000000, 0x3f800000, 0x40200000, 0x40c00000, 0x3f000000, 0xbfc00000, 0x40400000, 0xc0000000,

@@ -8,7 +8,8 @@
 // NaN; for logf zero, subnormal, negative, infinite and NaN arguments) is
 // handed to the scalar call itself. powf (one exponent for an array) and
 // coshf likewise (model/math/vector_math_pow_data.h): powf's main path for
-// positive normal x, coshf's range 0.5 ln2 < |x| < 22, built from expf;
+// positive normal x, coshf from 2^-25 to 22 (through expf above 0.5 ln2,
+// through the library's expm1f polynomial below);
 // every other input goes to the scalar call.
 //
 // The path is chosen once, at the first call, and never changes: the
@@ -39,7 +40,7 @@ struct VectorMathKernels {
   ArrayFunction expf_n;
   ArrayFunction logf_n;
   PowFunction powf_n;    // the same bits as powf, and
-  ArrayFunction coshf_n;  // as coshf (its range 0.5 ln2 < |x| < 22 in vectors)
+  ArrayFunction coshf_n;  // as coshf (2^-25 <= |x| < 22 in vectors)
 };
 
 // The kernels of one path, or nullptr when this CPU cannot run it (the

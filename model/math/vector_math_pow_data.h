@@ -1,18 +1,20 @@
-// The numbers of the C library's powf and the middle range of its coshf,
+// The numbers of the C library's powf and of its coshf below 22,
 // as bit patterns, for the vector paths of model/math/vector_math.h.
 //
 // Source: libm.so.6 of glibc 2.36 (Debian 12, package libc6
 // 2.36-9+deb12u14, x86-64), functions __powf_fma, which the library's
-// powf runs on a CPU with FMA and AVX2, and __ieee754_coshf. Read with gdb
+// powf runs on a CPU with FMA and AVX2, __ieee754_coshf and the __expm1f
+// it calls. Read with gdb
 // on the library and its detached symbols (package libc6-dbg):
 //   gdb -batch -ex 'x/37gx &__powf_log2_data' -ex 'x/5gx 0xade40'
 //       -ex 'disassemble __powf_fma' -ex 'disassemble __ieee754_coshf'
-//       /lib/x86_64-linux-gnu/libm.so.6     (one command line)
+//       -ex 'disassemble __expm1f' /lib/x86_64-linux-gnu/libm.so.6
+//       (one command line)
 // (0xade40 is &__exp2f_data + 256: shift_scaled and poly[3], which
 // __powf_fma reads besides the table tab[32] of vector_math_data.h) and
 // the literals that the disassembly loads from outside the tables (the
-// -1.0 and 1.0 of the polynomials, coshf's 0.5f) with x/gx and x/wx at
-// their addresses. __powf_log2_data = {tab[16] of {invc, logc}, poly[5]},
+// -1.0 and 1.0 of the polynomials, coshf's 0.5f, expm1f's coefficients)
+// with x/gx and x/wx at their addresses. __powf_log2_data = {tab[16] of {invc, logc}, poly[5]},
 // logc = log2(c).
 //
 // powf (x of bits ix a positive normal float, y not 0, inf or NaN):
@@ -31,10 +33,20 @@
 // Every other x, y or t takes the special path (negative and subnormal x,
 // zeros, infinities, NaNs, results that overflow or may underflow).
 //
-// coshf (a = |x|):
+// coshf (a = |x|), in float:
 //   a in [0x3eb17218, 0x41afffff] (0.5 ln2 < a < 22): t = expf(a),
-//   result = 0.5f t + 0.5f / t, in float; below, 1 (a < 2^-55) or built
-//   from expm1f(a); above, 0.5f expf(a) and the overflow range.
+//     result = 0.5f t + 0.5f / t
+//   a in [0x33000000, 0x3eb17217] (2^-25 <= a <= 0.5 ln2): t = expm1f(a),
+//     w = 1 + t, result = 1 + (t t) / (w + w), where expm1f (__expm1f, its
+//     branch without argument reduction) is
+//       hfx = 0.5f a; hxs = a hfx
+//       r1 = 1 + hxs (Q1 + hxs (Q2 + hxs (Q3 + hxs (Q4 + hxs Q5))))
+//       t = 3 - r1 hfx; e = hxs ((r1 - t) / (6 - a t))
+//       expm1f = a - (a e - hxs)
+//     (the disassembly: r = Q5 hxs, then + Q4, - |Q3|, + Q2, - |Q1|, each
+//     after a product with hxs, then + 1);
+//   below, 1 (and expm1f(a) = a); above, 0.5f expf(a) and the overflow
+//   range.
 #pragma once
 
 #include <cstdint>
@@ -70,9 +82,19 @@ inline constexpr uint64_t kPowfBigAbs = 0x405f800000000000;     // 126.0: |t| fr
 inline constexpr uint64_t kOne = 0x3ff0000000000000;
 inline constexpr uint64_t kMinusOne = 0xbff0000000000000;
 
-// coshf's middle range of |x| (bits, both included) and its 0.5f.
+// coshf's ranges of |x| (bits, both included), its 0.5f and expm1f's
+// constants (Q1 and Q3 as their magnitudes, which the code subtracts).
+inline constexpr uint32_t kCoshfNearLow = 0x33000000;     // 2^-25
 inline constexpr uint32_t kCoshfMiddleLow = 0x3eb17218;   // just above 0.5 ln2
 inline constexpr uint32_t kCoshfMiddleHigh = 0x41afffff;  // just below 22
 inline constexpr uint32_t kHalf = 0x3f000000;
+inline constexpr uint32_t kOneF = 0x3f800000;
+inline constexpr uint32_t kThreeF = 0x40400000;
+inline constexpr uint32_t kSixF = 0x40c00000;
+inline constexpr uint32_t kExpm1fQ1Abs = 0x3d088889;  // 3.3333335072e-02
+inline constexpr uint32_t kExpm1fQ2 = 0x3ad00d01;     // 1.5873016091e-03
+inline constexpr uint32_t kExpm1fQ3Abs = 0x38a670cd;  // 7.9365076090e-05
+inline constexpr uint32_t kExpm1fQ4 = 0x36867e54;     // 4.0082177293e-06
+inline constexpr uint32_t kExpm1fQ5 = 0xb457edbb;     // -2.0109921195e-07
 
 }  // namespace qor::vector_math_pow_data

@@ -1,4 +1,4 @@
-// The powf algorithm and the middle range of coshf of
+// The powf algorithm and coshf from 2^-25 to 22 of
 // model/math/vector_math_pow_data.h on blocks of kLanes floats, written once
 // for every vector path. A path's file includes it after
 // model/math/vector_math_kernel.h (whose lane types and operations it uses,
@@ -82,15 +82,41 @@ QOR_VM_TARGET inline void powf_block(const float* x, float y, float* z) {
     if ((special >> i) & 1u) z[i] = ::powf(xs[i], y);
 }
 
-// y = coshf(x) for one block, t = expf(|x|) already worked out.
+// A float of the given bits in every lane.
+QOR_VM_TARGET inline VF bits_f(uint32_t bits) { return as_f(set_i(bits)); }
+
+// coshf(a) for 2^-25 <= a <= 0.5 ln2 of one block: 1 + t^2 / (2 (1 + t)),
+// t = expm1f(a).
+QOR_VM_TARGET inline VF coshf_near(VF a) {
+  const VF one = bits_f(pow_data::kOneF);
+  const VF hfx = mul_f(a, bits_f(pow_data::kHalf));
+  const VF hxs = mul_f(a, hfx);
+  VF r = mul_f(bits_f(pow_data::kExpm1fQ5), hxs);
+  r = mul_f(add_f(r, bits_f(pow_data::kExpm1fQ4)), hxs);
+  r = mul_f(sub_f(r, bits_f(pow_data::kExpm1fQ3Abs)), hxs);
+  r = mul_f(add_f(r, bits_f(pow_data::kExpm1fQ2)), hxs);
+  r = mul_f(sub_f(r, bits_f(pow_data::kExpm1fQ1Abs)), hxs);
+  const VF r1 = add_f(r, one);
+  const VF t = sub_f(bits_f(pow_data::kThreeF), mul_f(hfx, r1));
+  const VF e = mul_f(div_f(sub_f(r1, t), sub_f(bits_f(pow_data::kSixF), mul_f(t, a))), hxs);
+  const VF em1 = sub_f(a, sub_f(mul_f(e, a), hxs));
+  const VF w = add_f(em1, one);
+  return add_f(one, div_f(mul_f(em1, em1), add_f(w, w)));
+}
+
+// y = coshf(x) for one block, t = expf(|x|) already worked out: the near
+// range and the middle range, each lane taking its own.
 QOR_VM_TARGET inline void coshf_block(const float* x, const float* t, float* y) {
   const VF v = load_f(x);
   const VI a = and_i(as_i(v), set_i(0x7fffffff));
   const unsigned special =
-      lanes_gt(set_i(pow_data::kCoshfMiddleLow), a) | lanes_gt(a, set_i(pow_data::kCoshfMiddleHigh));  // NaN above
+      lanes_gt(set_i(pow_data::kCoshfNearLow), a) | lanes_gt(a, set_i(pow_data::kCoshfMiddleHigh));  // NaN above
   const VF tv = load_f(t);
   const VF half = as_f(set_i(pow_data::kHalf));
-  store_f(y, add_f(mul_f(tv, half), div_f(half, tv)));
+  const VI middle = as_i(add_f(mul_f(tv, half), div_f(half, tv)));
+  const VI near = as_i(coshf_near(as_f(a)));
+  const VI in_near = gt_i(set_i(pow_data::kCoshfMiddleLow), a);
+  store_f(y, as_f(or_i(and_i(in_near, near), andnot_i(in_near, middle))));
   if (special == 0) return;
   alignas(64) float xs[kLanes];
   store_f(xs, v);

@@ -221,7 +221,7 @@ void xe6_lower_batch(const ProfileBlocks& P, const VectorMathKernels& math, cons
 // and below it, or another formula.
 enum class Through { xe2, stretch, intermediate, d_upper, d_lower, other };
 
-Through through(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
+inline Through through(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
   const PeakParams& p = P.PEAK_PARAMS;
   const bool formula1 = opt(5) == 1;
   if (h >= p.hmF2) return Through::other;

@@ -54,10 +54,11 @@ Bits boundary_inputs() {
       v.push_back(sign | nan);  // signalling and quiet NaNs with payloads
     add_around(v, sign | 0x33800000, 3);  // 2^-24: expf rounds to 1 below
     add_around(v, sign | 0x3f800000, 4096);  // around +-1 (logf's cancellation)
-    // coshf: 2^-55 (1 below), the edges of the middle range, 88.72 (from
-    // there on expf(|x| / 2) squared), the overflow limit.
-    for (const uint32_t x : {0x24000000u, pow_data::kCoshfMiddleLow, pow_data::kCoshfMiddleHigh + 1, 0x42b17180u,
-                             0x42b2d4fdu})
+    // coshf: 2^-55 (1 below), 2^-25 (expm1f's polynomial from there on),
+    // the edges of the middle range, 88.72 (from there on expf(|x| / 2)
+    // squared), the overflow limit.
+    for (const uint32_t x : {0x24000000u, pow_data::kCoshfNearLow, pow_data::kCoshfMiddleLow,
+                             pow_data::kCoshfMiddleHigh + 1, 0x42b17180u, 0x42b2d4fdu})
       add_around(v, sign | x, 3);
   }
   // expf: the special path from |x| >= 88, the overflow and underflow limits.
@@ -317,7 +318,11 @@ bool on_coshf_middle(uint32_t x) {
 }
 bool on_coshf_expm1(uint32_t x) {
   const uint32_t a = x & 0x7fffffff;
-  return a >= 0x24000000 && a < pow_data::kCoshfMiddleLow;
+  return a >= pow_data::kCoshfNearLow && a < pow_data::kCoshfMiddleLow;
+}
+bool on_coshf_expm1_tiny(uint32_t x) {
+  const uint32_t a = x & 0x7fffffff;
+  return a >= 0x24000000 && a < pow_data::kCoshfNearLow;
 }
 bool on_coshf_tiny(uint32_t x) { return (x & 0x7fffffff) < 0x24000000; }
 bool on_coshf_large(uint32_t x) {
@@ -342,6 +347,7 @@ TEST(VectorMath, StartUpCheckRejectsPowOrCoshWrongOnOneBranch) {
       {"powf y inf", powf_off_on_branch<pow_inf_y>, libm.coshf_n},
       {"coshf middle range", libm.powf_n, off_on_branch<::coshf, on_coshf_middle>},
       {"coshf near 0 (expm1f)", libm.powf_n, off_on_branch<::coshf, on_coshf_expm1>},
+      {"coshf near 0 (expm1f(x) = x)", libm.powf_n, off_on_branch<::coshf, on_coshf_expm1_tiny>},
       {"coshf below 2^-55", libm.powf_n, off_on_branch<::coshf, on_coshf_tiny>},
       {"coshf from 22 on", libm.powf_n, off_on_branch<::coshf, on_coshf_large>},
       {"coshf NaN", libm.powf_n, off_on_branch<::coshf, on_nan>},
