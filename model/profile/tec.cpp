@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/math/round.h"
 #include "model/profile/profile.h"
 #include "model/profile/tec_tilt.h"
 
@@ -40,7 +41,7 @@ bool next_step(NodeWalk& w, const float node[4], float he, float& h, float& f) {
   if (w.done || w.k >= 4) return false;
   if (!w.at_node) {
     const float from = w.h;
-    w.h = std::round(w.h + 1.0f);
+    w.h = round_half_away(w.h + 1.0f);
     const bool rose = w.h > from;
     if (w.h > node[w.k]) {
       w.f = (node[w.k] - (w.h - 1.0f)) * 500.0f;
