@@ -121,8 +121,15 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
   while (!done) {
     const float left = std::ceil(he - h);
     const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
-    float next = h;
-    for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
+    // h is a whole km here: trunc(node) + 1, then steps of 1. Below 2^23
+    // in magnitude every h + i of the block is exact, the sum of i steps
+    // of 1 without the wait of each on the one before.
+    if (std::fabs(h) < 0x1p23f && h == std::trunc(h)) {
+      for (int i = 0; i < steps; ++i) hb[i] = h + static_cast<float>(i + 1);
+    } else {
+      float next = h;
+      for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;
+    }
     XE_many(P, opt, hb, nb, steps);
     for (int i = 0; i < steps && !done; ++i) {
       const float from = h;
