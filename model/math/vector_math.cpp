@@ -15,10 +15,14 @@ namespace qor {
 namespace vector_math_avx2 {
 void expf_n(const float* x, float* y, std::size_t n);
 void logf_n(const float* x, float* y, std::size_t n);
+void powf_n(const float* x, float y, float* z, std::size_t n);
+void coshf_n(const float* x, float* y, std::size_t n);
 }  // namespace vector_math_avx2
 namespace vector_math_avx512 {
 void expf_n(const float* x, float* y, std::size_t n);
 void logf_n(const float* x, float* y, std::size_t n);
+void powf_n(const float* x, float y, float* z, std::size_t n);
+void coshf_n(const float* x, float* y, std::size_t n);
 }  // namespace vector_math_avx512
 
 namespace {
@@ -29,10 +33,18 @@ void scalar_expf_n(const float* x, float* y, std::size_t n) {
 void scalar_logf_n(const float* x, float* y, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) y[i] = ::logf(x[i]);
 }
+void scalar_powf_n(const float* x, float y, float* z, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) z[i] = ::powf(x[i], y);
+}
+void scalar_coshf_n(const float* x, float* y, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) y[i] = ::coshf(x[i]);
+}
 
-constexpr VectorMathKernels kScalar{VectorPath::scalar, scalar_expf_n, scalar_logf_n};
-constexpr VectorMathKernels kAvx2{VectorPath::avx2, vector_math_avx2::expf_n, vector_math_avx2::logf_n};
-constexpr VectorMathKernels kAvx512{VectorPath::avx512, vector_math_avx512::expf_n, vector_math_avx512::logf_n};
+constexpr VectorMathKernels kScalar{VectorPath::scalar, scalar_expf_n, scalar_logf_n, scalar_powf_n, scalar_coshf_n};
+constexpr VectorMathKernels kAvx2{VectorPath::avx2, vector_math_avx2::expf_n, vector_math_avx2::logf_n,
+                                  vector_math_avx2::powf_n, vector_math_avx2::coshf_n};
+constexpr VectorMathKernels kAvx512{VectorPath::avx512, vector_math_avx512::expf_n, vector_math_avx512::logf_n,
+                                    vector_math_avx512::powf_n, vector_math_avx512::coshf_n};
 
 // The OS saves the vector registers too: libgcc's and compiler-rt's
 // feature bits say so only then.
@@ -73,6 +85,47 @@ bool same_bits(ArrayFunction f, ArrayFunction reference) {
   return std::memcmp(y, want, sizeof y) == 0;
 }
 
+// For powf and coshf besides: the edges of coshf's ranges (2^-55, 2^-25,
+// 0.5 ln2, 22, 88.72, overflow) and x below 1 and above for the exponents of
+// kKnownExponents: zero, one, fractions and whole numbers of both signs,
+// those whose x^y overflows or may underflow, inf and NaN.
+constexpr uint32_t kKnownPowCoshInputs[] = {
+    0x23ffffff, 0x24000000, 0x3eb17217, 0x3eb17218, 0xbeb17218, 0x41afffff, 0x41b00000, 0xc1afffff,
+    0x42b1717f, 0x42b17180, 0x42b2d4fc, 0x42b2d4fd, 0x3e800000, 0x3f000001, 0x3fc00000, 0x40a00000,
+    0x3dcccccd, 0x461c4000, 0x3a83126f, 0x3f7ff000, 0x3f8007ff, 0x447a0000, 0x3c23d70a, 0x32ffffff,
+    0x33000000, 0xb3000001, 0x3e000000,
+};
+constexpr uint32_t kKnownExponents[] = {
+    0x00000000, 0x3f800000, 0x40200000, 0x40c00000, 0x3f000000, 0xbfc00000, 0x40400000, 0xc0000000,
+    0x43480000, 0xc3480000, 0x7f800000, 0x7fc00000, 0x3eaaaaab, 0x41200000, 0x00000001,
+};
+
+bool same_pow_bits(PowFunction f) {
+  constexpr std::size_t n = std::size(kKnownInputs) + std::size(kKnownPowCoshInputs);
+  float x[n], z[n], want[n];
+  std::size_t i = 0;
+  for (const uint32_t b : kKnownInputs) x[i++] = std::bit_cast<float>(b);
+  for (const uint32_t b : kKnownPowCoshInputs) x[i++] = std::bit_cast<float>(b);
+  for (const uint32_t e : kKnownExponents) {
+    const float y = std::bit_cast<float>(e);
+    for (const float sign : {1.0f, -1.0f}) {
+      f(x, sign * y, z, n);
+      scalar_powf_n(x, sign * y, want, n);
+      if (std::memcmp(z, want, sizeof z) != 0) return false;
+    }
+  }
+  return true;
+}
+
+bool same_cosh_bits(ArrayFunction f) {
+  constexpr std::size_t n = std::size(kKnownPowCoshInputs);
+  float x[n], y[n], want[n];
+  for (std::size_t i = 0; i < n; ++i) x[i] = std::bit_cast<float>(kKnownPowCoshInputs[i]);
+  f(x, y, n);
+  scalar_coshf_n(x, want, n);
+  return std::memcmp(y, want, sizeof y) == 0 && same_bits(f, scalar_coshf_n);
+}
+
 }  // namespace
 
 const char* vector_path_name(VectorPath path) {
@@ -101,7 +154,8 @@ const VectorMathKernels* vector_math_kernels(VectorPath path) {
 }
 
 bool kernels_match_library(const VectorMathKernels& kernels) {
-  return same_bits(kernels.expf_n, scalar_expf_n) && same_bits(kernels.logf_n, scalar_logf_n);
+  return same_bits(kernels.expf_n, scalar_expf_n) && same_bits(kernels.logf_n, scalar_logf_n) &&
+         same_pow_bits(kernels.powf_n) && same_cosh_bits(kernels.coshf_n);
 }
 
 VectorPath select_vector_path(const char* setting) {
@@ -122,5 +176,7 @@ VectorPath vector_math_path() { return vector_math_in_use().path; }
 
 void expf_n(const float* x, float* y, std::size_t n) { vector_math_in_use().expf_n(x, y, n); }
 void logf_n(const float* x, float* y, std::size_t n) { vector_math_in_use().logf_n(x, y, n); }
+void powf_n(const float* x, float y, float* z, std::size_t n) { vector_math_in_use().powf_n(x, y, z, n); }
+void coshf_n(const float* x, float* y, std::size_t n) { vector_math_in_use().coshf_n(x, y, n); }
 
 }  // namespace qor

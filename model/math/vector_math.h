@@ -6,12 +6,16 @@
 // tables and constants (model/math/vector_math_data.h); every input that the
 // library sends down its special path (for expf |x| >= 88, infinities and
 // NaN; for logf zero, subnormal, negative, infinite and NaN arguments) is
-// handed to the scalar call itself.
+// handed to the scalar call itself. powf (one exponent for an array) and
+// coshf likewise (model/math/vector_math_pow_data.h): powf's main path for
+// positive normal x, coshf from 2^-25 to 22 (through expf above 0.5 ln2,
+// through the library's expm1f polynomial below);
+// every other input goes to the scalar call.
 //
 // The path is chosen once, at the first call, and never changes: the
 // AVX-512F+FMA path, else the AVX2+FMA path, each only when the CPU has the
 // instructions and the path gives the library's results on a set of known
-// inputs that takes every branch of both algorithms; otherwise the scalar
+// inputs that takes every branch of the algorithms; otherwise the scalar
 // calls. QOR_VECTOR_MATH=0 in the environment keeps the scalar calls.
 #pragma once
 
@@ -28,10 +32,15 @@ const char* vector_path_name(VectorPath path);
 // the arrays must not overlap.
 using ArrayFunction = void (*)(const float* x, float* y, std::size_t n);
 
+// z[i] = powf(x[i], y) for i < n, one exponent for all; z may be x itself.
+using PowFunction = void (*)(const float* x, float y, float* z, std::size_t n);
+
 struct VectorMathKernels {
   VectorPath path;
   ArrayFunction expf_n;
   ArrayFunction logf_n;
+  PowFunction powf_n;    // the same bits as powf, and
+  ArrayFunction coshf_n;  // as coshf (2^-25 <= |x| < 22 in vectors)
 };
 
 // The kernels of one path, or nullptr when this CPU cannot run it (the
@@ -58,5 +67,7 @@ VectorPath vector_math_path();
 
 void expf_n(const float* x, float* y, std::size_t n);
 void logf_n(const float* x, float* y, std::size_t n);
+void powf_n(const float* x, float y, float* z, std::size_t n);
+void coshf_n(const float* x, float* y, std::size_t n);
 
 }  // namespace qor

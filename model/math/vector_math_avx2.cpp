@@ -142,7 +142,22 @@ QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& inv
   logc_hi = _mm256_unpackhi_pd(e02_hi, e13_hi);
 }
 
+// float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the
+// bit mask of the lanes of half a block where a > b (signed).
+QOR_VM_TARGET inline VF mul_f(VF a, VF b) { return _mm256_mul_ps(a, b); }
+QOR_VM_TARGET inline VF div_f(VF a, VF b) { return _mm256_div_ps(a, b); }
+QOR_VM_TARGET inline VF add_f(VF a, VF b) { return _mm256_add_ps(a, b); }
+QOR_VM_TARGET inline unsigned lanes_gt_q(VQ a, VQ b) {
+  return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(a, b))));
+}
+
+QOR_VM_TARGET inline VF sub_f(VF a, VF b) { return _mm256_sub_ps(a, b); }
+// All ones in the int32 lanes where a > b (signed), else 0; or, and not a.
+QOR_VM_TARGET inline VI gt_i(VI a, VI b) { return _mm256_cmpgt_epi32(a, b); }
+QOR_VM_TARGET inline VI or_i(VI a, VI b) { return _mm256_or_si256(a, b); }
+QOR_VM_TARGET inline VI andnot_i(VI a, VI b) { return _mm256_andnot_si256(a, b); }  // ~a & b
 }  // namespace
 }  // namespace qor::vector_math_avx2
 
 #include "model/math/vector_math_kernel.h"
+#include "model/math/vector_math_pow_kernel.h"

@@ -102,7 +102,22 @@ QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& inv
   logc_hi = as_d(gather_qi(&data::kLogfTab[0].logc, hi_i(slot)));
 }
 
+// float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the
+// bit mask of the lanes of half a block where a > b (signed).
+QOR_VM_TARGET inline VF mul_f(VF a, VF b) { return _mm512_mul_ps(a, b); }
+QOR_VM_TARGET inline VF div_f(VF a, VF b) { return _mm512_div_ps(a, b); }
+QOR_VM_TARGET inline VF add_f(VF a, VF b) { return _mm512_add_ps(a, b); }
+QOR_VM_TARGET inline unsigned lanes_gt_q(VQ a, VQ b) { return _mm512_cmpgt_epi64_mask(a, b); }
+
+QOR_VM_TARGET inline VF sub_f(VF a, VF b) { return _mm512_sub_ps(a, b); }
+// All ones in the int32 lanes where a > b (signed), else 0; or, and not a.
+QOR_VM_TARGET inline VI gt_i(VI a, VI b) {
+  return _mm512_maskz_mov_epi32(_mm512_cmpgt_epi32_mask(a, b), _mm512_set1_epi32(-1));
+}
+QOR_VM_TARGET inline VI or_i(VI a, VI b) { return _mm512_or_si512(a, b); }
+QOR_VM_TARGET inline VI andnot_i(VI a, VI b) { return _mm512_andnot_si512(a, b); }  // ~a & b
 }  // namespace
 }  // namespace qor::vector_math_avx512
 
 #include "model/math/vector_math_kernel.h"
+#include "model/math/vector_math_pow_kernel.h"

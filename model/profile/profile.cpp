@@ -17,6 +17,14 @@ float f1_stretch(const PeakParams& p, float h) {
   return p.hmF1 * (1.0f - std::pow((p.hmF1 - h) / p.hmF1, 1.0f + p.D1F1));
 }
 
+// The height of formula 1 of the intermediate region (HST not 0) that is
+// stretched for XE2: xs maps HEF onto HST and HZ onto itself.
+float intermediate_height(const ProfileBlocks& P, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const F1Shape& f = P.F1_SHAPE;
+  return p.HEF == f.HST ? h : f.HZ + 0.5f * f.T - sign_of(f.T) * std::sqrt(f.T * (0.25f * f.T + f.HZ - h));
+}
+
 }  // namespace
 
 float XE(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
@@ -152,6 +160,118 @@ void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float
   for (; i < n; ++i) ne[i] = XE(P, opt, h[i]);
 }
 
+namespace {
+
+// XE2 at n <= N heights, stage by stage as xe1_batch: the arguments x for
+// all heights, then powf, expf and coshf on the whole batch through the
+// kernels `math`, then the quotients; every height gets exactly the
+// operations of XE2.
+template <int N>
+void xe2_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  const float hmF2 = P.PEAK_PARAMS.hmF2, b0 = P.PEAK_PARAMS.B0, b1 = P.PEAK_PARAMS.B1, nmF2 = P.PEAK_PARAMS.NMF2;
+  const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
+  float x[N] = {}, e[N], c[N];  // x zeroed: the compiler cannot tell that n <= N slots are read
+  const auto count = static_cast<std::size_t>(n);
+  for (int i = 0; i < n; ++i) x[i] = (hmF2 - h[i]) / b0;
+  math.powf_n(x, b1, e, count);
+  for (int i = 0; i < n; ++i) e[i] = -(e[i] > lim ? lim : e[i]);
+  math.expf_n(e, e, count);
+  math.coshf_n(x, c, count);
+  for (int i = 0; i < n; ++i) ne[i] = nmF2 * e[i] / c[i];
+}
+
+// XE2 at the F1 stretch of n <= N heights (f1_stretch's operations, the
+// powf of the batch through `math`).
+template <int N>
+void xe2_stretched_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  const float hmF1 = P.PEAK_PARAMS.hmF1, power = 1.0f + P.PEAK_PARAMS.D1F1;
+  float u[N] = {}, hs[N];  // u zeroed: the compiler cannot tell that n <= N slots are read
+  for (int i = 0; i < n; ++i) u[i] = (hmF1 - h[i]) / hmF1;
+  math.powf_n(u, power, u, static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) hs[i] = hmF1 * (1.0f - u[i]);
+  xe2_batch<N>(P, math, hs, ne, n);
+}
+
+constexpr int kBottomBatch = 64;
+
+// D region batches (XE6) of n <= N heights, all above D_JOIN_H (upper)
+// or all at or below it: the exponents for all heights, their powf and
+// expf through `math`.
+template <int N>
+void xe6_upper_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  const float hmE = P.PEAK_PARAMS.hmE, nmE = P.PEAK_PARAMS.NME;
+  const float factor = P.D_REGION.D_FACTOR, exponent = P.D_REGION.D_EXPONENT;
+  float e[N] = {};  // zeroed: the compiler cannot tell that n <= N slots are read
+  const auto count = static_cast<std::size_t>(n);
+  for (int i = 0; i < n; ++i) e[i] = hmE - h[i];
+  math.powf_n(e, exponent, e, count);
+  for (int i = 0; i < n; ++i) e[i] = -factor * e[i];
+  math.expf_n(e, e, count);
+  for (int i = 0; i < n; ++i) ne[i] = nmE * e[i];
+}
+
+template <int N>
+void xe6_lower_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  const DRegion& d = P.D_REGION;
+  const float peak_h = d.D_PEAK_H, slope = d.D_SLOPE, curvature = d.D_CURVATURE, above = d.D_CUBIC_ABOVE,
+              below = d.D_CUBIC_BELOW, peak_ne = d.D_PEAK_NE;
+  float e[N] = {};  // zeroed: the compiler cannot tell that n <= N slots are read
+  for (int i = 0; i < n; ++i) {
+    const float z = h[i] - peak_h;
+    const float c = z > 0.0f ? above : below;
+    e[i] = z * (slope + z * (curvature + z * c));
+  }
+  math.expf_n(e, e, static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) ne[i] = peak_ne * e[i];
+}
+
+// How XE works out the density at a height below the topside, as its
+// segments choose: XE2 at the height itself (the F2 bottomside; the F1
+// region of formula 1 without an F1 region), XE2 at its F1 stretch (the F1
+// region of formula 1), XE2 at the stretch of its intermediate height (the
+// intermediate region of formula 1, HST not 0), XE6 above D_JOIN_H or at
+// and below it, or another formula.
+enum class Through { xe2, stretch, intermediate, d_upper, d_lower, other };
+
+inline Through through(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
+  const PeakParams& p = P.PEAK_PARAMS;
+  const bool formula1 = opt(5) == 1;
+  if (h >= p.hmF2) return Through::other;
+  if (h >= p.hmF1) return Through::xe2;
+  if (h >= P.F1_SHAPE.HZ) return !formula1 ? Through::other : p.F1REG ? Through::stretch : Through::xe2;
+  if (h >= p.HEF) return formula1 && P.F1_SHAPE.HST != 0.0f ? Through::intermediate : Through::other;
+  if (h >= p.hmE) return Through::other;
+  return h > P.D_REGION.D_JOIN_H ? Through::d_upper : Through::d_lower;
+}
+
+}  // namespace
+
+void XE_bottom_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
+  for (int i = 0; i < n;) {
+    const Through kind = through(P, opt, h[i]);
+    if (kind == Through::other) {
+      ne[i] = XE(P, opt, h[i]);
+      ++i;
+      continue;
+    }
+    int end = i + 1;
+    while (end < n && end - i < kBottomBatch && through(P, opt, h[end]) == kind) ++end;
+    const int m = end - i;
+    if (kind == Through::xe2) {
+      xe2_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);
+    } else if (kind == Through::d_upper) {
+      xe6_upper_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);
+    } else if (kind == Through::d_lower) {
+      xe6_lower_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);
+    } else {
+      float xs[kBottomBatch];
+      for (int j = 0; j < m; ++j) xs[j] = kind == Through::stretch ? h[i + j] : intermediate_height(P, h[i + j]);
+      xe2_stretched_batch<kBottomBatch>(P, P.math, xs, ne + i, m);
+    }
+    i = end;
+  }
+}
+
 float XE2(const ProfileBlocks& P, float h) {
   const PeakParams& p = P.PEAK_PARAMS;
   const float x = (p.hmF2 - h) / p.B0;
@@ -179,12 +299,8 @@ float XE4_1(const ProfileBlocks& P, float h) {
   const PeakParams& p = P.PEAK_PARAMS;
   const F1Shape& f = P.F1_SHAPE;
   if (f.HST == 0.0f) return p.NME + f.T * (h - p.HEF);
-  // xs maps HEF onto HST and HZ onto itself.
-  const float xs = p.HEF == f.HST
-                       ? h
-                       : f.HZ + 0.5f * f.T - sign_of(f.T) * std::sqrt(f.T * (0.25f * f.T + f.HZ - h));
   // Without an F1 region D1F1 is 0 and the stretch is the identity.
-  return XE2(P, f1_stretch(p, xs));
+  return XE2(P, f1_stretch(p, intermediate_height(P, h)));
 }
 
 float XE5(const ProfileBlocks& P, float h) {

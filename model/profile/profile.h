@@ -18,9 +18,10 @@
 namespace qor {
 
 // What the profile of a point is made of: its layer blocks, read-only, the
-// topside's memo of its terms at the peak, and the expf/logf kernels that
-// XE_many works its batches of heights with (every path gives the C
-// library's bits, so the densities are the same on each).
+// topside's memo of its terms at the peak, and the expf/logf/powf/coshf
+// kernels that XE_many and XE_bottom_many work their batches of heights
+// with (every path gives the C library's bits, so the densities are the
+// same on each).
 struct ProfileBlocks {
   const ExpLimit& EXP_LIMIT;
   const PeakParams& PEAK_PARAMS;
@@ -48,6 +49,14 @@ float XE(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h);
 // a batch at a time through P.math, which is faster than one XE call per
 // height.
 void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n);
+
+// XE at n heights as well: ne[i] is exactly XE(opt, h[i]). Runs of heights
+// whose density is XE2's (the F2 bottomside, hmF1 <= h < hmF2, and with F1
+// formula 1 the F1 and intermediate regions, XE2 at a stretched height)
+// or XE6's (the D region, h < hmE) are worked in batches, their powf, expf
+// and coshf a batch at a time through P.math; every other height is one XE
+// call.
+void XE_bottom_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n);
 
 float XE0(const ProfileBlocks& P, float h);    // Chapman topside with scale height HSCALE_F2
 float XE1(const ProfileBlocks& P, float h);    // shape-parameter topside (BETA, ETA, DELTA, ZETA)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/math/round.h"
 #include "model/profile/profile.h"
 #include "model/profile/tec_tilt.h"
 
@@ -13,6 +14,63 @@ void CAL_TEC(const ModelContext& m, float hs, float& he, float& total, float& to
   tec_integral(profile_blocks(m), m.run.MODEL_OPTIONS.LAYER_OPT, hs, he, total, top, bottom, running);
 }
 
+namespace {
+
+// The walk ends at the end height, and also at a step that does not rise
+// (a non-finite node or a height where 1 km no longer counts), so that it
+// ends whatever the nodes hold.
+bool walk_ends(float at, bool rose, float he) { return !(at < he) || !rose; }
+
+// Where the walk over the nodes stands: node k is the next, at_node when
+// its node step comes next; h the height of the last step, f the weight of
+// a grid step (half a step, m).
+struct NodeWalk {
+  int k = 0;
+  bool at_node = false;
+  bool done = false;
+  float h;
+  float f = 500.0f;
+};
+
+// The next step of the walk from hs over the nodes: whole-km grid steps,
+// the one that would pass node k shortened to end at it, then the node
+// step from the node to the next whole km. Its height and weight; false
+// once the walk has ended or passed the last node. The steps depend on the
+// heights alone, so that their densities can be worked out in batches.
+bool next_step(NodeWalk& w, const float node[4], float he, float& h, float& f) {
+  if (w.done || w.k >= 4) return false;
+  if (!w.at_node) {
+    const float from = w.h;
+    w.h = round_half_away(w.h + 1.0f);
+    const bool rose = w.h > from;
+    if (w.h > node[w.k]) {
+      w.f = (node[w.k] - (w.h - 1.0f)) * 500.0f;
+      w.h = node[w.k];
+    }
+    h = w.h;
+    f = w.f;
+    if (walk_ends(w.h, rose, he))
+      w.done = true;
+    else
+      w.at_node = !(w.h < node[w.k]);
+    return true;
+  }
+  w.h = std::trunc(node[w.k]) + 1.0f;
+  h = w.h;
+  f = (w.h - node[w.k]) * 500.0f;
+  if (walk_ends(w.h, w.h > node[w.k], he)) {
+    w.done = true;
+    return true;
+  }
+  w.f = 500.0f;
+  w.at_node = false;
+  ++w.k;
+  if (w.k == 1 && node[2] == node[1]) w.k = 2;
+  return true;
+}
+
+}  // namespace
+
 void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float hs, float& he, float& total, float& top,
                   float& bottom, float& running) {
   // Capped at 1500 km; a NaN end (which no height reaches) is capped too.
@@ -21,11 +79,8 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
   const float node[4] = {p.hmE, p.HEF, p.F1REG ? p.hmF1 : p.HEF, p.hmF2};
   const float hmF2 = p.hmF2;
 
-  float bot = 0.0f, tops = 0.0f, run = 0.0f;
-  float f = 500.0f;  // half a step, m
-  float h = hs, prev = 0.0f, n = 0.0f;
-
-  auto add = [&]() {
+  float bot = 0.0f, tops = 0.0f, run = 0.0f, prev = 0.0f;
+  auto add = [&](float h, float n, float f) {
     if (h <= hmF2) {
       bot += (n + prev) * f;
       run = bot;
@@ -33,76 +88,56 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
       tops += (n + prev) * f;
       run = bot + tops;
     }
+    prev = n;
   };
 
-  // The walk ends at the end height, and also at a step that does not
-  // rise (a non-finite node or a height where 1 km no longer counts), so
-  // that it ends whatever the nodes hold.
-  auto walk_ends = [&he](float at, bool rose) { return !(at < he) || !rose; };
-
-  int k = 0;            // current node
-  bool at_node = false;  // next is the node step of node k
+  NodeWalk walk;
+  walk.h = hs;
   if (hs == hmF2) {
     prev = XE(P, opt, hs);
-    k = 3;
-    at_node = true;
+    walk.k = 3;
+    walk.at_node = true;
+  }
+  // The node walk up to the first whole km above hmF2, up to kBlock steps
+  // at a time: their heights and weights first, then their densities, then
+  // the sums in the order of the steps.
+  constexpr int kBlock = 256;
+  float hb[kBlock], fb[kBlock], nb[kBlock];
+  for (;;) {
+    int steps = 0;
+    while (steps < kBlock && next_step(walk, node, he, hb[steps], fb[steps])) ++steps;
+    if (steps == 0) break;
+    XE_bottom_many(P, opt, hb, nb, steps);
+    for (int i = 0; i < steps; ++i) add(hb[i], nb[i], fb[i]);
   }
 
-  bool done = false;
-  while (k < 4 && !done) {
-    if (!at_node) {
-      // Grid step, shortened to end at the node it would pass.
-      const float from = h;
-      h = std::round(h + 1.0f);
-      const bool rose = h > from;
-      if (h > node[k]) {
-        f = (node[k] - (h - 1.0f)) * 500.0f;
-        h = node[k];
-      }
-      n = XE(P, opt, h);
-      add();
-      if (walk_ends(h, rose)) {
-        done = true;
-        break;
-      }
-      prev = n;
-      if (h < node[k]) continue;
-    }
-    // Node step: from the node to the next whole km.
-    h = std::trunc(node[k]) + 1.0f;
-    n = XE(P, opt, h);
-    f = (h - node[k]) * 500.0f;
-    add();
-    if (walk_ends(h, h > node[k])) {
-      done = true;
-      break;
-    }
-    prev = n;
-    f = 500.0f;
-    at_node = false;
-    ++k;
-    if (k == 1 && node[2] == node[1]) k = 2;
-  }
   // Above all nodes: whole-km steps in the topside, the densities of up to
   // kBlock steps at a time. A block is cut to the steps that reach the end
   // height (at least one: h < he here); should it fall short, the next
   // block goes on.
-  constexpr int kBlock = 256;
+  bool done = walk.done;
+  float h = walk.h;
+  const float f = walk.f;
   while (!done) {
-    float hb[kBlock], nb[kBlock];
     const float left = std::ceil(he - h);
     const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
-    float next = h;
-    for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;  // h is a whole km here: trunc(node) + 1, then steps of 1
+    // h is a whole km here: trunc(node) + 1, then steps of 1. Below 2^23
+    // in magnitude every h + i of the block is exact, the sum of i steps
+    // of 1 without the wait of each on the one before.
+    if (std::fabs(h) < 0x1p23f && h == std::trunc(h)) {
+      for (int i = 0; i < steps; ++i) hb[i] = h + static_cast<float>(i + 1);
+    } else {
+      float next = h;
+      for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;
+    }
     XE_many(P, opt, hb, nb, steps);
     for (int i = 0; i < steps && !done; ++i) {
       const float from = h;
       h = hb[i];
-      n = nb[i];
-      tops += (n + prev) * f;
+      tops += (nb[i] + prev) * f;
       run = bot + tops;
-      prev = n;
-      done = walk_ends(h, h > from);
+      prev = nb[i];
+      done = walk_ends(h, h > from, he);
     }
   }
 

@@ -163,14 +163,24 @@ TEST_F(Profile, ContinuousAtEverySegmentBoundary) {
   }
 }
 
-// XE_many gives bit for bit the densities of XE, in the topside (worked
-// in blocks) and across the peak and the lower segments (height by height).
+// XE_many and XE_bottom_many give bit for bit the densities of XE:
+// XE_many in the topside (worked in blocks), XE_bottom_many those of XE2
+// (the F2 bottomside, and with F1 formula 1 the F1 and intermediate
+// regions) and of XE6 (the D region), worked in batches of up to 64
+// through the path in use; each the other segments height by height. Runs
+// of many lengths across the segments.
 TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
-  for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kDayPointChapman}) {
+  using Many = void (*)(const ProfileBlocks&, const Array1<int32_t, 12>&, const float*, float*, int);
+  const struct {
+    const char* name;
+    Many many;
+  } functions[] = {{"XE_many", XE_many}, {"XE_bottom_many", XE_bottom_many}};
+  for (const test::PointSpec* spec :
+       {&test::kDayPoint, &test::kNightPoint, &test::kDayPointChapman, &test::kDayPointFormula2}) {
     test::build_point(st, *spec);
     peak.HSCALE_F2 = 45.0f;
     const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
-    const float hmF2 = peak.hmF2;
+    const float hmF1 = peak.hmF1, hmF2 = peak.hmF2, hef = peak.HEF, hmE = peak.hmE;
     struct Case {
       const char* what;
       float start, step;
@@ -181,14 +191,22 @@ TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
         {"topside, a part block", hmF2 + 0.3f, 7.9f, 13},
         {"across the peak", hmF2 - 5.5f, 1.0f, 16},
         {"bottomside", 60.0f, 0.7f, 300},
+        {"from 50 km across the peak", 50.0f, 0.7f, 400},
+        {"the F2 bottomside, 65 heights", hmF1, (hmF2 - hmF1) / 65.0f, 65},
+        {"HEF to the peak in 0.1-km steps", hef, 0.1f, static_cast<int>((hmF2 - hef) * 10.0f)},
+        {"the D region from 30 km in 0.25-km steps", 30.0f, 0.25f, static_cast<int>((hmE - 30.0f) * 4.0f) + 1},
+        {"one height at hmF1", hmF1, 1.0f, 1},
+        {"down from the peak", hmF2, -0.37f, 150},
     };
-    for (const Case& c : cases) {
-      std::vector<float> h(c.n), ne(c.n);
-      for (int i = 0; i < c.n; ++i) h[i] = c.start + c.step * static_cast<float>(i);
-      XE_many(profile_blocks(ctx), opt, h.data(), ne.data(), c.n);
-      for (int i = 0; i < c.n; ++i)
-        ASSERT_EQ(ne[i], XE(profile_blocks(ctx), opt, h[i])) << spec->name << ", " << c.what << " at " << h[i];
-    }
+    for (const auto& fn : functions)
+      for (const Case& c : cases) {
+        std::vector<float> h(c.n), ne(c.n);
+        for (int i = 0; i < c.n; ++i) h[i] = c.start + c.step * static_cast<float>(i);
+        fn.many(profile_blocks(ctx), opt, h.data(), ne.data(), c.n);
+        for (int i = 0; i < c.n; ++i)
+          ASSERT_EQ(ne[i], XE(profile_blocks(ctx), opt, h[i]))
+              << fn.name << ", " << spec->name << ", " << c.what << " at " << h[i];
+      }
   }
   // Limit branches of the transitions: a steep topside (|BETA| small).
   test::build_point(st, test::kDayPoint);

@@ -1,6 +1,7 @@
-// The TEC integral with its topside densities worked through a vector
-// expf/logf path gives the bits of the C library's scalar calls, at points
-// of every kind and for several end heights.
+// The TEC integral with its topside and F2 bottomside densities worked
+// through a vector expf/logf/powf/coshf path gives the bits of the C
+// library's scalar calls, at points of every kind and for several end
+// heights.
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -91,24 +92,44 @@ TEST_F(TecVectorPath, EachPathGivesTheBitsOfTheScalarCalls) {
   for (const VectorMathKernels* k : paths) EXPECT_EQ(differing_cases(st, *k, true), 0) << vector_path_name(k->path);
 }
 
-// The integral takes its exponentials from the kernels it is given: ones a
-// unit in the last place off change its sums.
+// The integral takes its exponentials, logarithms, powers and hyperbolic
+// cosines from the kernels it is given: ones that are off change its sums.
 void expf_one_ulp_off(const float* x, float* y, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) y[i] = std::bit_cast<float>(std::bit_cast<uint32_t>(::expf(x[i])) ^ 1u);
 }
 void logf_one_ulp_off(const float* x, float* y, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) y[i] = std::bit_cast<float>(std::bit_cast<uint32_t>(::logf(x[i])) ^ 1u);
 }
+// The bottomside's powf and coshf: a density a unit off is lost in sums
+// of some 10^17, so these are 2^12 units off (about 2.4E-4).
+void powf_off(const float* x, float y, float* z, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) z[i] = std::bit_cast<float>(std::bit_cast<uint32_t>(::powf(x[i], y)) ^ 0x1000u);
+}
+void coshf_off(const float* x, float* y, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) y[i] = std::bit_cast<float>(std::bit_cast<uint32_t>(::coshf(x[i])) ^ 0x1000u);
+}
 
 TEST_F(TecVectorPath, KernelsOffByOneUlpChangeTheIntegral) {
   const VectorMathKernels& scalar = *vector_math_kernels(VectorPath::scalar);
-  const VectorMathKernels wrong_exp{VectorPath::scalar, expf_one_ulp_off, scalar.logf_n};
-  const VectorMathKernels wrong_log{VectorPath::scalar, scalar.expf_n, logf_one_ulp_off};
+  const VectorMathKernels wrong_exp{VectorPath::scalar, expf_one_ulp_off, scalar.logf_n, scalar.powf_n, scalar.coshf_n};
+  const VectorMathKernels wrong_log{VectorPath::scalar, scalar.expf_n, logf_one_ulp_off, scalar.powf_n, scalar.coshf_n};
+  const VectorMathKernels wrong_pow{VectorPath::scalar, scalar.expf_n, scalar.logf_n, powf_off, scalar.coshf_n};
+  const VectorMathKernels wrong_cosh{VectorPath::scalar, scalar.expf_n, scalar.logf_n, scalar.powf_n, coshf_off};
   const int cases = static_cast<int>(std::size(kPoints) * 2 * std::size(kEnds));
   // Every case that reaches the topside can differ: 4 of the 5 ends, from
   // either start.
   EXPECT_GE(differing_cases(st, wrong_exp, false), cases / 2);
   EXPECT_GE(differing_cases(st, wrong_log, false), cases / 2);
+  // The bottomside's powf and coshf: every case from 50 km at a point with
+  // an F2 bottomside segment (hmF1 below hmF2).
+  int bottomside_cases = 0;
+  for (const Point& p : kPoints) {
+    build(st, p);
+    if (st.point.PEAK_PARAMS.hmF1 < st.point.PEAK_PARAMS.hmF2) bottomside_cases += static_cast<int>(std::size(kEnds));
+  }
+  ASSERT_GT(bottomside_cases, 0);
+  EXPECT_GE(differing_cases(st, wrong_pow, false), bottomside_cases);
+  EXPECT_GE(differing_cases(st, wrong_cosh, false), bottomside_cases);
 }
 
 }  // namespace

@@ -1,21 +1,24 @@
-// The vector expf/logf paths give the C library's result bits: on every
-// boundary of the two algorithms and on a fixed sample of all floats, for
-// each path this CPU runs. (tools/vector_math_check compares all 2^32
-// inputs.)
+// The vector expf/logf/coshf/powf paths give the C library's result bits:
+// on every boundary of the algorithms and on a fixed sample of all floats
+// (for powf at a set of exponents), for each path this CPU runs.
+// (tools/vector_math_check compares all 2^32 inputs.)
 #include <gtest/gtest.h>
 
 #include <math.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/math/vector_math.h"
 #include "model/math/vector_math_data.h"
+#include "model/math/vector_math_pow_data.h"
 
 namespace qor {
 
@@ -25,6 +28,7 @@ void PrintTo(VectorPath path, std::ostream* os) { *os << vector_path_name(path);
 namespace {
 
 namespace data = vector_math_data;
+namespace pow_data = vector_math_pow_data;
 
 using Bits = std::vector<uint32_t>;
 
@@ -50,6 +54,12 @@ Bits boundary_inputs() {
       v.push_back(sign | nan);  // signalling and quiet NaNs with payloads
     add_around(v, sign | 0x33800000, 3);  // 2^-24: expf rounds to 1 below
     add_around(v, sign | 0x3f800000, 4096);  // around +-1 (logf's cancellation)
+    // coshf: 2^-55 (1 below), 2^-25 (expm1f's polynomial from there on),
+    // the edges of the middle range, 88.72 (from there on expf(|x| / 2)
+    // squared), the overflow limit.
+    for (const uint32_t x : {0x24000000u, pow_data::kCoshfNearLow, pow_data::kCoshfMiddleLow,
+                             pow_data::kCoshfMiddleHigh + 1, 0x42b17180u, 0x42b2d4fdu})
+      add_around(v, sign | x, 3);
   }
   // expf: the special path from |x| >= 88, the overflow and underflow limits.
   for (const uint32_t x : {data::kExpfSpecialAbs, data::kExpfSpecialAbs | 0x80000000u, data::kExpfOverflow,
@@ -85,7 +95,10 @@ Bits sample_inputs() {
 }
 
 // Fails with the first few inputs whose result bits differ from libm's.
-void expect_library_bits(ArrayFunction f, float (*libm)(float), const Bits& inputs, const std::string& what) {
+using Kernel = std::function<void(const float* x, float* y, std::size_t n)>;
+using Library = std::function<float(float)>;
+
+void expect_library_bits(const Kernel& f, const Library& libm, const Bits& inputs, const std::string& what) {
   std::vector<float> x(inputs.size()), y(inputs.size());
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = std::bit_cast<float>(inputs[i]);
   f(x.data(), y.data(), x.size());
@@ -113,28 +126,70 @@ class VectorMathPath : public ::testing::TestWithParam<VectorPath> {
   const VectorMathKernels* kernels_ = nullptr;
 };
 
+// powf at the exponent y: the kernel and the library call.
+Kernel pow_kernel(PowFunction f, float y) {
+  return [f, y](const float* x, float* z, std::size_t n) { f(x, y, z, n); };
+}
+Library pow_library(float y) {
+  return [y](float x) { return ::powf(x, y); };
+}
+
+// The exponents of the powf tests: the model's B1 range, fractions, whole
+// numbers of both signs, large ones (most results overflow or underflow),
+// a subnormal one and the special ones (0, inf, NaN).
+const float kExponents[] = {1.0f,  1.75f,  2.5f,   3.8f,      6.0f,      0.5f,     1.0f / 3.0f, -1.0f,
+                            -2.5f, 3.0f,   -4.0f,  200.0f,    -200.0f,   1e-45f,   0.0f,        -0.0f,
+                            1e30f, -1e30f, INFINITY, -INFINITY, NAN};
+
+// For each exponent y: the x where |y log2 x| reaches 126 (the end of the
+// main path) and 149 and 150 (may underflow, underflow), on both sides.
+Bits pow_limit_inputs(float y) {
+  Bits v;
+  if (!std::isfinite(y) || y == 0.0f) return v;
+  for (const double t : {126.0, 149.0, 150.0, -126.0, -149.0, -150.0}) {
+    const float x = static_cast<float>(std::exp2(t / static_cast<double>(y)));
+    const uint32_t ix = std::bit_cast<uint32_t>(x);
+    if (x > 0.0f && std::isfinite(x) && ix > 64 && ix < 0x7f800000 - 64) add_around(v, ix, 64);
+  }
+  return v;
+}
+
 TEST_P(VectorMathPath, BoundariesGiveLibraryBits) {
   const Bits inputs = boundary_inputs();
   expect_library_bits(kernels_->expf_n, ::expf, inputs, "expf");
   expect_library_bits(kernels_->logf_n, ::logf, inputs, "logf");
+  expect_library_bits(kernels_->coshf_n, ::coshf, inputs, "coshf");
+  for (const float y : kExponents) {
+    Bits x = inputs;
+    const Bits limits = pow_limit_inputs(y);
+    x.insert(x.end(), limits.begin(), limits.end());
+    expect_library_bits(pow_kernel(kernels_->powf_n, y), pow_library(y), x, "powf(x, " + std::to_string(y) + ")");
+  }
 }
 
 TEST_P(VectorMathPath, SampleOfAllFloatsGivesLibraryBits) {
   const Bits inputs = sample_inputs();
   expect_library_bits(kernels_->expf_n, ::expf, inputs, "expf");
   expect_library_bits(kernels_->logf_n, ::logf, inputs, "logf");
+  expect_library_bits(kernels_->coshf_n, ::coshf, inputs, "coshf");
+  for (const float y : {1.75f, 3.8f, -2.5f})
+    expect_library_bits(pow_kernel(kernels_->powf_n, y), pow_library(y), inputs, "powf(x, " + std::to_string(y) + ")");
 }
 
-// Every length up to three blocks, in place and not: the partial last
-// block is right, and nothing past n is written.
+// Every length up to three blocks (powf and coshf: past two chunks of 64),
+// in place and not: the partial last block is right, and nothing past n is
+// written.
 TEST_P(VectorMathPath, EveryLengthInPlaceWritesOnlyItsValues) {
   constexpr float kGuard = 12345.0f;
   const struct {
-    ArrayFunction f;
-    float (*libm)(float);
-  } functions[] = {{kernels_->expf_n, ::expf}, {kernels_->logf_n, ::logf}};
+    Kernel f;
+    Library libm;
+  } functions[] = {{kernels_->expf_n, ::expf},
+                   {kernels_->logf_n, ::logf},
+                   {kernels_->coshf_n, ::coshf},
+                   {pow_kernel(kernels_->powf_n, 2.5f), pow_library(2.5f)}};
   for (const auto& fn : functions)
-    for (std::size_t n = 0; n <= 48; ++n) {
+    for (std::size_t n = 0; n <= 136; ++n) {
       std::vector<float> x(n + 1, kGuard), y(n + 1, kGuard);
       for (std::size_t i = 0; i < n; ++i) x[i] = i % 7 == 3 ? -0.0f : 0.37f * static_cast<float>(i) - 4.0f;
       fn.f(x.data(), y.data(), n);
@@ -163,8 +218,11 @@ TEST(VectorMath, WidestPathTheCpuRunsIsChosen) {
 
 TEST(VectorMath, PathInUseGivesLibraryBits) {
   const Bits inputs = boundary_inputs();
-  expect_library_bits(expf_n, ::expf, inputs, std::string("expf, ") + vector_path_name(vector_math_path()));
-  expect_library_bits(logf_n, ::logf, inputs, std::string("logf, ") + vector_path_name(vector_math_path()));
+  const std::string path = vector_path_name(vector_math_path());
+  expect_library_bits(expf_n, ::expf, inputs, "expf, " + path);
+  expect_library_bits(logf_n, ::logf, inputs, "logf, " + path);
+  expect_library_bits(coshf_n, ::coshf, inputs, "coshf, " + path);
+  expect_library_bits(pow_kernel(powf_n, 2.5f), pow_library(2.5f), inputs, "powf, " + path);
 }
 
 // Kernels that differ from the library by one ulp on one branch only:
@@ -224,7 +282,78 @@ TEST(VectorMath, StartUpCheckRejectsKernelsWrongOnOneBranch) {
   };
   EXPECT_TRUE(kernels_match_library(libm));
   for (const auto& c : cases)
-    EXPECT_FALSE(kernels_match_library({VectorPath::avx2, c.expf, c.logf})) << c.branch;
+    EXPECT_FALSE(kernels_match_library({VectorPath::avx2, c.expf, c.logf, libm.powf_n, libm.coshf_n})) << c.branch;
+}
+
+// powf and coshf kernels a unit in the last place off on one branch only
+// (for powf: the exponents of the start-up check, where `branch` holds for
+// x and y): the start-up check rejects each.
+template <bool (*branch)(uint32_t x, uint32_t y)>
+void powf_off_on_branch(const float* x, float y, float* z, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint32_t bits = std::bit_cast<uint32_t>(::powf(x[i], y));
+    z[i] = std::bit_cast<float>(branch(std::bit_cast<uint32_t>(x[i]), std::bit_cast<uint32_t>(y)) ? bits ^ 1u : bits);
+  }
+}
+bool on_finite_nonzero(uint32_t x) { return !on_zero(x) && (x & 0x7fffffff) < 0x7f800000; }
+bool pow_main(uint32_t x, uint32_t y) {
+  const double t = static_cast<double>(as_float(y)) * std::log2(static_cast<double>(as_float(x)));
+  return x >= 0x00800000 && x < 0x7f800000 && on_finite_nonzero(y) && std::fabs(t) < 125.0;
+}
+bool pow_overflow(uint32_t x, uint32_t y) {
+  return x < 0x7f800000 && on_finite_nonzero(y) && ::powf(as_float(x), as_float(y)) == INFINITY;
+}
+bool pow_underflow(uint32_t x, uint32_t y) {
+  return x > 0 && x < 0x7f800000 && on_finite_nonzero(y) && ::powf(as_float(x), as_float(y)) == 0.0f;
+}
+bool pow_negative_x(uint32_t x, uint32_t y) { return on_negative(x) && on_finite_nonzero(y); }
+bool pow_subnormal_x(uint32_t x, uint32_t y) { return on_subnormal(x) && on_finite_nonzero(y); }
+bool pow_zero_y(uint32_t x, uint32_t y) { return on_zero(y) && !on_zero(x); }
+bool pow_nan_y(uint32_t, uint32_t y) { return on_nan(y); }
+bool pow_inf_y(uint32_t x, uint32_t y) { return (y & 0x7fffffff) == 0x7f800000 && !on_one(x); }
+
+bool on_coshf_middle(uint32_t x) {
+  const uint32_t a = x & 0x7fffffff;
+  return a >= pow_data::kCoshfMiddleLow && a <= pow_data::kCoshfMiddleHigh;
+}
+bool on_coshf_expm1(uint32_t x) {
+  const uint32_t a = x & 0x7fffffff;
+  return a >= pow_data::kCoshfNearLow && a < pow_data::kCoshfMiddleLow;
+}
+bool on_coshf_expm1_tiny(uint32_t x) {
+  const uint32_t a = x & 0x7fffffff;
+  return a >= 0x24000000 && a < pow_data::kCoshfNearLow;
+}
+bool on_coshf_tiny(uint32_t x) { return (x & 0x7fffffff) < 0x24000000; }
+bool on_coshf_large(uint32_t x) {
+  const uint32_t a = x & 0x7fffffff;
+  return a > pow_data::kCoshfMiddleHigh && a < 0x7f800000;
+}
+
+TEST(VectorMath, StartUpCheckRejectsPowOrCoshWrongOnOneBranch) {
+  const VectorMathKernels& libm = *vector_math_kernels(VectorPath::scalar);
+  const struct {
+    const char* branch;
+    PowFunction powf;
+    ArrayFunction coshf;
+  } cases[] = {
+      {"powf main path", powf_off_on_branch<pow_main>, libm.coshf_n},
+      {"powf overflow", powf_off_on_branch<pow_overflow>, libm.coshf_n},
+      {"powf underflow", powf_off_on_branch<pow_underflow>, libm.coshf_n},
+      {"powf negative x", powf_off_on_branch<pow_negative_x>, libm.coshf_n},
+      {"powf subnormal x", powf_off_on_branch<pow_subnormal_x>, libm.coshf_n},
+      {"powf y zero", powf_off_on_branch<pow_zero_y>, libm.coshf_n},
+      {"powf y NaN", powf_off_on_branch<pow_nan_y>, libm.coshf_n},
+      {"powf y inf", powf_off_on_branch<pow_inf_y>, libm.coshf_n},
+      {"coshf middle range", libm.powf_n, off_on_branch<::coshf, on_coshf_middle>},
+      {"coshf near 0 (expm1f)", libm.powf_n, off_on_branch<::coshf, on_coshf_expm1>},
+      {"coshf near 0 (expm1f(x) = x)", libm.powf_n, off_on_branch<::coshf, on_coshf_expm1_tiny>},
+      {"coshf below 2^-55", libm.powf_n, off_on_branch<::coshf, on_coshf_tiny>},
+      {"coshf from 22 on", libm.powf_n, off_on_branch<::coshf, on_coshf_large>},
+      {"coshf NaN", libm.powf_n, off_on_branch<::coshf, on_nan>},
+  };
+  for (const auto& c : cases)
+    EXPECT_FALSE(kernels_match_library({VectorPath::avx2, libm.expf_n, libm.logf_n, c.powf, c.coshf})) << c.branch;
 }
 
 }  // namespace

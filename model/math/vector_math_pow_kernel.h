@@ -1,0 +1,167 @@
+// The powf algorithm and coshf from 2^-25 to 22 of
+// model/math/vector_math_pow_data.h on blocks of kLanes floats, written once
+// for every vector path. A path's file includes it after
+// model/math/vector_math_kernel.h (whose lane types and operations it uses,
+// and whose expf_n gives coshf its exponentials); it adds powf_n and
+// coshf_n to the path's namespace. As there, the fused multiply-adds are
+// fmadd_d where the library has them and every other operation rounds on
+// its own; lanes on the library's special paths get the scalar call.
+#if !defined(QOR_VM_PATH) || !defined(QOR_VM_TARGET)
+#error "included only by a vector path's file, after its lane operations"
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/math/vector_math_pow_data.h"
+
+namespace qor::QOR_VM_PATH {
+namespace {
+
+namespace pow_data = vector_math_pow_data;
+
+// log2(x) of half a block, in double: z the argument brought into the
+// table's octave, k its power of two, slot 2 i for table entry i.
+QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, HI slot) {
+  const VD invc = as_d(gather_qi(&pow_data::kPowfLog2Tab[0].invc, slot));
+  const VD logc = as_d(gather_qi(&pow_data::kPowfLog2Tab[0].logc, slot));
+  const uint64_t* A = pow_data::kPowfLog2Poly;
+  const VD r = fmadd_d(widen(zf), invc, set_d(pow_data::kMinusOne));
+  const VD y0 = add_d(widen_i(k), logc);
+  const VD a = fmadd_d(r, set_d(A[0]), set_d(A[1]));
+  const VD p = fmadd_d(r, set_d(A[2]), set_d(A[3]));
+  const VD r2 = mul_d(r, r);
+  VD q = fmadd_d(r, set_d(A[4]), y0);
+  const VD r4 = mul_d(r2, r2);
+  q = fmadd_d(r2, p, q);
+  return fmadd_d(a, r4, q);
+}
+
+// 2^t of half a block, |t| < 126, in double before the rounding to float.
+QOR_VM_TARGET inline VD powf_exp2_half(VD t) {
+  const VD shift = set_d(pow_data::kExp2fShiftScaled);
+  VD kd = add_d(t, shift);
+  const VQ ki = as_q(kd);
+  kd = sub_d(kd, shift);
+  const VD r = sub_d(t, kd);
+  const VQ j = and_q(ki, set_q(31));
+  const VD s = as_d(add_q(gather_q(vector_math_data::kExp2fTab, j), shl_q<47>(ki)));
+  const uint64_t* C = pow_data::kExp2fPoly;
+  const VD z = fmadd_d(r, set_d(C[0]), set_d(C[1]));
+  const VD r2 = mul_d(r, r);
+  VD w = fmadd_d(r, set_d(C[2]), set_d(pow_data::kOne));
+  w = fmadd_d(z, r2, w);
+  return mul_d(w, s);
+}
+
+// The lanes of half a block where |t| >= 126 (the result may overflow or
+// underflow): bit i for lane i.
+QOR_VM_TARGET inline unsigned powf_big_lanes(VD t) {
+  return lanes_gt_q(and_q(as_q(t), set_q(0x7fffffffffffffff)), set_q(pow_data::kPowfBigAbs - 1));
+}
+
+// z = powf(x, y) for one block; y is not 0, inf or NaN.
+QOR_VM_TARGET inline void powf_block(const float* x, float y, float* z) {
+  const VF v = load_f(x);
+  const VI ix = as_i(v);
+  // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
+  unsigned special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
+  const VI tmp = sub_i(ix, set_i(pow_data::kPowfOff));
+  const VI slot = shl_i<1>(and_i(srl_i<23 - pow_data::kPowfTableBits>(tmp), set_i((1u << pow_data::kPowfTableBits) - 1)));
+  const VI k = sra_i<23>(tmp);
+  const VF zf = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
+  const VD yd = set_d(std::bit_cast<uint64_t>(static_cast<double>(y)));
+  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), lo_i(slot)));
+  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), hi_i(slot)));
+  special |= powf_big_lanes(t_lo) | powf_big_lanes(t_hi) << (kLanes / 2);
+  store_f(z, join_f(narrow(powf_exp2_half(t_lo)), narrow(powf_exp2_half(t_hi))));
+  if (special == 0) return;
+  alignas(64) float xs[kLanes];
+  store_f(xs, v);
+  for (int i = 0; i < kLanes; ++i)
+    if ((special >> i) & 1u) z[i] = ::powf(xs[i], y);
+}
+
+// A float of the given bits in every lane.
+QOR_VM_TARGET inline VF bits_f(uint32_t bits) { return as_f(set_i(bits)); }
+
+// coshf(a) for 2^-25 <= a <= 0.5 ln2 of one block: 1 + t^2 / (2 (1 + t)),
+// t = expm1f(a).
+QOR_VM_TARGET inline VF coshf_near(VF a) {
+  const VF one = bits_f(pow_data::kOneF);
+  const VF hfx = mul_f(a, bits_f(pow_data::kHalf));
+  const VF hxs = mul_f(a, hfx);
+  VF r = mul_f(bits_f(pow_data::kExpm1fQ5), hxs);
+  r = mul_f(add_f(r, bits_f(pow_data::kExpm1fQ4)), hxs);
+  r = mul_f(sub_f(r, bits_f(pow_data::kExpm1fQ3Abs)), hxs);
+  r = mul_f(add_f(r, bits_f(pow_data::kExpm1fQ2)), hxs);
+  r = mul_f(sub_f(r, bits_f(pow_data::kExpm1fQ1Abs)), hxs);
+  const VF r1 = add_f(r, one);
+  const VF t = sub_f(bits_f(pow_data::kThreeF), mul_f(hfx, r1));
+  const VF e = mul_f(div_f(sub_f(r1, t), sub_f(bits_f(pow_data::kSixF), mul_f(t, a))), hxs);
+  const VF em1 = sub_f(a, sub_f(mul_f(e, a), hxs));
+  const VF w = add_f(em1, one);
+  return add_f(one, div_f(mul_f(em1, em1), add_f(w, w)));
+}
+
+// y = coshf(x) for one block, t = expf(|x|) already worked out: the near
+// range and the middle range, each lane taking its own.
+QOR_VM_TARGET inline void coshf_block(const float* x, const float* t, float* y) {
+  const VF v = load_f(x);
+  const VI a = and_i(as_i(v), set_i(0x7fffffff));
+  const unsigned special =
+      lanes_gt(set_i(pow_data::kCoshfNearLow), a) | lanes_gt(a, set_i(pow_data::kCoshfMiddleHigh));  // NaN above
+  const VF tv = load_f(t);
+  const VF half = as_f(set_i(pow_data::kHalf));
+  const VI middle = as_i(add_f(mul_f(tv, half), div_f(half, tv)));
+  const VI near = as_i(coshf_near(as_f(a)));
+  const VI in_near = gt_i(set_i(pow_data::kCoshfMiddleLow), a);
+  store_f(y, as_f(or_i(and_i(in_near, near), andnot_i(in_near, middle))));
+  if (special == 0) return;
+  alignas(64) float xs[kLanes];
+  store_f(xs, v);
+  for (int i = 0; i < kLanes; ++i)
+    if ((special >> i) & 1u) y[i] = ::coshf(xs[i]);
+}
+
+// Chunks of whole blocks, the last one filled up with 1.0f (an argument of
+// the main path of both functions); the input is copied first, so that the
+// output may be the input itself.
+constexpr int kChunk = 64;
+static_assert(kChunk % kLanes == 0);
+
+QOR_VM_TARGET inline int fill_chunk(const float* x, std::size_t n, float* in) {
+  const int m = static_cast<int>(std::min<std::size_t>(n, kChunk));
+  const int blocks = (m + kLanes - 1) / kLanes * kLanes;
+  std::fill(std::copy(x, x + m, in), in + blocks, 1.0f);
+  return blocks;
+}
+
+}  // namespace
+
+QOR_VM_TARGET void powf_n(const float* x, float y, float* z, std::size_t n) {
+  const uint32_t iy = std::bit_cast<uint32_t>(y);
+  if (2 * iy - 1 >= 2u * 0x7f800000 - 1) {  // y zero, inf or NaN: the library's special path
+    for (std::size_t i = 0; i < n; ++i) z[i] = ::powf(x[i], y);
+    return;
+  }
+  alignas(64) float in[kChunk], out[kChunk];
+  for (std::size_t c = 0; c < n; c += kChunk) {
+    const int blocks = fill_chunk(x + c, n - c, in);
+    for (int b = 0; b < blocks; b += kLanes) powf_block(in + b, y, out + b);
+    std::copy(out, out + std::min<std::size_t>(n - c, kChunk), z + c);
+  }
+}
+
+QOR_VM_TARGET void coshf_n(const float* x, float* y, std::size_t n) {
+  alignas(64) float in[kChunk], t[kChunk];
+  for (std::size_t c = 0; c < n; c += kChunk) {
+    const int blocks = fill_chunk(x + c, n - c, in);
+    for (int i = 0; i < blocks; ++i) t[i] = std::fabs(in[i]);
+    expf_n(t, t, static_cast<std::size_t>(blocks));
+    for (int b = 0; b < blocks; b += kLanes) coshf_block(in + b, t + b, t + b);
+    std::copy(t, t + std::min<std::size_t>(n - c, kChunk), y + c);
+  }
+}
+
+}  // namespace qor::QOR_VM_PATH
