@@ -23,11 +23,14 @@ bool walk_ends(float at, bool rose, float he) { return !(at < he) || !rose; }
 
 // Where the walk over the nodes stands: node k is the next, at_node when
 // its node step comes next; h the height of the last step, f the weight of
-// a grid step (half a step, m).
+// a grid step (half a step, m); whole when h is known to be a finite
+// whole number, whose next grid step h + 1 needs no rounding (the sum is
+// whole too, exact below 2^24 and a float of 2^24 or more above).
 struct NodeWalk {
   int k = 0;
   bool at_node = false;
   bool done = false;
+  bool whole = false;
   float h;
   float f = 500.0f;
 };
@@ -41,11 +44,13 @@ bool next_step(NodeWalk& w, const float node[4], float he, float& h, float& f) {
   if (w.done || w.k >= 4) return false;
   if (!w.at_node) {
     const float from = w.h;
-    w.h = round_half_away(w.h + 1.0f);
+    w.h = w.whole ? w.h + 1.0f : round_half_away(w.h + 1.0f);
+    w.whole = w.whole || std::isfinite(w.h);
     const bool rose = w.h > from;
     if (w.h > node[w.k]) {
       w.f = (node[w.k] - (w.h - 1.0f)) * 500.0f;
       w.h = node[w.k];
+      w.whole = false;
     }
     h = w.h;
     f = w.f;
@@ -56,6 +61,7 @@ bool next_step(NodeWalk& w, const float node[4], float he, float& h, float& f) {
     return true;
   }
   w.h = std::trunc(node[w.k]) + 1.0f;
+  w.whole = std::isfinite(w.h);
   h = w.h;
   f = (w.h - node[w.k]) * 500.0f;
   if (walk_ends(w.h, w.h > node[w.k], he)) {
@@ -131,14 +137,21 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
       for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;
     }
     XE_many(P, opt, hb, nb, steps);
-    for (int i = 0; i < steps && !done; ++i) {
-      const float from = h;
-      h = hb[i];
+    // The steps up to the one that ends the walk, then their sum in order
+    // (the running total is bot + tops after the last of them).
+    int summed = steps;
+    for (int i = 0; i < steps; ++i)
+      if (walk_ends(hb[i], hb[i] > (i == 0 ? h : hb[i - 1]), he)) {
+        summed = i + 1;
+        done = true;
+        break;
+      }
+    for (int i = 0; i < summed; ++i) {
       tops += (nb[i] + prev) * f;
-      run = bot + tops;
       prev = nb[i];
-      done = walk_ends(h, h > from, he);
     }
+    h = hb[summed - 1];
+    run = bot + tops;
   }
 
   bottom = bot / 1e16f;
