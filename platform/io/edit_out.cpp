@@ -297,41 +297,39 @@ namespace {
 
 // to_chars' shortest form in the layout of a real: a decimal point always
 // ("100.0", not "100"), an upper-case exponent ("1.5E+20").
-void append_special(std::string& out, double v) { out += std::isnan(v) ? "NaN" : v < 0 ? "-Infinity" : "Infinity"; }
-
-void append_shortest(std::string& out, float v) {
-  if (!std::isfinite(v)) return append_special(out, v);
-  char buf[kShortestRoom];
-  out.append(buf, list_real_chars(buf, v));
-}
-
-void append_shortest(std::string& out, double v) {
-  if (!std::isfinite(v)) return append_special(out, v);
-  char buf[64];
-  char* end = std::to_chars(buf, buf + sizeof buf - 2, v).ptr;
-  char* e = std::find(buf, end, 'e');
-  if (e != end) {
-    *e = 'E';
-  } else if (std::find(buf, end, '.') == end) {
-    *end++ = '.';
-    *end++ = '0';
-  }
-  out.append(buf, end);
+char* special_chars(char* out, double v) {
+  const std::string_view t = std::isnan(v) ? "NaN" : v < 0 ? "-Infinity" : "Infinity";
+  return std::copy(t.begin(), t.end(), out);
 }
 
 }  // namespace
 
-void append_shortest_real(std::string& out, float v) { append_shortest(out, v); }
-void append_shortest_real(std::string& out, double v) { append_shortest(out, v); }
+char* shortest_real_chars(char* out, float v) {
+  static_assert(kShortestRoom <= kShortestRealRoom);
+  if (!std::isfinite(v)) return special_chars(out, v);
+  return list_real_chars(out, v);
+}
+
+char* shortest_real_chars(char* out, double v) {
+  if (!std::isfinite(v)) return special_chars(out, v);
+  char* end = std::to_chars(out, out + kShortestRealRoom - 2, v).ptr;  // at most 24 characters
+  char* e = std::find(out, end, 'e');
+  if (e != end) {
+    *e = 'E';
+  } else if (std::find(out, end, '.') == end) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  return end;
+}
+
 std::string shortest_real(float v) {
-  std::string s;
-  append_shortest(s, v);
-  return s;
+  char buf[kShortestRealRoom];
+  return std::string(buf, shortest_real_chars(buf, v));
 }
 std::string shortest_real(double v) {
-  std::string s;
-  append_shortest(s, v);
-  return s;
+  char buf[kShortestRealRoom];
+  return std::string(buf, shortest_real_chars(buf, v));
 }
 
 }  // namespace qor::fmt

@@ -30,8 +30,10 @@ std::string edit_a(std::string_view t, int w);
 // Shortest text that reads back to the same float or double (list-directed).
 std::string shortest_real(float v);
 std::string shortest_real(double v);
-// The same form appended to `out`.
-void append_shortest_real(std::string& out, float v);
-void append_shortest_real(std::string& out, double v);
+// The same form written at `out`, which has kShortestRealRoom characters of
+// room; returns the end.
+inline constexpr int kShortestRealRoom = 64;
+char* shortest_real_chars(char* out, float v);
+char* shortest_real_chars(char* out, double v);
 
 }  // namespace qor::fmt

@@ -10,28 +10,29 @@
 namespace qor::fmt {
 namespace {
 
-void append_value(std::string& r, const Out& o, std::size_t j) {
+// Longest text of one number: a double's shortest form, or an integer.
+constexpr int kNumberRoom = kShortestRealRoom;
+
+// The text of element j of a number or logical item, written at `p` (which
+// has kNumberRoom characters of room); returns the end.
+char* put_value(char* p, const Out& o, std::size_t j) {
   switch (o.kind) {
     case ItemKind::integer:
     case ItemKind::int16: {
-      char buf[24];
       const std::int64_t v = o.is_array ? static_cast<const std::int32_t*>(o.array)[j] : o.i;
-      r.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-      break;
+      return std::to_chars(p, p + kNumberRoom, v).ptr;
     }
     case ItemKind::real4:
-      append_shortest_real(r, o.is_array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
-      break;
+      return shortest_real_chars(p, o.is_array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
     case ItemKind::real8:
-      append_shortest_real(r, o.is_array ? static_cast<const double*>(o.array)[j] : o.d);
-      break;
+      return shortest_real_chars(p, o.is_array ? static_cast<const double*>(o.array)[j] : o.d);
     case ItemKind::logical:
-      r += o.b ? 'T' : 'F';
-      break;
+      *p++ = o.b ? 'T' : 'F';
+      return p;
     case ItemKind::text:
-      r += o.t;
       break;
   }
+  return p;
 }
 
 bool separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
@@ -197,15 +198,32 @@ class ListReader {
 }  // namespace
 
 void append_list_record(std::string& out, std::span<const Out> items) {
-  const std::size_t start = out.size();
+  // Numbers are written into `run` and appended a run at a time; a text
+  // goes on as it is.
+  char run[256];
+  char* p = run;
+  bool empty = true;
   for (const Out& o : items) {
-    std::size_t n = o.is_array ? o.count : 1;
+    const std::size_t n = o.is_array ? o.count : 1;
     for (std::size_t j = 0; j < n; ++j) {
-      out += ' ';
-      append_value(out, o, j);
+      empty = false;
+      if (o.kind == ItemKind::text) {
+        *p++ = ' ';
+        out.append(run, p);
+        out += o.t;
+        p = run;
+        continue;
+      }
+      if (run + sizeof run - p <= kNumberRoom) {
+        out.append(run, p);
+        p = run;
+      }
+      *p++ = ' ';
+      p = put_value(p, o, j);
     }
   }
-  if (out.size() == start) out += ' ';
+  if (empty) *p++ = ' ';
+  out.append(run, p);
 }
 
 std::string list_write_record(std::span<const Out> items) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/io/format.h"
+#include "platform/io/edit_out.h"
 #include "platform/io/list_io.h"
 
 namespace qor {
@@ -41,6 +42,51 @@ TEST(ListWrite, LeadingBlankThenItemsSeparatedByBlanks) {
       {{}, " "},
   };
   for (const auto& c : cases) EXPECT_EQ(list_record(OutList(c.items)), c.expected);
+}
+
+// Records longer than the run the numbers are gathered in, texts among
+// them, against the items' texts joined one by one.
+TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
+  using lim = std::numeric_limits<double>;
+  std::vector<float> floats;
+  for (int k = 0; k < 40; ++k) floats.push_back(-3.4028235e38f / static_cast<float>(k + 1));
+  std::vector<double> doubles = {lim::max(), -lim::denorm_min(), lim::quiet_NaN(), -lim::infinity(), 1.0 / 3.0, 0.0};
+  std::vector<int32_t> ints(30, std::numeric_limits<int32_t>::min());
+  const std::string long_text(300, 'x');
+  const struct {
+    std::vector<Out> items;
+  } cases[] = {
+      {{std::span<const float>(floats)}},
+      {{std::span<const double>(doubles), std::span<const double>(doubles), std::span<const float>(floats)}},
+      {{"A=", std::span<const int32_t>(ints), long_text, std::span<const float>(floats), "", true}},
+      {{long_text, long_text, 1.5f}},
+      {{std::span<const float>()}},  // no element: a record of one blank
+  };
+  for (const auto& c : cases) {
+    std::string expected;
+    for (const Out& o : c.items) {
+      const std::size_t n = o.is_array ? o.count : 1;
+      for (std::size_t j = 0; j < n; ++j) {
+        expected += ' ';
+        switch (o.kind) {
+          case ItemKind::real4:
+            expected += fmt::shortest_real(o.is_array ? static_cast<const float*>(o.array)[j] : static_cast<float>(o.d));
+            break;
+          case ItemKind::real8:
+            expected += fmt::shortest_real(o.is_array ? static_cast<const double*>(o.array)[j] : o.d);
+            break;
+          case ItemKind::integer:
+            expected += std::to_string(o.is_array ? static_cast<const int32_t*>(o.array)[j] : o.i);
+            break;
+          case ItemKind::text: expected += o.t; break;
+          case ItemKind::logical: expected += o.b ? 'T' : 'F'; break;
+          case ItemKind::int16: break;
+        }
+      }
+    }
+    if (expected.empty()) expected = " ";
+    EXPECT_EQ(list_record(OutList(c.items)), expected);
+  }
 }
 
 TEST(ListWrite, RealsReadBackExactly) {
