@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/io/array1.h"
 
 namespace qor {
@@ -98,6 +102,38 @@ constexpr float kFieldCoeffs[144] = {
     -0.2306652, 10.578215, 12.6031065, 8.657974, 215.521, -27.141922, 22.340576, 1108.6394,
 };
 
+#if defined(__SSE2__)
+// Four steps m, m+2, m+4, m+6 of FIELDG's inner recursion at once, H and
+// kFieldCoeffs indexed from 1 as there (h[k - 1] is H(k)). Each lane gets
+// exactly the single step's operations in its order,
+//   H(il+m+1) = ((G(il+m+1) + w H(ih+m+1)) + p (H(ih+m+3) - H(ih+m-1))) - q (H(ih+m+2) + H(ih+m-2))
+//   H(il+m)   = ((G(il+m) + w H(ih+m)) + p (H(ih+m+2) - H(ih+m-2))) + q (H(ih+m+3) + H(ih+m-1)),
+// which are independent: the step reads H above ih and writes below it.
+void field_terms_x4(float* h, int il, int ih, int m, float w, float p, float q) {
+  const float* src = h + ih + m - 1;  // H(ih + m) at src[0]
+  const __m128 lo = _mm_loadu_ps(src - 2), mid = _mm_loadu_ps(src + 2), hi = _mm_loadu_ps(src + 6);
+  const __m128 c_lo = _mm_loadu_ps(src), c_hi = _mm_loadu_ps(src + 4);
+  const __m128 a = _mm_shuffle_ps(lo, mid, _MM_SHUFFLE(2, 0, 2, 0));    // H(ih+m-2+2j)
+  const __m128 b = _mm_shuffle_ps(lo, mid, _MM_SHUFFLE(3, 1, 3, 1));    // H(ih+m-1+2j)
+  const __m128 c = _mm_shuffle_ps(c_lo, c_hi, _MM_SHUFFLE(2, 0, 2, 0));  // H(ih+m+2j)
+  const __m128 d = _mm_shuffle_ps(c_lo, c_hi, _MM_SHUFFLE(3, 1, 3, 1));  // H(ih+m+1+2j)
+  const __m128 e = _mm_shuffle_ps(mid, hi, _MM_SHUFFLE(2, 0, 2, 0));    // H(ih+m+2+2j)
+  const __m128 f = _mm_shuffle_ps(mid, hi, _MM_SHUFFLE(3, 1, 3, 1));    // H(ih+m+3+2j)
+  const float* g = kFieldCoeffs + il + m - 1;  // G(il + m) at g[0]
+  const __m128 g_lo = _mm_loadu_ps(g), g_hi = _mm_loadu_ps(g + 4);
+  const __m128 g0 = _mm_shuffle_ps(g_lo, g_hi, _MM_SHUFFLE(2, 0, 2, 0));  // G(il+m+2j)
+  const __m128 g1 = _mm_shuffle_ps(g_lo, g_hi, _MM_SHUFFLE(3, 1, 3, 1));  // G(il+m+1+2j)
+  const __m128 vw = _mm_set1_ps(w), vp = _mm_set1_ps(p), vq = _mm_set1_ps(q);
+  const __m128 out1 = _mm_sub_ps(_mm_add_ps(_mm_add_ps(g1, _mm_mul_ps(vw, d)), _mm_mul_ps(vp, _mm_sub_ps(f, b))),
+                                 _mm_mul_ps(vq, _mm_add_ps(e, a)));
+  const __m128 out0 = _mm_add_ps(_mm_add_ps(_mm_add_ps(g0, _mm_mul_ps(vw, c)), _mm_mul_ps(vp, _mm_sub_ps(e, a))),
+                                 _mm_mul_ps(vq, _mm_add_ps(f, b)));
+  float* dst = h + il + m - 1;  // H(il + m) at dst[0]
+  _mm_storeu_ps(dst, _mm_unpacklo_ps(out0, out1));
+  _mm_storeu_ps(dst + 4, _mm_unpackhi_ps(out0, out1));
+}
+#endif
+
 }  // namespace
 
 void FIELDG(const ModelConstants& MODEL_CONSTANTS, float lat, float lon, float alt_km, float& X, float& Y, float& Z, float& F, float& dip,
@@ -135,7 +171,11 @@ void FIELDG(const ModelConstants& MODEL_CONSTANTS, float lat, float lon, float a
       const float w = 2.0f * f * xi3;
       i -= 2;
       if (i > 1) {
-        for (int m = 3; m <= i; m += 2) {
+        int m = 3;
+#if defined(__SSE2__)
+        for (; m + 6 <= i; m += 8) field_terms_x4(H.data(), il, ih, m, w, p, q);
+#endif
+        for (; m <= i; m += 2) {
           H(il + m + 1) = G(il + m + 1) + w * H(ih + m + 1) + p * (H(ih + m + 3) - H(ih + m - 1)) -
                           q * (H(ih + m + 2) + H(ih + m - 2));
           H(il + m) = G(il + m) + w * H(ih + m) + p * (H(ih + m + 2) - H(ih + m - 2)) +

@@ -1,6 +1,7 @@
 #include "model/profile/profile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "model/profile/transition.h"
@@ -351,7 +352,8 @@ void CAL_HST_HZ_T(const ProfileBlocks& P, int32_t f1_formula, bool f1reg, float 
   const float hf1 = f1reg ? hmf1 : (hef + hmf2) / 2.0f;
 
   // The F1 formula already exceeds NmE at the valley top: a straight line.
-  if (F1(hef) > nme) {
+  const float f1_at_hef = F1(hef);
+  if (f1_at_hef > nme) {
     hz = (hf1 + hef) / 2.0f;
     t = (F1(hz) - nme) / (hz - hef);
     hst = 0.0f;
@@ -360,18 +362,25 @@ void CAL_HST_HZ_T(const ProfileBlocks& P, int32_t f1_formula, bool f1reg, float 
 
   // Bisection on a 0.001-km grid for the height where P falls to NmE. Once
   // the bounds are adjacent grid heights the midpoint repeats and the loop
-  // ends; the cap only guards against a non-finite input.
+  // ends; the cap only guards against a non-finite input. F1 is a function
+  // of the height alone here, so its value at the height last evaluated
+  // (HEF before the first pass) is kept for the final test when HST has
+  // that height's very bits.
   float lower = hef, upper = hf1, previous = hef;
+  float evaluated_h = hef, f1_at_evaluated = f1_at_hef;
   for (int pass = 0; pass < 200; ++pass) {
     hst = std::round((lower + upper) / 2.0f * 1000.0f) / 1000.0f;
     if (hst == previous) break;
-    if (F1(hst) > nme)
+    evaluated_h = hst;
+    f1_at_evaluated = F1(hst);
+    if (f1_at_evaluated > nme)
       upper = hst;
     else
       lower = hst;
     previous = hst;
   }
-  if (F1(hst) < nme) hst += 0.001f;
+  const bool same_bits = std::bit_cast<uint32_t>(hst) == std::bit_cast<uint32_t>(evaluated_h);
+  if ((same_bits ? f1_at_evaluated : F1(hst)) < nme) hst += 0.001f;
 
   hz = (hf1 + hst) / 2.0f;
   // Within one 0.001-km grid step of HEF. In single precision a height

@@ -23,6 +23,16 @@ class Profile : public test::ModelTest {
     p.B0 = 100.0f;
     p.B1 = 2.6f;
   }
+  // The F2 example without an F1 region: hmF1 = hmF2 and the F1 formula is
+  // the F2 bottomside; HEF at 130 km.
+  void set_f2_example_without_f1() {
+    set_f2_example();
+    PeakParams& p = peak;
+    p.F1REG = false;
+    p.hmF1 = p.hmF2;
+    p.C1 = p.D1F1 = 0.0f;
+    p.HEF = 130.0f;
+  }
 };
 
 TEST_F(Profile, BottomsideAndChapmanTopsideValues) {
@@ -64,13 +74,8 @@ TEST_F(Profile, F1PeakHeightByBisection) {
 }
 
 TEST_F(Profile, IntermediateRegionShapes) {
-  // No F1 region: hmF1 = hmF2 and the F1 formula is the F2 bottomside.
-  set_f2_example();
+  set_f2_example_without_f1();
   PeakParams& p = peak;
-  p.F1REG = false;
-  p.hmF1 = p.hmF2;
-  p.C1 = p.D1F1 = 0.0f;
-  p.HEF = 130.0f;
   float hst, hz, t;
 
   // P(HEF) above NmE: straight line from NmE at HEF to P(HZ) at HZ.
@@ -99,6 +104,22 @@ TEST_F(Profile, IntermediateRegionShapes) {
   st.point.F1_SHAPE.T = t;
   p.NME = nme_at_hef;
   EXPECT_NEAR(XE4_1(profile_blocks(ctx), 140.0f) / XE2(profile_blocks(ctx), 140.0f), 1.0f, 2e-6f);
+}
+
+TEST_F(Profile, IntermediateRegionStartsWhereTheF1FormulaReachesNmE) {
+  // NmE between the densities of two neighbouring 0.001-km grid heights:
+  // the bisection may end on either neighbour, and HST is the upper one
+  // (P(HST) >= NmE > P(HST - 0.001 km)).
+  set_f2_example_without_f1();
+  float hst, hz, t;
+  for (const float h : {141.2344f, 150.0005f, 163.7771f, 171.0009f, 188.4441f}) {
+    const float below = std::floor(h * 1000.0f) / 1000.0f;
+    const float nme = 0.5f * (XE2(profile_blocks(ctx), below) + XE2(profile_blocks(ctx), below + 0.001f));
+    CAL_HST_HZ_T(profile_blocks(ctx), 1, false, 300.0f, 0.0f, 300.0f, nme, 130.0f, hst, hz, t);
+    EXPECT_NEAR(hst, below + 0.001f, 1e-4f) << h;
+    EXPECT_GE(XE2(profile_blocks(ctx), hst), nme) << h;
+    EXPECT_LT(XE2(profile_blocks(ctx), hst - 0.001f), nme) << h;
+  }
 }
 
 TEST_F(Profile, EPeakByDayAndAtNight) {
