@@ -38,10 +38,12 @@ bool take_sign(const char*& p, const char* end) { return p < end && (*p == '+' |
 
 // A field that holds, between blanks, a plain decimal number with its
 // point: an optional sign, digits, the point, digits (at least one on each
-// side), 30 characters at the most ("  95.3", "-0.250"). Such a number is
-// the same decimal value as the digits and power of ten that real_of()
-// makes, from_chars rounds it alike, and it can neither overflow nor
-// underflow, so it is read straight. False for any other field.
+// side), 30 characters at the most ("  95.3", "-0.250"), then perhaps an
+// exponent of E or e, an optional sign and one to three digits
+// (" 0.12345678E+01"). Such a number is the same decimal value as the
+// digits and power of ten that real_of() makes, and from_chars rounds it
+// alike; read straight unless it overflows or underflows (then real_of()
+// tells which). False for any other field.
 template <typename T>
 bool read_plain_decimal(std::string_view f, T& v) {
   const char* const end = f.data() + f.size();
@@ -52,8 +54,17 @@ bool read_plain_decimal(std::string_view f, T& v) {
   if (p == first || p == end || *p != '.') return false;
   const char* const point = p++;
   while (p < end && digit(*p)) ++p;
+  if (p == point + 1 || p - first > 30) return false;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    const char* q = p + 1;
+    if (q < end && (*q == '+' || *q == '-')) ++q;
+    const char* const exponent = q;
+    while (q < end && digit(*q)) ++q;
+    if (q == exponent || q - exponent > 3) return false;
+    p = q;
+  }
   const char* const last = p;
-  if (last == point + 1 || skip_blanks(last, end) != end || last - first > 30) return false;
+  if (skip_blanks(last, end) != end) return false;
   T r{};
   const auto res = std::from_chars(first, last, r);
   if (res.ec != std::errc() || res.ptr != last) return false;
