@@ -125,6 +125,38 @@ TEST(FormatRead, DecimalsWithExponentsReadAsWithBlanksInside) {
   EXPECT_GT(out_of_range, 500);
 }
 
+// Decimals of few digits, with and without an exponent, read as the same
+// field with a blank inside it (the general reading): the same bits in
+// single and double precision, also at the edges of the digits and powers
+// of ten that float and double hold exactly (2^24, 2^53; 10^10, 10^22).
+TEST(FormatRead, ShortDecimalsReadAsWithBlanksInside) {
+  std::mt19937_64 rng(4406);
+  const std::uint64_t edges[] = {0, 1, 9, (1u << 24) - 1, 1u << 24, (1u << 24) + 1, 99999999,
+                                 (std::uint64_t{1} << 53) - 1, std::uint64_t{1} << 53, (std::uint64_t{1} << 53) + 1};
+  for (int n = 0; n < 100000; ++n) {
+    const std::uint64_t digits = n < 400 ? edges[n % 10] : rng() % (std::uint64_t{1} << (1 + n % 55));
+    std::string text = std::to_string(digits);
+    const int decimals = 1 + static_cast<int>(rng() % 16);
+    if (static_cast<int>(text.size()) <= decimals) text.insert(0, decimals + 1 - text.size(), '0');
+    text.insert(text.size() - decimals, ".");
+    if (n % 2) text += "E" + std::to_string(static_cast<int>(rng() % 61) - 30);
+    const std::string sign = n % 3 == 0 ? "-" : "";
+    const std::string field = " " + sign + text, spaced = sign + text.substr(0, 1) + " " + text.substr(1);
+    float f1 = 1, f2 = 2;
+    double d1 = 1, d2 = 2;
+    const IoStatus sf1 = fmt::read_real(field, 0, 0, f1), sf2 = fmt::read_real(spaced, 0, 0, f2);
+    const IoStatus sd1 = fmt::read_real(field, 0, 0, d1), sd2 = fmt::read_real(spaced, 0, 0, d2);
+    ASSERT_EQ(sf1.code, sf2.code) << "'" << field << "'";
+    ASSERT_EQ(sd1.code, sd2.code) << "'" << field << "'";
+    if (sf1.ok()) {
+      ASSERT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << field << " " << f1 << " / " << f2;
+    }
+    if (sd1.ok()) {
+      ASSERT_EQ(std::memcmp(&d1, &d2, sizeof d1), 0) << field << " " << d1 << " / " << d2;
+    }
+  }
+}
+
 // Fields next to the exponent form that the plain path leaves to the
 // general reading read as before.
 TEST(FormatRead, ExponentFieldsOffThePlainPath) {
