@@ -1,6 +1,7 @@
 #include "platform/io/edit_in.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace qor::fmt {
@@ -36,27 +37,65 @@ const char* skip_blanks(const char* p, const char* end) {
 // The sign at p, if any, taken: true for a minus.
 bool take_sign(const char*& p, const char* end) { return p < end && (*p == '+' || *p == '-') && *p++ == '-'; }
 
+// digits * 10^power as T when both are exact in T: digits up to 2^24 (2^53)
+// and 10^power with |power| <= 10 (22), whose one product or quotient the
+// hardware rounds once, as from_chars rounds the decimal. False otherwise.
+template <typename T>
+bool exact_decimal(std::uint64_t digits, int power, T& r) {
+  constexpr bool single = sizeof(T) == sizeof(float);
+  constexpr std::uint64_t kMaxDigits = std::uint64_t{1} << (single ? 24 : 53);
+  constexpr int kMaxPower = single ? 10 : 22;
+  static constexpr T kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (digits > kMaxDigits || power > kMaxPower || power < -kMaxPower) return false;
+  const T d = static_cast<T>(digits);
+  r = power < 0 ? d / kPowers[-power] : d * kPowers[power];
+  return true;
+}
+
 // A field that holds, between blanks, a plain decimal number with its
 // point: an optional sign, digits, the point, digits (at least one on each
-// side), 30 characters at the most ("  95.3", "-0.250"). Such a number is
-// the same decimal value as the digits and power of ten that real_of()
-// makes, from_chars rounds it alike, and it can neither overflow nor
-// underflow, so it is read straight. False for any other field.
+// side), 30 characters at the most ("  95.3", "-0.250"), then perhaps an
+// exponent of E or e, an optional sign and one to three digits
+// (" 0.12345678E+01"). Such a number is the same decimal value as the
+// digits and power of ten that real_of() makes, and from_chars rounds it
+// alike (or, for few digits and a small power of ten, one exact division or
+// multiplication does); read straight unless it overflows or underflows
+// (then real_of() tells which). False for any other field.
 template <typename T>
 bool read_plain_decimal(std::string_view f, T& v) {
   const char* const end = f.data() + f.size();
   const char* p = skip_blanks(f.data(), end);
   const bool negative = take_sign(p, end);
   const char* const first = p;
-  while (p < end && digit(*p)) ++p;
+  std::uint64_t digits = 0;  // the digits as one integer, while it stays below 10^18
+  int count = 0, decimals = 0;
+  const auto take = [&digits, &count](char c) {
+    if (count < 18) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (digits > 0) ++count;
+  };
+  while (p < end && digit(*p)) take(*p++);
   if (p == first || p == end || *p != '.') return false;
   const char* const point = p++;
-  while (p < end && digit(*p)) ++p;
+  for (; p < end && digit(*p); ++p, ++decimals) take(*p);
+  if (p == point + 1 || p - first > 30) return false;
+  int exponent = 0;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    const char* q = p + 1;
+    const bool exponent_negative = take_sign(q, end);
+    const char* const exponent_digits = q;
+    while (q < end && digit(*q)) exponent = exponent * 10 + (*q++ - '0');
+    if (q == exponent_digits || q - exponent_digits > 3) return false;
+    if (exponent_negative) exponent = -exponent;
+    p = q;
+  }
   const char* const last = p;
-  if (last == point + 1 || skip_blanks(last, end) != end || last - first > 30) return false;
+  if (skip_blanks(last, end) != end) return false;
   T r{};
-  const auto res = std::from_chars(first, last, r);
-  if (res.ec != std::errc() || res.ptr != last) return false;
+  if (count > 18 || !exact_decimal(digits, exponent - decimals, r)) {
+    const auto res = std::from_chars(first, last, r);
+    if (res.ec != std::errc() || res.ptr != last) return false;
+  }
   v = negative ? -r : r;
   return true;
 }

@@ -241,6 +241,15 @@ IoStatus store(const Op& op, const In& in, std::size_t j, std::string_view field
   }
 }
 
+// The w characters of a record from pos: a view of the record, or, where
+// the record is shorter, its characters there padded with blanks in `padded`.
+std::string_view field_at(const std::string& rec, std::size_t pos, std::size_t w, std::string& padded) {
+  if (pos <= rec.size() && w <= rec.size() - pos) return std::string_view(rec).substr(pos, w);
+  padded.assign(rec, std::min(pos, rec.size()));
+  padded.resize(w, ' ');
+  return padded;
+}
+
 }  // namespace
 
 IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink) {
@@ -315,6 +324,7 @@ IoStatus read_records(const Format& f, std::span<const In> items, const RecordSo
   Cursor<In> cur(items);
   Walker walk(f);
   std::string rec;
+  std::string padded;  // a field past the record's end, reused
   std::size_t pos = 0;
   int k = 0;
   long steps = 0;
@@ -344,8 +354,7 @@ IoStatus read_records(const Format& f, std::span<const In> items, const RecordSo
         const In& in = cur.item();
         std::size_t w = op->w > 0 ? static_cast<std::size_t>(op->w) : (in.is_array ? in.each : in.len);
         if (op->kind == OpKind::A && op->w == 0 && in.kind != ItemKind::text) return mismatch(in.kind, op->kind);
-        std::string field = pos < rec.size() ? rec.substr(pos, w) : std::string();
-        field.resize(w, ' ');  // a short record reads as padded with blanks
+        const std::string_view field = field_at(rec, pos, w, padded);
         pos += w;
         if (st = store(*op, in, cur.element(), field, k); !st.ok()) return st;
         cur.advance();

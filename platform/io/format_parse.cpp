@@ -1,5 +1,6 @@
 #include "platform/io/format_parse.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace qor::fmt {
@@ -254,14 +255,24 @@ IoStatus parse_format(std::string_view text, Format& out) {
   return {};
 }
 
+namespace {
+
+// Hash of a format text, the same for a string and a view of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace
+
 std::shared_ptr<const Format> cached_format(std::string_view text, IoStatus& status) {
   // One cache a thread: threads that write at the same time (the workers of
   // a grid evaluation) neither wait for one another nor share the counts of
   // one parsed format.
-  thread_local std::unordered_map<std::string, std::shared_ptr<const Format>> cache;
+  // Looked up by the text itself: a hit makes no key string.
+  thread_local std::unordered_map<std::string, std::shared_ptr<const Format>, TextHash, std::equal_to<>> cache;
   constexpr std::size_t kMaxCached = 512;
-  std::string key(text);
-  auto it = cache.find(key);
+  auto it = cache.find(text);
   if (it != cache.end()) {
     status = {};
     return it->second;
@@ -270,7 +281,7 @@ std::shared_ptr<const Format> cached_format(std::string_view text, IoStatus& sta
   status = parse_format(text, *f);
   if (!status.ok()) return nullptr;
   if (cache.size() >= kMaxCached) cache.clear();
-  cache.emplace(std::move(key), f);
+  cache.emplace(std::string(text), f);
   return f;
 }
 

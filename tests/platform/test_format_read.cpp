@@ -57,7 +57,8 @@ TEST(FormatRead, RealFields) {
 }
 
 // A plain decimal ("-012.3450") reads as the same value as its digits with
-// a power of ten ("-0123450E-4"), in single and double precision, whatever
+// a power of ten taken by the general reading ("-0 123450E-4": the blank
+// keeps it off the plain path), in single and double precision, whatever
 // the digits: both are the one decimal number, rounded once.
 TEST(FormatRead, PlainDecimalsReadAsTheirExponentForms) {
   std::mt19937 rng(20240);
@@ -68,7 +69,7 @@ TEST(FormatRead, PlainDecimalsReadAsTheirExponentForms) {
     for (int i = 0; i < before + after; ++i) digits += static_cast<char>('0' + rng() % (n % 7 == 0 ? 2 : 10));
     const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
     const std::string plain = sign + digits.substr(0, before) + "." + digits.substr(before);
-    const std::string power = sign + digits + "E-" + std::to_string(after);
+    const std::string power = sign + digits.substr(0, 1) + " " + digits.substr(1) + "E-" + std::to_string(after);
     float f1 = 1, f2 = 2;
     double d1 = 1, d2 = 2;
     ASSERT_TRUE(fmt::read_real(plain, 0, 0, f1).ok()) << plain;
@@ -80,6 +81,116 @@ TEST(FormatRead, PlainDecimalsReadAsTheirExponentForms) {
     ++compared;
   }
   EXPECT_EQ(compared, 20000);
+}
+
+// A decimal with an exponent (" 0.12345678E+01", "-12.5e-3") reads as the
+// same field with a blank inside it, which the general reading takes: the
+// same status and the same bits, in single and double precision, also where
+// the value overflows, underflows or is subnormal.
+TEST(FormatRead, DecimalsWithExponentsReadAsWithBlanksInside) {
+  std::mt19937 rng(8815);
+  const char* const letters[] = {"E", "e"};
+  const char* const exponent_signs[] = {"", "+", "-"};
+  int finite = 0, out_of_range = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const int before = 1 + static_cast<int>(rng() % 12), after = 1 + static_cast<int>(rng() % 12);
+    std::string digits;
+    for (int i = 0; i < before + after; ++i) digits += static_cast<char>('0' + rng() % (n % 5 == 0 ? 2 : 10));
+    const std::string sign = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
+    // Exponents of one to three digits: mostly in range, some far beyond
+    // float's and double's.
+    const int exponent = static_cast<int>(rng() % (n % 4 == 0 ? 1000 : 60));
+    const std::string tail = std::string(letters[n % 2]) + exponent_signs[rng() % 3] +
+                             (n % 7 == 0 ? std::string(exponent < 100 ? "0" : "") : "") + std::to_string(exponent);
+    const std::string pad(rng() % 3, ' ');
+    const std::string field = pad + sign + digits.substr(0, before) + "." + digits.substr(before) + tail + pad;
+    const std::string spaced = sign + digits.substr(0, 1) + " " + digits.substr(1, before - 1) + "." +
+                               digits.substr(before) + tail + pad;
+    float f1 = 1, f2 = 2;
+    double d1 = 1, d2 = 2;
+    const IoStatus sf1 = fmt::read_real(field, 3, 0, f1), sf2 = fmt::read_real(spaced, 3, 0, f2);
+    const IoStatus sd1 = fmt::read_real(field, 3, 0, d1), sd2 = fmt::read_real(spaced, 3, 0, d2);
+    ASSERT_EQ(sf1.code, sf2.code) << "'" << field << "' / '" << spaced << "'";
+    ASSERT_EQ(sd1.code, sd2.code) << "'" << field << "' / '" << spaced << "'";
+    if (sf1.ok()) {
+      EXPECT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << field << " " << f1 << " / " << f2;
+    }
+    if (sd1.ok()) {
+      EXPECT_EQ(std::memcmp(&d1, &d2, sizeof d1), 0) << field << " " << d1 << " / " << d2;
+    }
+    (sf1.ok() && std::isfinite(f1) && f1 != 0 ? finite : out_of_range) += 1;
+  }
+  // Both kinds were met: values read, and values out of float's range.
+  EXPECT_GT(finite, 5000);
+  EXPECT_GT(out_of_range, 500);
+}
+
+// Decimals of few digits, with and without an exponent, read as the same
+// field with a blank inside it (the general reading): the same bits in
+// single and double precision, also at the edges of the digits and powers
+// of ten that float and double hold exactly (2^24, 2^53; 10^10, 10^22).
+TEST(FormatRead, ShortDecimalsReadAsWithBlanksInside) {
+  std::mt19937_64 rng(4406);
+  const std::uint64_t edges[] = {0, 1, 9, (1u << 24) - 1, 1u << 24, (1u << 24) + 1, 99999999,
+                                 (std::uint64_t{1} << 53) - 1, std::uint64_t{1} << 53, (std::uint64_t{1} << 53) + 1};
+  for (int n = 0; n < 100000; ++n) {
+    const std::uint64_t digits = n < 400 ? edges[n % 10] : rng() % (std::uint64_t{1} << (1 + n % 55));
+    std::string text = std::to_string(digits);
+    const int decimals = 1 + static_cast<int>(rng() % 16);
+    if (static_cast<int>(text.size()) <= decimals) text.insert(0, decimals + 1 - text.size(), '0');
+    text.insert(text.size() - decimals, ".");
+    if (n % 2) text += "E" + std::to_string(static_cast<int>(rng() % 61) - 30);
+    const std::string sign = n % 3 == 0 ? "-" : "";
+    const std::string field = " " + sign + text, spaced = sign + text.substr(0, 1) + " " + text.substr(1);
+    float f1 = 1, f2 = 2;
+    double d1 = 1, d2 = 2;
+    const IoStatus sf1 = fmt::read_real(field, 0, 0, f1), sf2 = fmt::read_real(spaced, 0, 0, f2);
+    const IoStatus sd1 = fmt::read_real(field, 0, 0, d1), sd2 = fmt::read_real(spaced, 0, 0, d2);
+    ASSERT_EQ(sf1.code, sf2.code) << "'" << field << "'";
+    ASSERT_EQ(sd1.code, sd2.code) << "'" << field << "'";
+    if (sf1.ok()) {
+      ASSERT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << field << " " << f1 << " / " << f2;
+    }
+    if (sd1.ok()) {
+      ASSERT_EQ(std::memcmp(&d1, &d2, sizeof d1), 0) << field << " " << d1 << " / " << d2;
+    }
+  }
+}
+
+// Fields next to the exponent form that the plain path leaves to the
+// general reading read as before.
+TEST(FormatRead, ExponentFieldsOffThePlainPath) {
+  const struct {
+    const char* record;
+    int code;
+    float expected;
+  } cases[] = {
+      {" 0.12345678E+01", iostat::ok, 1.2345678f},
+      {" 0.1234E+1", iostat::ok, 0.1234e1f},
+      {"-.5000E-2", iostat::ok, -0.005f},        // no digit before the point
+      {"  1.5D-02", iostat::ok, 0.015f},         // D exponent
+      {"   1.5-02", iostat::ok, 0.015f},         // a sign alone starts the exponent
+      {" 0.15E0002", iostat::ok, 15.0f},         // four exponent digits
+      {"   15E2", iostat::ok, 1.5f},             // no point: implied decimals first, 0.015E2
+      {" 1.5E+ ", iostat::bad_value, 0.0f},      // exponent without digits
+      {" 1.5E2x", iostat::bad_value, 0.0f},
+      {" 1.5E2.0", iostat::bad_value, 0.0f},
+      {" 1.0E+39", iostat::bad_value, 0.0f},     // overflow
+      {" 1.0E-50", iostat::ok, 0.0f},            // underflow reads as 0
+      {"-1.0E-50", iostat::ok, -0.0f},
+  };
+  for (const auto& c : cases) {
+    float v = -99.0f;
+    const IoStatus st = read_text(c.record, "(E15.3)", {v});
+    EXPECT_EQ(st.code, c.code) << "'" << c.record << "': " << st.message;
+    if (c.code == iostat::ok) {
+      EXPECT_EQ(v, c.expected) << "'" << c.record << "'";
+      EXPECT_EQ(std::signbit(v), std::signbit(c.expected)) << "'" << c.record << "'";
+    } else {
+      EXPECT_EQ(v, -99.0f) << "'" << c.record << "'";
+      EXPECT_NE(st.message.find(c.record), std::string::npos) << st.message;
+    }
+  }
 }
 
 // An integer field between blanks reads as the same field with a blank
