@@ -15,8 +15,8 @@ namespace {
 
 void checked(const IoStatus& st) { check_io(st, "OUTPUT", DEBUG_UNIT); }
 
-// A block's records are formatted into one text, each ended by "\n", and
-// written in one piece: the bytes of one write a record.
+// A block's records are formatted into one text, each ended by "\n": the
+// trace's, written once a point, or a block's own, written in one piece.
 void list(std::string& text, std::initializer_list<Out> items) { append_list_records(text, items); }
 void fmt(std::string& text, std::string_view format, std::initializer_list<Out> items) {
   checked(append_records(text, format, items));
@@ -48,6 +48,13 @@ const std::string& kept_records(TraceMemo& memo, const Key& key, void (*format_b
 
 }  // namespace
 
+void write_debug_trace(DebugTrace& trace) {
+  if (trace.text.empty()) return;
+  const IoStatus st = write_text(DEBUG_UNIT, trace.text);
+  trace.text.clear();  // its room kept; a failed write is not tried again
+  checked(st);
+}
+
 void debug_inputs(int32_t Idebug) {
   if (Idebug <= 0) return;
   const Settings& s = SETTINGS;
@@ -69,11 +76,11 @@ void debug_inputs(int32_t Idebug) {
   write(text);
 }
 
-void debug_location(const ModelContext& m, const DebugTrace& trace) {
+void debug_location(const ModelContext& m, DebugTrace& trace) {
   const GeomagCoords& GEOMAG_COORDS = m.point.GEOMAG_COORDS;
   if (!trace.on) return;
   const GeomagCoords& g = GEOMAG_COORDS;
-  std::string text = block_text();
+  std::string& text = trace.text;
   empty_line(text);
   list(text, {" 1111111111111111111111"});
   list(text, {"       JMAG=", SETTINGS.JMAG});
@@ -82,7 +89,6 @@ void debug_location(const ModelContext& m, const DebugTrace& trace) {
   list(text, {"XMA.YMA,ZMA=", g.XMA, g.YMA, g.ZMA});
   list(text, {"BET,DIP,DEC=", g.BET, g.DIP, g.DEC});
   list(text, {"MODIP      =", g.MODIP});
-  write(text);
 }
 
 namespace {
@@ -140,23 +146,21 @@ void format_season_lines(const ModelContext& m, std::string& text) {
 void debug_time(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
   const TimeSeason& t = m.point.TIME_SEASON;
-  std::string text = block_text();
+  std::string& text = trace.text;
   text += kept_records(trace.ut_lines, clock_key(t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT), format_ut_lines, m);
   text += kept_records(trace.lt_line, clock_key(t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT), format_lt_line, m);
   text += kept_records(trace.season_lines, season_key(t), format_season_lines, m);
-  write(text);
 }
 
-void debug_zenith(const ModelContext& m, const DebugTrace& trace) {
+void debug_zenith(const ModelContext& m, DebugTrace& trace) {
   const SunGeometry& SUN_GEOMETRY = m.point.SUN_GEOMETRY;
   if (!trace.on) return;
   const SunGeometry& g = SUN_GEOMETRY;
-  std::string text = block_text();
+  std::string& text = trace.text;
   list(text, {" 3333333333333333333333"});
   list(text, {" XHI,XHINON (LOCAL hr)=", g.XHI, g.XHINON});
   list(text, {" SAX,SUX (LOCAL hr)   =", g.SAX, g.SUX});
   list(text, {"         NIGHT_TIME   =", g.NIGHT_TIME});
-  write(text);
 }
 
 namespace {
@@ -203,7 +207,7 @@ void format_solar_block(const ModelContext& m, std::string& text) {
 
 void debug_solar(const ModelContext& m, DebugTrace& trace) {
   if (!trace.on) return;
-  write(kept_records(trace.solar_block, solar_block_key(m), format_solar_block, m));
+  trace.text += kept_records(trace.solar_block, solar_block_key(m), format_solar_block, m);
 }
 
 void debug_layers(const ModelContext& m) {
@@ -242,54 +246,50 @@ void debug_topside(const ModelContext& m) {
   write(text);
 }
 
-void debug_layer_end(const ModelContext& m, const DebugTrace& trace) {
+void debug_layer_end(const ModelContext& m, DebugTrace& trace) {
   const F1Shape& F1_SHAPE = m.point.F1_SHAPE;
   const PeakParams& PEAK_PARAMS = m.point.PEAK_PARAMS;
   if (!trace.on) return;
   const PeakParams& p = PEAK_PARAMS;
   const F1Shape& f = F1_SHAPE;
-  std::string text = block_text();
+  std::string& text = trace.text;
   list(text, {" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
   list(text, {" foF2,hmF2,B0,B1  =", p.foF2, p.hmF2, p.B0, p.B1});
   list(text, {" foF1,hmF1,C1,D1F1=", p.foF1, p.hmF1, p.C1, p.D1F1});
   list(text, {" HEF,HST,HZ,T     =", p.HEF, f.HST, f.HZ, f.T});
   list(text, {" foE,hmE          =", p.foE, p.hmE});
   list(text, {" NNNNNNNNNNNNNNNNNNNNNNNNNNNNN"});
-  write(text);
 }
 
-void debug_temperature(const ModelContext& m, const DebugTrace& trace) {
+void debug_temperature(const ModelContext& m, DebugTrace& trace) {
   const TeProfile& TE_PROFILE = m.point.TE_PROFILE;
   const TnParams& TN_PARAMS = m.point.TN_PARAMS;
   if (!trace.on) return;
   const TnParams& tn = TN_PARAMS;
   const TeProfile& te = TE_PROFILE;
-  std::string text = block_text();
+  std::string& text = trace.text;
   list(text, {" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
   list(text, {" XSM1,TEXOS,TLBDH,SIGMA=", tn.XSM1, tn.TEXOS, tn.TLBDH, tn.SIGMA});
   list(text, {" AHH(1-7) =", te.AHH});
   list(text, {" ATE1     =", te.ATE1});
   list(text, {" STTE(1-6)=", te.STTE});
   list(text, {" TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"});
-  write(text);
 }
 
-void debug_composition(const DebugTrace& trace) {
+void debug_composition(DebugTrace& trace) {
   if (!trace.on) return;
-  std::string text = block_text();
+  std::string& text = trace.text;
   list(text, {" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
   list(text, {" CCCCCCCCCCCCCCCCCCCCCCCCCCCCC"});
-  write(text);
 }
 
-void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]) {
+void debug_negative_density(DebugTrace& trace, const int32_t counters[6]) {
   if (!trace.on) return;
-  std::string text = block_text();
+  std::string& text = trace.text;
   list(text, {" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
   list(text, {" ERROR: NEGATIVE ELECTRON DENSITY"});
   list(text, {" ERROR HAPPENS AT", counters[0], counters[1], counters[2], counters[3], counters[4], counters[5]});
   list(text, {" EEEEEEEEEEEEEEEEEEEEEEEEEE"});
-  write(text);
 }
 
 }  // namespace qor

@@ -24,28 +24,34 @@ struct TraceMemo {
 };
 
 // The trace of one thread of the grid evaluation: written while `on`
-// (Idebug > 0), with the last blocks 2 and 4 it formatted. Block 2 is kept
-// in three parts, which change at different loops of a grid: its head and
-// UT line, its LT line, its season lines.
+// (Idebug > 0), with the blocks formatted since it was last written (a
+// point's, written in one piece) and the last blocks 2 and 4 it formatted.
+// Block 2 is kept in three parts, which change at different loops of a
+// grid: its head and UT line, its LT line, its season lines.
 struct DebugTrace {
   bool on = false;
+  std::string text;  // records, each ended by "\n"; its room is kept from write to write
   TraceMemo ut_lines, lt_line, season_lines, solar_block;
 };
 
+// Writes the blocks `trace` holds to the unit in one piece and empties it.
+void write_debug_trace(DebugTrace& trace);
+
 void debug_inputs(int32_t Idebug);  // run start: the settings of location, time and solar activity
-void debug_location(const ModelContext& m, const DebugTrace& trace);     // block 1, after CAL_GEOMAG
-void debug_time(const ModelContext& m, DebugTrace& trace);               // block 2, after CAL_SEASON
-void debug_zenith(const ModelContext& m, const DebugTrace& trace);       // block 3, after CAL_ZENITH
-void debug_solar(const ModelContext& m, DebugTrace& trace);              // block 4, after the solar indices
-void debug_layer_end(const ModelContext& m, const DebugTrace& trace);    // block N, end of the layer stage (always)
-void debug_temperature(const ModelContext& m, const DebugTrace& trace);  // block T, after CAL_TEMPERATURE_PARA
-void debug_composition(const DebugTrace& trace);  // block C, after CAL_COMPOSITION_PARA
+void debug_location(const ModelContext& m, DebugTrace& trace);     // block 1, after CAL_GEOMAG
+void debug_time(const ModelContext& m, DebugTrace& trace);         // block 2, after CAL_SEASON
+void debug_zenith(const ModelContext& m, DebugTrace& trace);       // block 3, after CAL_ZENITH
+void debug_solar(const ModelContext& m, DebugTrace& trace);        // block 4, after the solar indices
+void debug_layer_end(const ModelContext& m, DebugTrace& trace);    // block N, end of the layer stage (always)
+void debug_temperature(const ModelContext& m, DebugTrace& trace);  // block T, after CAL_TEMPERATURE_PARA
+void debug_composition(DebugTrace& trace);                         // block C, after CAL_COMPOSITION_PARA
 // Block E: a negative electron density at the six loop counters (latitude,
 // longitude, UT, LT, sunspot number, altitude in grid units).
-void debug_negative_density(const DebugTrace& trace, const int32_t counters[6]);
+void debug_negative_density(DebugTrace& trace, const int32_t counters[6]);
 
 // The layer chain's hooks of a thread whose trace is on: blocks 5, the
-// valley and 6 (none when the trace is off).
+// valley and 6 (none when the trace is off), each written on its own; the
+// caller captures them into the trace's text to keep a point's order.
 void debug_layers(const ModelContext& m);   // block 5, after GET_C1D1 when the layer chain goes on
 void debug_valley(const ModelContext& m);   // after GET_VALLEY
 void debug_topside(const ModelContext& m);  // block 6, after GET_TOP_PARA

@@ -73,6 +73,21 @@ struct Walk {
 
 int32_t run_level(Walk& w, int level);
 
+// The passes of a walk, the blocks its trace still holds written when they
+// end, also by a stop.
+template <typename Passes>
+int32_t traced(DebugTrace& trace, Passes passes) {
+  int32_t result = 0;
+  try {
+    result = passes();
+  } catch (...) {
+    write_debug_trace(trace);
+    throw;
+  }
+  write_debug_trace(trace);
+  return result;
+}
+
 // One pass of the altitude loop: the height-dependent values, then the
 // result line and the progress display (a worker keeps the line for the
 // program thread, which writes it and shows the progress in grid order).
@@ -144,6 +159,7 @@ int32_t altitude_pass(Walk& w) {
   if (w.cancel && w.cancel->load(std::memory_order_relaxed)) return kCancelled;
   const Settings& s = w.plan->choices;
   altitude_values(*w.model, *w.run, s, *w.values, w.trace, w.counters, grid_value(w.counters[5], s.fixedHEIGHT, 1.0f));
+  write_debug_trace(w.trace);  // the point's blocks, in one piece
   if (!w.out) {
     finish_point(*w.run, *w.plan);
     return 0;
@@ -170,6 +186,7 @@ int32_t run_parallel(Walk& w, int level) {
   const int32_t step = range.step > 0 ? range.step : 1;
   const int32_t count = range.count();
   const int n = std::min<int>(grid_threads(), count);
+  write_debug_trace(w.trace);  // the blocks above this loop, before the workers' copies
   std::vector<std::unique_ptr<Worker>> workers;
   for (int k = 0; k < n; ++k) {
     auto wk = std::make_unique<Worker>();
@@ -192,7 +209,9 @@ int32_t run_parallel(Walk& w, int level) {
     wk.walk.model = &model;
     wk.walk.out = &o;
     wk.walk.slice = index;
-    compute_slice(o, [&] { return level_pass(wk.walk, level, range.start + index * step); });
+    compute_slice(o, [&] {
+      return traced(wk.walk.trace, [&] { return level_pass(wk.walk, level, range.start + index * step); });
+    });
   });
 
   RunPlan& plan = *w.plan;
@@ -265,7 +284,7 @@ int32_t evaluate_grid(RunValues& rv, RunPlan& plan, ModelState& state) {
   // whichever thread computed the point.
   int32_t failed = 0;
   try {
-    failed = run_level(w, 0);
+    failed = traced(w.trace, [&] { return run_level(w, 0); });
   } catch (const ProgramStop& stop) {
     end_program(stop);
   }

@@ -1,6 +1,7 @@
 #include "app/grid_point.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "core/settings.h"
@@ -14,13 +15,14 @@
 #include "model/files/solar_indices.h"
 #include "model/profile/tec_tilt.h"
 #include "model/plasma/temperatures.h"
+#include "platform/io/units.h"
 
 namespace qor {
 namespace {
 
 // Topic-1 value at one height (step 5 of an altitude pass); `height` may
 // be replaced by the tilt's middle of the F layer.
-void topic1_at(const ModelContext& m, const Settings& s, PointOut& point, const DebugTrace& trace, float& height,
+void topic1_at(const ModelContext& m, const Settings& s, PointOut& point, DebugTrace& trace, float& height,
                const int32_t counters[6]) {
   const AltLimits& ALT_LIMITS = m.fixed.ALT_LIMITS;
   const ModelOptions& MODEL_OPTIONS = m.run.MODEL_OPTIONS;
@@ -143,17 +145,20 @@ int32_t solar_indices(const ModelContext& m, const RunValues& rv, PointOut& poin
   return 0;
 }
 
-int32_t layer_chain(const ModelContext& m, const Settings& s, PointOut& point, const DebugTrace& trace) {
+int32_t layer_chain(const ModelContext& m, const Settings& s, PointOut& point, DebugTrace& trace) {
   const float typed = s.TYPED_FOF1;
   const LayerChainTrace hooks = trace.on ? LayerChainTrace{debug_layers, debug_valley, debug_topside} : LayerChainTrace{};
   const LayerChainPlan plan = LayerChainPlan::grid(s.TOPIC_TYPE(1), typed != NOT_GIVEN && typed != 0.0f, hooks);
+  // The chain's blocks join the point's others in the trace's text.
+  std::optional<UnitCapture> blocks;
+  if (trace.on) blocks.emplace(DEBUG_UNIT, trace.text);
   const LayerChainResult r = run_layer_chain(m, plan);
   point.RESULTS(1) = r.value;
   return r.check;
 }
 
 void altitude_values(const ModelContext& m, const RunValues& rv, const Settings& s, PointOut& point,
-                     const DebugTrace& trace, const int32_t counters[6], float height) {
+                     DebugTrace& trace, const int32_t counters[6], float height) {
   Array1<float, 11>& r = point.RESULTS;
   const int32_t item = s.TOPIC_TYPE(1);
   const int32_t topside = m.run.MODEL_OPTIONS.LAYER_OPT(slot::TOPSIDE);

@@ -30,7 +30,7 @@ int32_t solar_indices(const ModelContext& m, const RunValues& rv, PointOut& poin
 
 // The layer chain of the point for the selected topic-1 item, traced.
 // Returns 0, or the number of the failed check.
-int32_t layer_chain(const ModelContext& m, const Settings& s, PointOut& point, const DebugTrace& trace);
+int32_t layer_chain(const ModelContext& m, const Settings& s, PointOut& point, DebugTrace& trace);
 
 // The height-dependent values of one altitude pass at `height` (the
 // altitude loop's value) into point.RESULTS; a result that is not a
@@ -38,7 +38,7 @@ int32_t layer_chain(const ModelContext& m, const Settings& s, PointOut& point, c
 // fixed height of `s`, capped at 1500 km in a copy (keep_tec_end() caps the
 // run's).
 void altitude_values(const ModelContext& m, const RunValues& rv, const Settings& s, PointOut& point,
-                     const DebugTrace& trace, const int32_t counters[6], float height);
+                     DebugTrace& trace, const int32_t counters[6], float height);
 
 // The fixed height as the TEC to the fixed height leaves it once a point
 // has integrated to it: capped at 1500 km.

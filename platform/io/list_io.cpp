@@ -1,5 +1,6 @@
 #include "platform/io/list_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -198,8 +199,8 @@ class ListReader {
 }  // namespace
 
 void append_list_record(std::string& out, std::span<const Out> items) {
-  // Numbers are written into `run` and appended a run at a time; a text
-  // goes on as it is.
+  // Items are written into `run` and appended a run at a time; a text too
+  // long for the room left goes on as it is.
   char run[256];
   char* p = run;
   bool empty = true;
@@ -208,10 +209,17 @@ void append_list_record(std::string& out, std::span<const Out> items) {
     for (std::size_t j = 0; j < n; ++j) {
       empty = false;
       if (o.kind == ItemKind::text) {
+        if (static_cast<std::size_t>(run + sizeof run - p) <= o.t.size()) {  // no room for the blank and the text
+          out.append(run, p);
+          p = run;
+          if (o.t.size() >= sizeof run) {
+            out += ' ';
+            out += o.t;
+            continue;
+          }
+        }
         *p++ = ' ';
-        out.append(run, p);
-        out += o.t;
-        p = run;
+        p = std::copy(o.t.begin(), o.t.end(), p);
         continue;
       }
       if (run + sizeof run - p <= kNumberRoom) {

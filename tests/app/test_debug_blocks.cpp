@@ -33,6 +33,7 @@ struct DebugBlocks : test::ModelTest {
     std::vector<std::string> records;
     UnitCapture capture(DEBUG_UNIT, records);
     debug_time(ctx, trace);
+    write_debug_trace(trace);
     return records;
   }
 };
@@ -54,6 +55,22 @@ TEST_F(DebugBlocks, TimeBlockFollowsEveryChangeAndRepeatsForTheSameValues) {
   EXPECT_EQ(first[3], "  SEASON= 1  SEASON_NORTH= 1");
   ts.SEASON_NORTH = 1;
   EXPECT_EQ(time_block(), first);
+}
+
+TEST_F(DebugBlocks, BlocksWaitInTheTraceAndAreWrittenOnceInOrder) {
+  const std::vector<std::string> time = time_block();
+  std::vector<std::string> records;
+  UnitCapture capture(DEBUG_UNIT, records);
+  debug_time(ctx, trace);
+  debug_composition(trace);
+  EXPECT_TRUE(records.empty());
+  write_debug_trace(trace);
+  std::vector<std::string> expected = time;
+  expected.insert(expected.end(), 2, "  CCCCCCCCCCCCCCCCCCCCCCCCCCCCC");
+  EXPECT_EQ(records, expected);
+  EXPECT_TRUE(trace.text.empty());
+  write_debug_trace(trace);
+  EXPECT_EQ(records.size(), expected.size());
 }
 
 TEST_F(DebugBlocks, NothingIsWrittenWithoutTheTrace) {

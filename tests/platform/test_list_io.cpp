@@ -53,6 +53,8 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
   std::vector<double> doubles = {lim::max(), -lim::denorm_min(), lim::quiet_NaN(), -lim::infinity(), 1.0 / 3.0, 0.0};
   std::vector<int32_t> ints(30, std::numeric_limits<int32_t>::min());
   const std::string long_text(300, 'x');
+  // Texts that fill the run to its last character, or just overflow it.
+  const std::string a200(200, 'a'), b54(54, 'b'), d255(255, 'd'), e256(256, 'e');
   const struct {
     std::vector<Out> items;
   } cases[] = {
@@ -60,6 +62,7 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
       {{std::span<const double>(doubles), std::span<const double>(doubles), std::span<const float>(floats)}},
       {{"A=", std::span<const int32_t>(ints), long_text, std::span<const float>(floats), "", true}},
       {{long_text, long_text, 1.5f}},
+      {{a200, b54, "c", 2.5f, d255, 7, e256, b54, a200, "c"}},
       {{std::span<const float>()}},  // no element: a record of one blank
   };
   for (const auto& c : cases) {
