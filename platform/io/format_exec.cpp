@@ -127,37 +127,6 @@ double real_value(const Out& o, std::size_t j) {
                                    : static_cast<const double*>(o.array)[j];
 }
 
-// The characters of one field, `chars`: in `field`, or a view of an A
-// item's own text when the field shows it as it stands.
-IoStatus edit_field(const Op& op, const Out& o, std::size_t j, int k, std::string& field, std::string_view& chars) {
-  chars = {};
-  switch (op.kind) {
-    case OpKind::I:
-      if (o.kind != ItemKind::integer) return mismatch(o.kind, op.kind);
-      field = edit_i(int_value(o, j), op.w, op.m);
-      chars = field;
-      return {};
-    case OpKind::F:
-    case OpKind::E:
-      if (o.kind != ItemKind::real4 && o.kind != ItemKind::real8) return mismatch(o.kind, op.kind);
-      field = op.kind == OpKind::F ? edit_f(real_value(o, j), op.w, op.d, k)
-                                   : edit_e(real_value(o, j), op.w, op.d, op.e, k);
-      chars = field;
-      return {};
-    case OpKind::A:
-      if (o.kind != ItemKind::text) return mismatch(o.kind, op.kind);
-      if (op.w == 0 || o.t.size() >= static_cast<std::size_t>(op.w)) {  // the text, or its first w characters
-        chars = op.w == 0 ? o.t : o.t.substr(0, static_cast<std::size_t>(op.w));
-      } else {
-        field = edit_a(o.t, op.w);
-        chars = field;
-      }
-      return {};
-    default:
-      return {};
-  }
-}
-
 // One record being built: characters and the position of the next one.
 struct OutRecord {
   std::string text;
@@ -174,11 +143,72 @@ struct OutRecord {
     pos += s.size();
     return true;
   }
+  // A field that `append` adds to the end of a text, made in place when pos
+  // is at or past the end (always, as positions only move forward), else in
+  // `scratch` and put there.
+  template <typename Append>
+  bool put_made(const Append& append, std::string& scratch) {
+    if (text.size() > pos) {
+      scratch.clear();
+      append(scratch);
+      return put(scratch);
+    }
+    const std::size_t old = text.size();
+    text.resize(pos, ' ');
+    append(text);
+    if (text.size() > kMaxRecord) {
+      text.resize(old);
+      return false;
+    }
+    pos = text.size();
+    return true;
+  }
   bool skip(int n) {
     pos += static_cast<std::size_t>(n);
     return pos <= kMaxRecord;
   }
 };
+
+// Element j of an Out item edited under `op` into the record.
+IoStatus put_field(const Op& op, const Out& o, std::size_t j, int k, OutRecord& rec, std::string& scratch) {
+  bool fits = true;
+  switch (op.kind) {
+    case OpKind::I: {
+      if (o.kind != ItemKind::integer) return mismatch(o.kind, op.kind);
+      const std::int64_t v = int_value(o, j);
+      fits = rec.put_made([&](std::string& out) { append_i(out, v, op.w, op.m); }, scratch);
+      break;
+    }
+    case OpKind::F:
+    case OpKind::E: {
+      if (o.kind != ItemKind::real4 && o.kind != ItemKind::real8) return mismatch(o.kind, op.kind);
+      const double v = real_value(o, j);
+      if (op.kind == OpKind::F)
+        fits = rec.put_made([&](std::string& out) { append_f(out, v, op.w, op.d, k); }, scratch);
+      else
+        fits = rec.put(edit_e(v, op.w, op.d, op.e, k));
+      break;
+    }
+    case OpKind::A: {
+      if (o.kind != ItemKind::text) return mismatch(o.kind, op.kind);
+      const std::size_t w = static_cast<std::size_t>(op.w);
+      if (op.w == 0 || o.t.size() >= w) {  // the text, or its first w characters
+        fits = rec.put(op.w == 0 ? o.t : o.t.substr(0, w));
+      } else {  // right-aligned
+        fits = rec.put_made(
+            [&](std::string& out) {
+              out.append(w - o.t.size(), ' ');
+              out.append(o.t);
+            },
+            scratch);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return fits ? IoStatus{} : too_long();
+}
 
 IoStatus store(const Op& op, const In& in, std::size_t j, std::string_view field, int k) {
   switch (op.kind) {
@@ -257,7 +287,7 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
   Walker walk(f);
   OutRecord rec;
   rec.text.reserve(128);
-  std::string field;  // one field's characters, reused
+  std::string scratch;  // a field made apart from the record, reused
   int k = 0;
   long steps = 0;
   std::size_t made = 0;  // characters of the records handed on, with kRecordCost each
@@ -291,10 +321,7 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
       case OpKind::E:
       case OpKind::A: {
         if (cur.done()) return finish({});
-        std::string_view chars;
-        IoStatus st = edit_field(*op, cur.item(), cur.element(), k, field, chars);
-        if (!st.ok()) return finish(st);
-        if (!rec.put(chars)) return finish(too_long());
+        if (IoStatus st = put_field(*op, cur.item(), cur.element(), k, rec, scratch); !st.ok()) return finish(st);
         cur.advance();
         break;
       }

@@ -233,6 +233,29 @@ TEST(FormatWrite, ErrorsComeBackAsStatus) {
   }
 }
 
+TEST(FormatWrite, AFieldCrossingTheRecordLimitLeavesTheRecordAsItWas) {
+  // 'ab' and 1048574 blanks of X put the next field at the limit of 2^20
+  // characters: every kind of field then fails, and the record keeps "ab"
+  // without the blanks before the field.
+  const std::string to_limit = "('ab',10(99999X),48584X,";
+  const struct {
+    const char* field;
+    Out item;
+  } cases[] = {{"I10)", 1}, {"I1)", -1}, {"F4.1)", 2.5f}, {"E9.2)", 3.0f}, {"A3)", "x"}, {"A)", "xy"}};
+  for (const auto& c : cases) {
+    IoStatus st;
+    EXPECT_EQ(format_records(to_limit + c.field, {c.item}, &st), "ab") << c.field;
+    EXPECT_EQ(st.code, iostat::record_overflow) << c.field;
+  }
+  // A field that ends exactly at the limit is written.
+  IoStatus st;
+  const std::string full = format_records("('ab',10(99999X),48574X,I10)", {-12}, &st);
+  EXPECT_TRUE(st.ok()) << st.message;
+  ASSERT_EQ(full.size(), fmt::kMaxRecord);
+  EXPECT_EQ(full.substr(0, 3), "ab ");
+  EXPECT_EQ(full.substr(full.size() - 11), "        -12");
+}
+
 TEST(FormatWrite, GroupsNestedAsDeepAsAllowedWithARepeatInside) {
   const int deepest = fmt::kMaxDepth;  // groups nested in the outer parentheses
   const std::string open(static_cast<std::size_t>(deepest), '('), close(static_cast<std::size_t>(deepest), ')');
