@@ -1,5 +1,6 @@
 #include "platform/io/format_exec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -127,18 +128,23 @@ double real_value(const Out& o, std::size_t j) {
                                    : static_cast<const double*>(o.array)[j];
 }
 
-// One record being built: characters and the position of the next one.
+// One record being built at the end of `text`, from `start`: its
+// characters and the position of the next one (from the record's start).
 struct OutRecord {
-  std::string text;
+  std::string& text;
+  std::size_t start = 0;
   std::size_t pos = 0;
+
+  std::size_t size() const { return text.size() - start; }
+  std::string_view view() const { return std::string_view(text).substr(start); }
 
   bool put(std::string_view s) {
     if (pos + s.size() > kMaxRecord) return false;
-    if (text.size() <= pos) {  // at the end (after blanks for a skip past it)
-      text.resize(pos, ' ');
+    if (size() <= pos) {  // at the end (after blanks for a skip past it)
+      text.resize(start + pos, ' ');
       text.append(s);
     } else {
-      text.replace(pos, std::min(s.size(), text.size() - pos), s);
+      text.replace(start + pos, std::min(s.size(), size() - pos), s);
     }
     pos += s.size();
     return true;
@@ -148,19 +154,19 @@ struct OutRecord {
   // `scratch` and put there.
   template <typename Append>
   bool put_made(const Append& append, std::string& scratch) {
-    if (text.size() > pos) {
+    if (size() > pos) {
       scratch.clear();
       append(scratch);
       return put(scratch);
     }
     const std::size_t old = text.size();
-    text.resize(pos, ' ');
+    text.resize(start + pos, ' ');
     append(text);
-    if (text.size() > kMaxRecord) {
+    if (size() > kMaxRecord) {
       text.resize(old);
       return false;
     }
-    pos = text.size();
+    pos = size();
     return true;
   }
   bool skip(int n) {
@@ -280,26 +286,26 @@ std::string_view field_at(const std::string& rec, std::size_t pos, std::size_t w
   return padded;
 }
 
-}  // namespace
-
-IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink) {
+// Runs a format over the items, building each record at the end of `text`;
+// `hand_on(rec)` passes a finished record on and sets `rec` up for the next.
+template <typename HandOn>
+IoStatus write_into(const Format& f, std::span<const Out> items, std::string& text, const HandOn& hand_on) {
   Cursor<Out> cur(items);
   Walker walk(f);
-  OutRecord rec;
-  rec.text.reserve(128);
+  OutRecord rec{text, text.size()};
   std::string scratch;  // a field made apart from the record, reused
   int k = 0;
   long steps = 0;
   std::size_t made = 0;  // characters of the records handed on, with kRecordCost each
   // Hands the record on and starts the next; a statement that would make
-  // more than kMaxOutput stops before the sink sees it.
+  // more than kMaxOutput stops and drops the record instead.
   auto emit = [&]() -> IoStatus {
-    made += rec.text.size() + kRecordCost;
-    if (made > kMaxOutput) return too_much();
-    IoStatus st = sink(rec.text);
-    rec.text.clear();  // the next record, in the same storage
-    rec.pos = 0;
-    return st;
+    made += rec.size() + kRecordCost;
+    if (made > kMaxOutput) {
+      text.resize(rec.start);
+      return too_much();
+    }
+    return hand_on(rec);
   };
   auto finish = [&](IoStatus st) {
     IoStatus s2 = emit();  // the record so far, also after a failure
@@ -345,6 +351,32 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
     }
   }
   return finish({});
+}
+
+}  // namespace
+
+IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink) {
+  std::string text;
+  text.reserve(128);  // a record of the usual length
+  return write_into(f, items, text, [&sink](OutRecord& rec) {
+    IoStatus st = sink(rec.view());
+    rec.text.clear();  // the next record, in the same storage
+    rec.pos = 0;
+    return st;
+  });
+}
+
+IoStatus append_records(const Format& f, std::span<const Out> items, std::string& text) {
+  // Room for a record of the usual length at once, not the growth steps of
+  // a short text field by field (doubling, as a growing text does).
+  constexpr std::size_t kRecordRoom = 128;
+  if (text.capacity() - text.size() < kRecordRoom) text.reserve(std::max(text.size() + kRecordRoom, 2 * text.capacity()));
+  return write_into(f, items, text, [](OutRecord& rec) {
+    rec.text += '\n';
+    rec.start = rec.text.size();
+    rec.pos = 0;
+    return IoStatus{};
+  });
 }
 
 IoStatus read_records(const Format& f, std::span<const In> items, const RecordSource& source) {
@@ -412,6 +444,13 @@ IoStatus write_records(std::string_view format, std::span<const Out> items, cons
   auto f = cached_format(format, st);
   if (!f) return st;
   return write_records(*f, items, sink);
+}
+
+IoStatus append_records(std::string_view format, std::span<const Out> items, std::string& text) {
+  IoStatus st;
+  auto f = cached_format(format, st);
+  if (!f) return st;
+  return append_records(*f, items, text);
 }
 
 IoStatus read_records(std::string_view format, std::span<const In> items, const RecordSource& source) {
