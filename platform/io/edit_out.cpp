@@ -16,6 +16,7 @@ namespace qor::fmt {
 namespace {
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+void append_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
 
 std::string right_aligned(const std::string& s, int w) {
   if (static_cast<int>(s.size()) > w) return stars(w);
@@ -38,26 +39,26 @@ bool all_zero_digits(std::string_view s) {
   return true;
 }
 
-// Sign, then the digits; the leading "0" of "0.ddd" only where the field has
-// room (it stays when no digit would be left: "0.", never "."). A value that
-// rounds to all zero digits is written without a sign.
-std::string place_number(bool negative, std::string_view digits, int w) {
+// Sign, then the digits, right-aligned in w characters appended to `out`;
+// the leading "0" of "0.ddd" only where the field has room (it stays when
+// no digit would be left: "0.", never "."). A value that rounds to all zero
+// digits is written without a sign.
+void place_number(std::string& out, bool negative, std::string_view digits, int w) {
   if (all_zero_digits(digits)) negative = false;
   std::size_t len = (negative ? 1 : 0) + digits.size();
   if (len > static_cast<std::size_t>(w) && digits.size() >= 3 && digits[0] == '0' && digits[1] == '.') {
     digits.remove_prefix(1);
     --len;
   }
-  if (len > static_cast<std::size_t>(w)) return stars(w);
-  std::string field(static_cast<std::size_t>(w) - len, ' ');
-  if (negative) field += '-';
-  field.append(digits);
-  return field;
+  if (len > static_cast<std::size_t>(w)) return append_stars(out, w);
+  out.append(static_cast<std::size_t>(w) - len, ' ');
+  if (negative) out += '-';
+  out.append(digits);
 }
 
 }  // namespace
 
-std::string edit_i(std::int64_t v, int w, int m) {
+void append_i(std::string& out, std::int64_t v, int w, int m) {
   const bool negative = v < 0;
   const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   // The digits (none for Iw.0 and 0), zero-padded to at least m, after the sign.
@@ -66,11 +67,16 @@ std::string edit_i(std::int64_t v, int w, int m) {
   const std::size_t n = static_cast<std::size_t>(end - digits);
   const std::size_t zeros = m > 0 && n < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - n : 0;
   const std::size_t len = (negative ? 1 : 0) + zeros + n;
-  if (len > static_cast<std::size_t>(w)) return stars(w);
-  std::string field(static_cast<std::size_t>(w) - len, ' ');
-  if (negative) field += '-';
-  field.append(zeros, '0');
-  field.append(digits, n);
+  if (len > static_cast<std::size_t>(w)) return append_stars(out, w);
+  out.append(static_cast<std::size_t>(w) - len, ' ');
+  if (negative) out += '-';
+  out.append(zeros, '0');
+  out.append(digits, n);
+}
+
+std::string edit_i(std::int64_t v, int w, int m) {
+  std::string field;
+  append_i(field, v, w, m);
   return field;
 }
 
@@ -227,28 +233,37 @@ bool fixed_exact(double ax, int d, char (&buf)[64], std::size_t& len) {
 
 }  // namespace
 
-std::string edit_f(double v, int w, int d, int k) {
-  if (!std::isfinite(v)) return special(v, w);
+void append_f(std::string& out, double v, int w, int d, int k) {
+  if (!std::isfinite(v)) {
+    out += special(v, w);
+    return;
+  }
   bool negative = std::signbit(v);
   if (char buf[64]; k == 0) {
     std::size_t len = 0;
-    if (fixed_exact(std::fabs(v), d, buf, len)) return place_number(negative, std::string_view(buf, len), w);
+    if (fixed_exact(std::fabs(v), d, buf, len)) return place_number(out, negative, std::string_view(buf, len), w);
   }
   std::string s;
   if (k == 0 && !exact_tie(std::fabs(v), d) && fixed_by_to_chars(std::fabs(v), d, s))
-    return place_number(negative, s, w);
+    return place_number(out, negative, s, w);
   Decimal x = exact_decimal(std::fabs(v));
   if (!x.digits.empty()) x.point += k;  // scale factor: times 10^k
   round_to(x, x.point + d);
   if (x.point <= 0) {
     s = "0";
   } else {
-    if (x.point > w) return stars(w);
+    if (x.point > w) return append_stars(out, w);
     for (int i = 0; i < x.point; ++i) s += digit_at(x, i);
   }
   s += '.';
   for (int i = 0; i < d; ++i) s += digit_at(x, x.point + i);
-  return place_number(negative, s, w);
+  place_number(out, negative, s, w);
+}
+
+std::string edit_f(double v, int w, int d, int k) {
+  std::string field;
+  append_f(field, v, w, d, k);
+  return field;
 }
 
 std::string edit_e(double v, int w, int d, int e, int k) {

@@ -13,9 +13,13 @@ namespace qor::fmt {
 
 // Iw (m < 0) and Iw.m: at least m digits, zero-padded; Iw.0 writes 0 as blanks.
 std::string edit_i(std::int64_t v, int w, int m);
+// The same w characters appended to `out`.
+void append_i(std::string& out, std::int64_t v, int w, int m);
 
 // Fw.d with scale factor k: the value times 10^k in fixed point.
 std::string edit_f(double v, int w, int d, int k);
+// The same w characters appended to `out`.
+void append_f(std::string& out, double v, int w, int d, int k);
 
 // Ew.d (e = 0) and Ew.dEe with scale factor k: mantissa 0.ddd (k = 0), or
 // k digits before the point and d-k+1 after (0 < k < d+2), or |k| zeros

@@ -148,7 +148,7 @@ inline std::string list_record(std::initializer_list<Out> items) {
 // The records of a formatted write appended to `text`, each followed by
 // "\n", as write_text() takes them; nothing under a format that does not
 // parse. The status is the write's (the records made before a failure are
-// appended).
+// appended). The records are built in `text` itself: no item may view it.
 IoStatus append_records(std::string& text, std::string_view format, OutList items);
 inline IoStatus append_records(std::string& text, std::string_view format, std::initializer_list<Out> items) {
   return append_records(text, format, OutList(items.begin(), items.size()));

@@ -1,5 +1,6 @@
 #include "platform/io/format_exec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -127,51 +128,45 @@ double real_value(const Out& o, std::size_t j) {
                                    : static_cast<const double*>(o.array)[j];
 }
 
-// The characters of one field, `chars`: in `field`, or a view of an A
-// item's own text when the field shows it as it stands.
-IoStatus edit_field(const Op& op, const Out& o, std::size_t j, int k, std::string& field, std::string_view& chars) {
-  chars = {};
-  switch (op.kind) {
-    case OpKind::I:
-      if (o.kind != ItemKind::integer) return mismatch(o.kind, op.kind);
-      field = edit_i(int_value(o, j), op.w, op.m);
-      chars = field;
-      return {};
-    case OpKind::F:
-    case OpKind::E:
-      if (o.kind != ItemKind::real4 && o.kind != ItemKind::real8) return mismatch(o.kind, op.kind);
-      field = op.kind == OpKind::F ? edit_f(real_value(o, j), op.w, op.d, k)
-                                   : edit_e(real_value(o, j), op.w, op.d, op.e, k);
-      chars = field;
-      return {};
-    case OpKind::A:
-      if (o.kind != ItemKind::text) return mismatch(o.kind, op.kind);
-      if (op.w == 0 || o.t.size() >= static_cast<std::size_t>(op.w)) {  // the text, or its first w characters
-        chars = op.w == 0 ? o.t : o.t.substr(0, static_cast<std::size_t>(op.w));
-      } else {
-        field = edit_a(o.t, op.w);
-        chars = field;
-      }
-      return {};
-    default:
-      return {};
-  }
-}
-
-// One record being built: characters and the position of the next one.
+// One record being built at the end of `text`, from `start`: its
+// characters and the position of the next one (from the record's start).
 struct OutRecord {
-  std::string text;
+  std::string& text;
+  std::size_t start = 0;
   std::size_t pos = 0;
+
+  std::size_t size() const { return text.size() - start; }
+  std::string_view view() const { return std::string_view(text).substr(start); }
 
   bool put(std::string_view s) {
     if (pos + s.size() > kMaxRecord) return false;
-    if (text.size() <= pos) {  // at the end (after blanks for a skip past it)
-      text.resize(pos, ' ');
+    if (size() <= pos) {  // at the end (after blanks for a skip past it)
+      text.resize(start + pos, ' ');
       text.append(s);
     } else {
-      text.replace(pos, std::min(s.size(), text.size() - pos), s);
+      text.replace(start + pos, std::min(s.size(), size() - pos), s);
     }
     pos += s.size();
+    return true;
+  }
+  // A field that `append` adds to the end of a text, made in place when pos
+  // is at or past the end (always, as positions only move forward), else in
+  // `scratch` and put there.
+  template <typename Append>
+  bool put_made(const Append& append, std::string& scratch) {
+    if (size() > pos) {
+      scratch.clear();
+      append(scratch);
+      return put(scratch);
+    }
+    const std::size_t old = text.size();
+    text.resize(start + pos, ' ');
+    append(text);
+    if (size() > kMaxRecord) {
+      text.resize(old);
+      return false;
+    }
+    pos = size();
     return true;
   }
   bool skip(int n) {
@@ -179,6 +174,47 @@ struct OutRecord {
     return pos <= kMaxRecord;
   }
 };
+
+// Element j of an Out item edited under `op` into the record.
+IoStatus put_field(const Op& op, const Out& o, std::size_t j, int k, OutRecord& rec, std::string& scratch) {
+  bool fits = true;
+  switch (op.kind) {
+    case OpKind::I: {
+      if (o.kind != ItemKind::integer) return mismatch(o.kind, op.kind);
+      const std::int64_t v = int_value(o, j);
+      fits = rec.put_made([&](std::string& out) { append_i(out, v, op.w, op.m); }, scratch);
+      break;
+    }
+    case OpKind::F:
+    case OpKind::E: {
+      if (o.kind != ItemKind::real4 && o.kind != ItemKind::real8) return mismatch(o.kind, op.kind);
+      const double v = real_value(o, j);
+      if (op.kind == OpKind::F)
+        fits = rec.put_made([&](std::string& out) { append_f(out, v, op.w, op.d, k); }, scratch);
+      else
+        fits = rec.put(edit_e(v, op.w, op.d, op.e, k));
+      break;
+    }
+    case OpKind::A: {
+      if (o.kind != ItemKind::text) return mismatch(o.kind, op.kind);
+      const std::size_t w = static_cast<std::size_t>(op.w);
+      if (op.w == 0 || o.t.size() >= w) {  // the text, or its first w characters
+        fits = rec.put(op.w == 0 ? o.t : o.t.substr(0, w));
+      } else {  // right-aligned
+        fits = rec.put_made(
+            [&](std::string& out) {
+              out.append(w - o.t.size(), ' ');
+              out.append(o.t);
+            },
+            scratch);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return fits ? IoStatus{} : too_long();
+}
 
 IoStatus store(const Op& op, const In& in, std::size_t j, std::string_view field, int k) {
   switch (op.kind) {
@@ -250,26 +286,26 @@ std::string_view field_at(const std::string& rec, std::size_t pos, std::size_t w
   return padded;
 }
 
-}  // namespace
-
-IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink) {
+// Runs a format over the items, building each record at the end of `text`;
+// `hand_on(rec)` passes a finished record on and sets `rec` up for the next.
+template <typename HandOn>
+IoStatus write_into(const Format& f, std::span<const Out> items, std::string& text, const HandOn& hand_on) {
   Cursor<Out> cur(items);
   Walker walk(f);
-  OutRecord rec;
-  rec.text.reserve(128);
-  std::string field;  // one field's characters, reused
+  OutRecord rec{text, text.size()};
+  std::string scratch;  // a field made apart from the record, reused
   int k = 0;
   long steps = 0;
   std::size_t made = 0;  // characters of the records handed on, with kRecordCost each
   // Hands the record on and starts the next; a statement that would make
-  // more than kMaxOutput stops before the sink sees it.
+  // more than kMaxOutput stops and drops the record instead.
   auto emit = [&]() -> IoStatus {
-    made += rec.text.size() + kRecordCost;
-    if (made > kMaxOutput) return too_much();
-    IoStatus st = sink(rec.text);
-    rec.text.clear();  // the next record, in the same storage
-    rec.pos = 0;
-    return st;
+    made += rec.size() + kRecordCost;
+    if (made > kMaxOutput) {
+      text.resize(rec.start);
+      return too_much();
+    }
+    return hand_on(rec);
   };
   auto finish = [&](IoStatus st) {
     IoStatus s2 = emit();  // the record so far, also after a failure
@@ -291,10 +327,7 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
       case OpKind::E:
       case OpKind::A: {
         if (cur.done()) return finish({});
-        std::string_view chars;
-        IoStatus st = edit_field(*op, cur.item(), cur.element(), k, field, chars);
-        if (!st.ok()) return finish(st);
-        if (!rec.put(chars)) return finish(too_long());
+        if (IoStatus st = put_field(*op, cur.item(), cur.element(), k, rec, scratch); !st.ok()) return finish(st);
         cur.advance();
         break;
       }
@@ -318,6 +351,32 @@ IoStatus write_records(const Format& f, std::span<const Out> items, const Record
     }
   }
   return finish({});
+}
+
+}  // namespace
+
+IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink) {
+  std::string text;
+  text.reserve(128);  // a record of the usual length
+  return write_into(f, items, text, [&sink](OutRecord& rec) {
+    IoStatus st = sink(rec.view());
+    rec.text.clear();  // the next record, in the same storage
+    rec.pos = 0;
+    return st;
+  });
+}
+
+IoStatus append_records(const Format& f, std::span<const Out> items, std::string& text) {
+  // Room for a record of the usual length at once, not the growth steps of
+  // a short text field by field (doubling, as a growing text does).
+  constexpr std::size_t kRecordRoom = 128;
+  if (text.capacity() - text.size() < kRecordRoom) text.reserve(std::max(text.size() + kRecordRoom, 2 * text.capacity()));
+  return write_into(f, items, text, [](OutRecord& rec) {
+    rec.text += '\n';
+    rec.start = rec.text.size();
+    rec.pos = 0;
+    return IoStatus{};
+  });
 }
 
 IoStatus read_records(const Format& f, std::span<const In> items, const RecordSource& source) {
@@ -385,6 +444,13 @@ IoStatus write_records(std::string_view format, std::span<const Out> items, cons
   auto f = cached_format(format, st);
   if (!f) return st;
   return write_records(*f, items, sink);
+}
+
+IoStatus append_records(std::string_view format, std::span<const Out> items, std::string& text) {
+  IoStatus st;
+  auto f = cached_format(format, st);
+  if (!f) return st;
+  return append_records(*f, items, text);
 }
 
 IoStatus read_records(std::string_view format, std::span<const In> items, const RecordSource& source) {

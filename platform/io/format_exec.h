@@ -19,10 +19,14 @@ using RecordSink = std::function<IoStatus(std::string_view record)>;
 using RecordSource = std::function<IoStatus(std::string& record)>;
 
 IoStatus write_records(const Format& f, std::span<const Out> items, const RecordSink& sink);
+// The same records appended to `text`, each followed by '\n', and built
+// there (no item may view `text`).
+IoStatus append_records(const Format& f, std::span<const Out> items, std::string& text);
 IoStatus read_records(const Format& f, std::span<const In> items, const RecordSource& source);
 
 // Parses (through the cache) and runs.
 IoStatus write_records(std::string_view format, std::span<const Out> items, const RecordSink& sink);
+IoStatus append_records(std::string_view format, std::span<const Out> items, std::string& text);
 IoStatus read_records(std::string_view format, std::span<const In> items, const RecordSource& source);
 
 }  // namespace qor::fmt

@@ -126,11 +126,7 @@ std::string list_record(OutList items) { return fmt::list_write_record(items); }
 
 IoStatus append_records(std::string& text, std::string_view format, OutList items) {
   const std::size_t start = text.size();
-  IoStatus st = fmt::write_records(format, items, [&text](std::string_view r) {
-    text.append(r);
-    text += '\n';
-    return IoStatus{};
-  });
+  IoStatus st = fmt::append_records(format, items, text);
   if (st.code == iostat::bad_format) text.resize(start);  // nothing is written under a bad format
   return st;
 }

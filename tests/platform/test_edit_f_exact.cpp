@@ -196,5 +196,32 @@ TEST(EditFExact, LimitsOfTheIntegerRoundingGiveTheReferenceField) {
   EXPECT_EQ(fmt::edit_f(-4.0E-28, 31, 27, 0), "  0.000000000000000000000000000");
 }
 
+TEST(EditOut, FieldsAppendedToATextFollowItUnchanged) {
+  // The in-place editors add exactly the field the returning ones give, on
+  // every path: fast and exact rounding, a scale factor, asterisks, Inf/NaN.
+  const struct {
+    double v;
+    int w, d, k;
+  } reals[] = {{0.5, 9, 6, 0},  {-0.125, 6, 2, 0}, {-0.001, 6, 2, 0}, {2.5, 4, 0, 0},     {12345.0, 4, 1, 0},
+               {0.05, 4, 3, 0}, {1.0E20, 30, 2, 0}, {1.5, 8, 2, 2},    {-123.456, 9, 1, -1}, {5.0E-28, 31, 27, 0},
+               {1.0E-300, 8, 70, 0}, {1.0E40, 4, 1, 1}, {std::numeric_limits<double>::infinity(), 10, 1, 0}, {std::nan(""), 3, 1, 0}};
+  for (const auto& c : reals) {
+    std::string text = "ab";
+    fmt::append_f(text, c.v, c.w, c.d, c.k);
+    EXPECT_EQ(text, "ab" + fmt::edit_f(c.v, c.w, c.d, c.k)) << "v=" << c.v << " F" << c.w << "." << c.d << " k=" << c.k;
+  }
+  const struct {
+    std::int64_t v;
+    int w, m;
+  } ints[] = {{42, 4, -1}, {-5, 4, 3}, {0, 3, 0}, {1234, 3, -1}, {std::numeric_limits<std::int64_t>::min(), 20, -1}};
+  for (const auto& c : ints) {
+    std::string text = "ab";
+    fmt::append_i(text, c.v, c.w, c.m);
+    EXPECT_EQ(text, "ab" + fmt::edit_i(c.v, c.w, c.m)) << "v=" << c.v << " I" << c.w << "." << c.m;
+  }
+  EXPECT_EQ(fmt::edit_i(-5, 4, 3), "-005");
+  EXPECT_EQ(fmt::edit_f(1.5, 8, 2, 2), "  150.00");
+}
+
 }  // namespace
 }  // namespace qor

@@ -233,6 +233,57 @@ TEST(FormatWrite, ErrorsComeBackAsStatus) {
   }
 }
 
+TEST(FormatWrite, AFieldCrossingTheRecordLimitLeavesTheRecordAsItWas) {
+  // 'ab' and 1048574 blanks of X put the next field at the limit of 2^20
+  // characters: every kind of field then fails, and the record keeps "ab"
+  // without the blanks before the field.
+  const std::string to_limit = "('ab',10(99999X),48584X,";
+  const struct {
+    const char* field;
+    Out item;
+  } cases[] = {{"I10)", 1}, {"I1)", -1}, {"F4.1)", 2.5f}, {"E9.2)", 3.0f}, {"A3)", "x"}, {"A)", "xy"}};
+  for (const auto& c : cases) {
+    IoStatus st;
+    EXPECT_EQ(format_records(to_limit + c.field, {c.item}, &st), "ab") << c.field;
+    EXPECT_EQ(st.code, iostat::record_overflow) << c.field;
+  }
+  // A field that ends exactly at the limit is written.
+  IoStatus st;
+  const std::string full = format_records("('ab',10(99999X),48574X,I10)", {-12}, &st);
+  EXPECT_TRUE(st.ok()) << st.message;
+  ASSERT_EQ(full.size(), fmt::kMaxRecord);
+  EXPECT_EQ(full.substr(0, 3), "ab ");
+  EXPECT_EQ(full.substr(full.size() - 11), "        -12");
+}
+
+TEST(FormatWrite, RecordsAppendedToATextEndInNewlinesAfterWhatItHeld) {
+  const struct {
+    const char* format;
+    std::vector<Out> items;
+    int code;
+    const char* text;  // "old\n" and what the statement added
+  } cases[] = {
+      {"(I3,F6.2)", {7, -0.125}, iostat::ok, "old\n  7 -0.13\n"},
+      {"(A,/,2X,A3)", {"ab", "c"}, iostat::ok, "old\nab\n    c\n"},
+      {"(2I2)", {1, 2, 3}, iostat::ok, "old\n 1 2\n 3\n"},
+      {"(I2,F5.1)", {1, 2}, iostat::wrong_item, "old\n 1\n"},  // the record so far
+      {"(I2", {1}, iostat::bad_format, "old\n"},                  // nothing under a bad format
+  };
+  for (const auto& c : cases) {
+    std::string text = "old\n";
+    const IoStatus st = append_records(text, c.format, OutList(c.items));
+    EXPECT_EQ(st.code, c.code) << c.format << ": " << st.message;
+    EXPECT_EQ(text, c.text) << c.format;
+  }
+  // A statement stopped for making too much keeps only whole records.
+  std::string text = "old\n";
+  const IoStatus st = append_records(text, "(100000('" + std::string(10000, 'x') + "',/))", {});
+  EXPECT_EQ(st.code, iostat::record_overflow);
+  EXPECT_LE(text.size(), fmt::kMaxOutput + 4);
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(text.size() % 10001, 4u);  // "old\n", then records of 10000 x and a newline
+}
+
 TEST(FormatWrite, GroupsNestedAsDeepAsAllowedWithARepeatInside) {
   const int deepest = fmt::kMaxDepth;  // groups nested in the outer parentheses
   const std::string open(static_cast<std::size_t>(deepest), '('), close(static_cast<std::size_t>(deepest), ')');
