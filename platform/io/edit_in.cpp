@@ -84,8 +84,11 @@ bool read_plain_decimal(std::string_view f, T& v) {
     const char* q = p + 1;
     const bool exponent_negative = take_sign(q, end);
     const char* const exponent_digits = q;
-    while (q < end && digit(*q)) exponent = exponent * 10 + (*q++ - '0');
-    if (q == exponent_digits || q - exponent_digits > 3) return false;
+    while (q < end && digit(*q)) {
+      if (q - exponent_digits == 3) return false;  // four digits or more: the general reading
+      exponent = exponent * 10 + (*q++ - '0');
+    }
+    if (q == exponent_digits) return false;
     if (exponent_negative) exponent = -exponent;
     p = q;
   }

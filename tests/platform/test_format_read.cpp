@@ -171,6 +171,8 @@ TEST(FormatRead, ExponentFieldsOffThePlainPath) {
       {"  1.5D-02", iostat::ok, 0.015f},         // D exponent
       {"   1.5-02", iostat::ok, 0.015f},         // a sign alone starts the exponent
       {" 0.15E0002", iostat::ok, 15.0f},         // four exponent digits
+      {"1.5E-2188888888", iostat::ok, 0.0f},     // ten exponent digits (no int holds them)
+      {"1.5E+2188888888", iostat::bad_value, 0.0f},
       {"   15E2", iostat::ok, 1.5f},             // no point: implied decimals first, 0.015E2
       {" 1.5E+ ", iostat::bad_value, 0.0f},      // exponent without digits
       {" 1.5E2x", iostat::bad_value, 0.0f},
