@@ -125,27 +125,37 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
   float h = walk.h;
   const float f = walk.f;
   while (!done) {
-    const float left = std::ceil(he - h);
-    const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
-    // h is a whole km here: trunc(node) + 1, then steps of 1. Below 2^23
-    // in magnitude every h + i of the block is exact, the sum of i steps
-    // of 1 without the wait of each on the one before.
+    // h is a whole km here: trunc(node) + 1, then steps of 1. Below 2^23 in
+    // magnitude the heights h + i of a whole block are exact, each a sum
+    // without the wait on the one before; they rise, so the walk ends at the
+    // first that is not below he, and the steps below he are a count.
+    int summed = kBlock;
     if (std::fabs(h) < 0x1p23f && h == std::trunc(h)) {
-      for (int i = 0; i < steps; ++i) hb[i] = h + static_cast<float>(i + 1);
+      int below = 0;
+      for (int i = 0; i < kBlock; ++i) {
+        hb[i] = h + static_cast<float>(i + 1);
+        below += hb[i] < he;
+      }
+      if (below < kBlock) {
+        summed = below + 1;
+        done = true;
+      }
     } else {
+      const float left = std::ceil(he - h);
+      const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
       float next = h;
       for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;
+      summed = steps;
+      for (int i = 0; i < steps; ++i)
+        if (walk_ends(hb[i], hb[i] > (i == 0 ? h : hb[i - 1]), he)) {
+          summed = i + 1;
+          done = true;
+          break;
+        }
     }
-    XE_many(P, opt, hb, nb, steps);
-    // The steps up to the one that ends the walk, then their sum in order
-    // (the running total is bot + tops after the last of them).
-    int summed = steps;
-    for (int i = 0; i < steps; ++i)
-      if (walk_ends(hb[i], hb[i] > (i == 0 ? h : hb[i - 1]), he)) {
-        summed = i + 1;
-        done = true;
-        break;
-      }
+    XE_many(P, opt, hb, nb, summed);
+    // The sum in the order of the steps (the running total is bot + tops
+    // after the last of them).
     for (int i = 0; i < summed; ++i) {
       tops += (nb[i] + prev) * f;
       prev = nb[i];
