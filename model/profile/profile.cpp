@@ -147,13 +147,30 @@ float XE1(const ProfileBlocks& P, float h) {
   return ne;
 }
 
+namespace {
+
+// Whether the n heights are all at or above hmF2 (none below it, none NaN).
+// A whole batch is tested without an early exit, so that its comparisons
+// run several lanes at a time.
+bool all_in_topside(const float* h, int n, float hmF2) {
+  int outside = 0;
+  if (n == kXe1Batch) {
+    for (int i = 0; i < kXe1Batch; ++i) outside += !(h[i] >= hmF2);
+  } else {
+    for (int i = 0; i < n; ++i) outside += !(h[i] >= hmF2);
+  }
+  return outside == 0;
+}
+
+}  // namespace
+
 void XE_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
   const float hmF2 = P.PEAK_PARAMS.hmF2;
   int i = 0;
   if (opt(10) != 3) {
     while (i < n) {
       const int batch = std::min(n - i, kXe1Batch);
-      if (!std::all_of(h + i, h + i + batch, [hmF2](float x) { return x >= hmF2; })) break;
+      if (!all_in_topside(h + i, batch, hmF2)) break;
       (P.math.path == VectorPath::scalar ? xe1_batch : xe1_batch_avx2)(P, P.math, h + i, ne + i, batch);
       i += batch;
     }
@@ -211,6 +228,26 @@ void xe6_upper_batch(const ProfileBlocks& P, const VectorMathKernels& math, cons
   for (int i = 0; i < n; ++i) ne[i] = nmE * e[i];
 }
 
+// The E valley (XE5) at n <= N heights: the polynomials for all heights,
+// at night their expf through `math`.
+template <int N>
+void xe5_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
+  const float hmE = P.PEAK_PARAMS.hmE, nmE = P.PEAK_PARAMS.NME;
+  const EValley& v = P.E_VALLEY;
+  const float e1 = v.E(1), e2 = v.E(2), e3 = v.E(3), e4 = v.E(4);
+  float e[N] = {};  // zeroed: the compiler cannot tell that n <= N slots are read
+  for (int i = 0; i < n; ++i) {
+    const float t = h[i] - hmE;
+    e[i] = t * t * (e1 + t * (e2 + t * (e3 + t * e4)));
+  }
+  if (v.VALLEY_NIGHT) {
+    math.expf_n(e, e, static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ne[i] = nmE * e[i];
+  } else {
+    for (int i = 0; i < n; ++i) ne[i] = nmE * (1.0f + e[i]);
+  }
+}
+
 template <int N>
 void xe6_lower_batch(const ProfileBlocks& P, const VectorMathKernels& math, const float* h, float* ne, int n) {
   const DRegion& d = P.D_REGION;
@@ -230,36 +267,57 @@ void xe6_lower_batch(const ProfileBlocks& P, const VectorMathKernels& math, cons
 // segments choose: XE2 at the height itself (the F2 bottomside; the F1
 // region of formula 1 without an F1 region), XE2 at its F1 stretch (the F1
 // region of formula 1), XE2 at the stretch of its intermediate height (the
-// intermediate region of formula 1, HST not 0), XE6 above D_JOIN_H or at
-// and below it, or another formula.
-enum class Through { xe2, stretch, intermediate, d_upper, d_lower, other };
+// intermediate region of formula 1, HST not 0), the E valley (XE5), XE6
+// above D_JOIN_H or at and below it, or another formula.
+enum class Through { xe2, stretch, intermediate, valley, d_upper, d_lower, other };
 
-inline Through through(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float h) {
-  const PeakParams& p = P.PEAK_PARAMS;
-  const bool formula1 = opt(5) == 1;
-  if (h >= p.hmF2) return Through::other;
-  if (h >= p.hmF1) return Through::xe2;
-  if (h >= P.F1_SHAPE.HZ) return !formula1 ? Through::other : p.F1REG ? Through::stretch : Through::xe2;
-  if (h >= p.HEF) return formula1 && P.F1_SHAPE.HST != 0.0f ? Through::intermediate : Through::other;
-  if (h >= p.hmE) return Through::other;
-  return h > P.D_REGION.D_JOIN_H ? Through::d_upper : Through::d_lower;
-}
+// The segments' lower heights and what each segment goes through, as XE
+// and its options choose, worked out once for a call.
+struct Segments {
+  float hmF2, hmF1, HZ, HEF, hmE, join;
+  Through at_hz, at_hef;
+
+  Segments(const ProfileBlocks& P, const Array1<int32_t, 12>& opt) {
+    const PeakParams& p = P.PEAK_PARAMS;
+    const bool formula1 = opt(5) == 1;
+    hmF2 = p.hmF2;
+    hmF1 = p.hmF1;
+    HZ = P.F1_SHAPE.HZ;
+    HEF = p.HEF;
+    hmE = p.hmE;
+    join = P.D_REGION.D_JOIN_H;
+    at_hz = !formula1 ? Through::other : p.F1REG ? Through::stretch : Through::xe2;
+    at_hef = formula1 && P.F1_SHAPE.HST != 0.0f ? Through::intermediate : Through::other;
+  }
+
+  Through at(float h) const {
+    if (h >= hmF2) return Through::other;
+    if (h >= hmF1) return Through::xe2;
+    if (h >= HZ) return at_hz;
+    if (h >= HEF) return at_hef;
+    if (h >= hmE) return Through::valley;
+    return h > join ? Through::d_upper : Through::d_lower;
+  }
+};
 
 }  // namespace
 
 void XE_bottom_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
+  const Segments segments(P, opt);
   for (int i = 0; i < n;) {
-    const Through kind = through(P, opt, h[i]);
+    const Through kind = segments.at(h[i]);
     if (kind == Through::other) {
       ne[i] = XE(P, opt, h[i]);
       ++i;
       continue;
     }
     int end = i + 1;
-    while (end < n && end - i < kBottomBatch && through(P, opt, h[end]) == kind) ++end;
+    while (end < n && end - i < kBottomBatch && segments.at(h[end]) == kind) ++end;
     const int m = end - i;
     if (kind == Through::xe2) {
       xe2_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);
+    } else if (kind == Through::valley) {
+      xe5_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);
     } else if (kind == Through::d_upper) {
       xe6_upper_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);
     } else if (kind == Through::d_lower) {

@@ -75,6 +75,30 @@ bool next_step(NodeWalk& w, const float node[4], float he, float& h, float& f) {
   return true;
 }
 
+// Up to `room` plain grid steps at once from a whole height below 2^23 in
+// magnitude: the steps h + 1, h + 2, ... that stay below both node k and
+// the end height, each exactly what next_step would give (the heights are
+// exact and rise, their weight is the walk's). Their number m is first
+// estimated in double precision and then set by the float comparisons
+// themselves: h + m below, h + m + 1 not. The step that reaches the node
+// or the end is left to next_step. Returns m.
+int plain_steps(NodeWalk& w, const float node[4], float he, float* h, float* f, int room) {
+  if (w.done || w.k >= 4 || w.at_node || !w.whole || !(std::fabs(w.h) < 0x1p23f)) return 0;
+  const float from = w.h, below = std::min(node[w.k], he);
+  if (!(from + 1.0f < below)) return 0;  // also a NaN node
+  auto under = [from, below](int j) { return from + static_cast<float>(j) < below; };
+  const double estimate = std::ceil(static_cast<double>(below) - static_cast<double>(from)) - 1.0;
+  int m = estimate < room ? std::max(static_cast<int>(estimate), 1) : room;
+  while (m > 1 && !under(m)) --m;
+  while (m < room && under(m + 1)) ++m;
+  for (int j = 0; j < m; ++j) {
+    h[j] = from + static_cast<float>(j + 1);
+    f[j] = w.f;
+  }
+  w.h = h[m - 1];
+  return m;
+}
+
 }  // namespace
 
 void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float hs, float& he, float& total, float& top,
@@ -111,7 +135,11 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
   float hb[kBlock], fb[kBlock], nb[kBlock];
   for (;;) {
     int steps = 0;
-    while (steps < kBlock && next_step(walk, node, he, hb[steps], fb[steps])) ++steps;
+    while (steps < kBlock) {
+      steps += plain_steps(walk, node, he, hb + steps, fb + steps, kBlock - steps);
+      if (steps == kBlock || !next_step(walk, node, he, hb[steps], fb[steps])) break;
+      ++steps;
+    }
     if (steps == 0) break;
     XE_bottom_many(P, opt, hb, nb, steps);
     for (int i = 0; i < steps; ++i) add(hb[i], nb[i], fb[i]);
@@ -125,27 +153,37 @@ void tec_integral(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, float 
   float h = walk.h;
   const float f = walk.f;
   while (!done) {
-    const float left = std::ceil(he - h);
-    const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
-    // h is a whole km here: trunc(node) + 1, then steps of 1. Below 2^23
-    // in magnitude every h + i of the block is exact, the sum of i steps
-    // of 1 without the wait of each on the one before.
+    // h is a whole km here: trunc(node) + 1, then steps of 1. Below 2^23 in
+    // magnitude the heights h + i of a whole block are exact, each a sum
+    // without the wait on the one before; they rise, so the walk ends at the
+    // first that is not below he, and the steps below he are a count.
+    int summed = kBlock;
     if (std::fabs(h) < 0x1p23f && h == std::trunc(h)) {
-      for (int i = 0; i < steps; ++i) hb[i] = h + static_cast<float>(i + 1);
+      int below = 0;
+      for (int i = 0; i < kBlock; ++i) {
+        hb[i] = h + static_cast<float>(i + 1);
+        below += hb[i] < he;
+      }
+      if (below < kBlock) {
+        summed = below + 1;
+        done = true;
+      }
     } else {
+      const float left = std::ceil(he - h);
+      const int steps = left < static_cast<float>(kBlock) ? std::max(static_cast<int>(left), 1) : kBlock;
       float next = h;
       for (int i = 0; i < steps; ++i) hb[i] = next = next + 1.0f;
+      summed = steps;
+      for (int i = 0; i < steps; ++i)
+        if (walk_ends(hb[i], hb[i] > (i == 0 ? h : hb[i - 1]), he)) {
+          summed = i + 1;
+          done = true;
+          break;
+        }
     }
-    XE_many(P, opt, hb, nb, steps);
-    // The steps up to the one that ends the walk, then their sum in order
-    // (the running total is bot + tops after the last of them).
-    int summed = steps;
-    for (int i = 0; i < steps; ++i)
-      if (walk_ends(hb[i], hb[i] > (i == 0 ? h : hb[i - 1]), he)) {
-        summed = i + 1;
-        done = true;
-        break;
-      }
+    XE_many(P, opt, hb, nb, summed);
+    // The sum in the order of the steps (the running total is bot + tops
+    // after the last of them).
     for (int i = 0; i < summed; ++i) {
       tops += (nb[i] + prev) * f;
       prev = nb[i];

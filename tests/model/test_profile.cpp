@@ -187,7 +187,8 @@ TEST_F(Profile, ContinuousAtEverySegmentBoundary) {
 // XE_many and XE_bottom_many give bit for bit the densities of XE:
 // XE_many in the topside (worked in blocks), XE_bottom_many those of XE2
 // (the F2 bottomside, and with F1 formula 1 the F1 and intermediate
-// regions) and of XE6 (the D region), worked in batches of up to 64
+// regions), of XE5 (the E valley, by day and by night) and of XE6 (the D
+// region), worked in batches of up to 64
 // through the path in use; each the other segments height by height. Runs
 // of many lengths across the segments.
 TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {

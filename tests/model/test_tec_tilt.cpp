@@ -275,6 +275,38 @@ TEST_F(Tec, NodeStepsOfTheTrapezoidSum) {
   }
 }
 
+// Bit for bit the float sums of the trapezoids between consecutive heights
+// in order: whole km from 50 km, the nodes among them (hmE, HEF, hmF1 with
+// an F1 region, hmF2), up to the first whole km at or above the end height;
+// heights up to hmF2 in the bottomside sum, the others in the topside sum,
+// the density at 50 km counted as 0. Real profiles of several points, ends
+// across the topside and one below the peak.
+TEST_F(Tec, SumsOfTheStepsInOrderBitForBit) {
+  for (const test::PointSpec* spec : {&test::kDayPoint, &test::kNightPoint, &test::kMorningPoint}) {
+    for (const float end : {1500.0f, 1000.5f, 623.0f, 200.3f}) {
+      ASSERT_EQ(test::build_point(st, *spec), 0) << spec->name;
+      const PeakParams& p = peak;
+      if (end < p.hmF2 + 2.0f && end > p.hmF2 - 2.0f) continue;  // an end at the peak is another case
+      std::vector<float> nodes = {p.hmE, p.HEF, p.hmF2};
+      if (p.F1REG) nodes.push_back(p.hmF1);
+      std::vector<float> hs = heights(std::ceil(end), nodes);
+      hs.erase(std::find_if(hs.begin(), hs.end(), [&](float h) { return h >= end; }) + 1, hs.end());
+      const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
+      float bot = 0.0f, tops = 0.0f;
+      for (std::size_t i = 1; i < hs.size(); ++i) {
+        const float n = XE(profile_blocks(ctx), opt, hs[i]);
+        const float n_before = i == 1 ? 0.0f : XE(profile_blocks(ctx), opt, hs[i - 1]);
+        (hs[i] <= p.hmF2 ? bot : tops) += (n + n_before) * ((hs[i] - hs[i - 1]) * 500.0f);
+      }
+      float he = end, total = 0.0f, top = 0.0f, bottom = 0.0f, running = 0.0f;
+      CAL_TEC(ctx, 50.0f, he, total, top, bottom, running);
+      EXPECT_EQ(bottom, bot / 1e16f) << spec->name << " to " << end;
+      EXPECT_EQ(top, tops / 1e16f) << spec->name << " to " << end;
+      EXPECT_EQ(total, (bot + tops) / 1e16f) << spec->name << " to " << end;
+    }
+  }
+}
+
 class TiltDirection : public test::ModelTest {
  protected:
   PeakParams& peak = st.point.PEAK_PARAMS;
