@@ -393,8 +393,10 @@ void CAL_HMF1(bool f1reg, float nmf2, float hmf2, float b0, float b1, float& nmf
   for (int pass = 0; pass < 200; ++pass) {
     x = (lower + upper) / 2.0f;
     const float depth = x * b0;
+    // The depth test first: the pass that it ends needs no density.
+    if (std::fabs(depth - previous) < 0.0001f) break;
     const float n = nmf2 * std::exp(-std::pow(x, b1)) / std::cosh(x);
-    if (std::fabs(depth - previous) < 0.0001f || n == nmf1) break;
+    if (n == nmf1) break;
     if (n > nmf1)
       lower = x;
     else

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/profile/profile.h"
@@ -10,6 +13,27 @@
 
 namespace qor {
 namespace {
+
+// The bisection of CAL_HMF1 one pass at a time, each pass evaluating its
+// midpoint: the result that CAL_HMF1 must give bit for bit, although it
+// skips the evaluations whose value it does not need.
+float reference_hmf1(float nmf2, float hmf2, float b0, float b1, float nmf1) {
+  float lower = 0.0f, upper = hmf2 / b0, previous = 0.0f, x = 0.0f;
+  for (int pass = 0; pass < 200; ++pass) {
+    x = (lower + upper) / 2.0f;
+    const float depth = x * b0;
+    const float n = nmf2 * std::exp(-std::pow(x, b1)) / std::cosh(x);
+    if (std::fabs(depth - previous) < 0.0001f || n == nmf1) break;
+    (n > nmf1 ? lower : upper) = x;
+    previous = depth;
+  }
+  return hmf2 - x * b0;
+}
+
+uint32_t bits(float x) { return std::bit_cast<uint32_t>(x); }
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class Profile : public test::ModelTest {
  protected:
@@ -71,6 +95,39 @@ TEST_F(Profile, F1PeakHeightByBisection) {
   CAL_HMF1(false, 6.076e11f, 300.0f, 100.0f, 2.6f, nmf1, hmf1);
   EXPECT_FLOAT_EQ(nmf1, 6.076e11f);
   EXPECT_FLOAT_EQ(hmf1, 300.0f);
+}
+
+// CAL_HMF1 gives the bits of the bisection that evaluates every pass.
+TEST_F(Profile, F1PeakHeightHasTheBitsOfThePassByPassBisection) {
+  const float nmf2 = 6.076e11f, b1 = 2.6f;
+  // The shape at the first midpoint of [0, 3] and at the second, above it.
+  auto shape = [nmf2, b1](float x) { return nmf2 * std::exp(-std::pow(x, b1)) / std::cosh(x); };
+  struct Case {
+    const char* what;
+    float nmf2, hmf2, b0, b1, nmf1;
+  };
+  std::vector<Case> cases = {
+      {"the worked example", nmf2, 300.0f, 100.0f, b1, 3.1e11f},
+      {"NmF1 the density at the first midpoint", nmf2, 300.0f, 100.0f, b1, shape(1.5f)},
+      {"NmF1 the density at the second midpoint", nmf2, 300.0f, 100.0f, b1, shape(2.25f)},
+      {"NmF1 above NmF2", nmf2, 300.0f, 100.0f, b1, 2.0f * nmf2},
+      {"NmF1 zero", nmf2, 300.0f, 100.0f, b1, 0.0f},
+      {"an interval of zero width", nmf2, 0.0f, 100.0f, b1, 3.1e11f},
+      {"NmF1 not a number", nmf2, 300.0f, 100.0f, b1, kNaN},
+      {"B1 not a number", nmf2, 300.0f, 100.0f, kNaN, 3.1e11f},
+      {"NmF2 infinite", kInf, 300.0f, 100.0f, b1, 3.1e11f},
+      {"hmF2 not a number (the cap of passes)", nmf2, kNaN, 100.0f, b1, 3.1e11f},
+      {"B0 zero (the cap of passes)", nmf2, 300.0f, 0.0f, b1, 3.1e11f},
+  };
+  for (int i = 1; i < 40; ++i)
+    cases.push_back({"NmF1 swept", nmf2, 250.0f + static_cast<float>(i), 60.0f + static_cast<float>(i),
+                     1.5f + 0.05f * static_cast<float>(i), nmf2 * static_cast<float>(i) / 40.0f});
+  for (const Case& c : cases) {
+    float nmf1 = c.nmf1, hmf1 = 0.0f;
+    CAL_HMF1(true, c.nmf2, c.hmf2, c.b0, c.b1, nmf1, hmf1);
+    EXPECT_EQ(bits(hmf1), bits(reference_hmf1(c.nmf2, c.hmf2, c.b0, c.b1, c.nmf1))) << c.what << ": " << hmf1;
+    EXPECT_EQ(bits(nmf1), bits(c.nmf1)) << c.what;
+  }
 }
 
 TEST_F(Profile, IntermediateRegionShapes) {
