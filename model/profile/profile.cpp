@@ -108,12 +108,20 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
   // EPTR: ln(1 + exp(d)) for |d| < EXP_ARG_MAX, else d or 0. Outside, the
   // kernels get 0 in place of d (then 1 + exp(0) = 2), results not used.
   for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? d[i] : 0.0f;
+  // A whole batch in one call a function (the d2 follow the d1 without a
+  // gap), a part batch in one call for each half.
   const auto count = static_cast<std::size_t>(n);
-  math.expf_n(e, e, count);
-  math.expf_n(e + N, e + N, count);
+  const auto kernel = [&](ArrayFunction f) {
+    if (n == N) {
+      f(e, e, 2 * count);
+    } else {
+      f(e, e, count);
+      f(e + N, e + N, count);
+    }
+  };
+  kernel(math.expf_n);
   for (float& x : e) x = 1.0f + x;
-  math.logf_n(e, e, count);
-  math.logf_n(e + N, e + N, count);
+  kernel(math.logf_n);
   for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? e[i] : (d[i] > 0.0f ? d[i] : 0.0f);
   for (int i = 0; i < N; ++i) {
     float y = beta * eta * (e[i] - at_peak_beta) + zeta * (100.0f * (e[N + i] - at_peak_100) - xm[i]);
