@@ -134,7 +134,7 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
   std::copy(d, d + n, ne);
 }
 
-constexpr int kXe1Batch = 64;
+constexpr int kXe1Batch = 256;
 
 // The stages compiled for this CPU's baseline, and for AVX2 (8 lanes a
 // vector operation in place of 4: the same IEEE operations on each lane,

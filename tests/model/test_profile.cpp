@@ -317,10 +317,11 @@ TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
   // Limit branches of the transitions: a steep topside (|BETA| small).
   test::build_point(st, test::kDayPoint);
   st.point.TOPSIDE_PARAMS.BETA = -1.0f;
-  std::vector<float> h(64), ne(64);
-  for (int i = 0; i < 64; ++i) h[i] = peak.hmF2 + 20.0f * static_cast<float>(i);
-  XE_many(profile_blocks(ctx), st.run.MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
-  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(ctx), h[i])) << h[i];
+  // A whole batch and a part one.
+  std::vector<float> h(300), ne(300);
+  for (int i = 0; i < 300; ++i) h[i] = peak.hmF2 + 5.0f * static_cast<float>(i);
+  XE_many(profile_blocks(ctx), st.run.MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 300);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(ctx), h[i])) << h[i];
 }
 
 TEST_F(Profile, DayPointHasTheExpectedLayers) {
