@@ -1,8 +1,10 @@
 #include "model/profile/profile.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "model/profile/transition.h"
 
@@ -106,12 +108,20 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
   // EPTR: ln(1 + exp(d)) for |d| < EXP_ARG_MAX, else d or 0. Outside, the
   // kernels get 0 in place of d (then 1 + exp(0) = 2), results not used.
   for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? d[i] : 0.0f;
+  // A whole batch in one call a function (the d2 follow the d1 without a
+  // gap), a part batch in one call for each half.
   const auto count = static_cast<std::size_t>(n);
-  math.expf_n(e, e, count);
-  math.expf_n(e + N, e + N, count);
+  const auto kernel = [&](ArrayFunction f) {
+    if (n == N) {
+      f(e, e, 2 * count);
+    } else {
+      f(e, e, count);
+      f(e + N, e + N, count);
+    }
+  };
+  kernel(math.expf_n);
   for (float& x : e) x = 1.0f + x;
-  math.logf_n(e, e, count);
-  math.logf_n(e + N, e + N, count);
+  kernel(math.logf_n);
   for (int i = 0; i < 2 * N; ++i) e[i] = std::fabs(d[i]) < lim ? e[i] : (d[i] > 0.0f ? d[i] : 0.0f);
   for (int i = 0; i < N; ++i) {
     float y = beta * eta * (e[i] - at_peak_beta) + zeta * (100.0f * (e[N + i] - at_peak_100) - xm[i]);
@@ -124,7 +134,7 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
   std::copy(d, d + n, ne);
 }
 
-constexpr int kXe1Batch = 64;
+constexpr int kXe1Batch = 256;
 
 // The stages compiled for this CPU's baseline, and for AVX2 (8 lanes a
 // vector operation in place of 4: the same IEEE operations on each lane,
@@ -271,33 +281,54 @@ void xe6_lower_batch(const ProfileBlocks& P, const VectorMathKernels& math, cons
 // above D_JOIN_H or at and below it, or another formula.
 enum class Through { xe2, stretch, intermediate, valley, d_upper, d_lower, other };
 
-// The segments' lower heights and what each segment goes through, as XE
-// and its options choose, worked out once for a call.
-struct Segments {
-  float hmF2, hmF1, HZ, HEF, hmE, join;
-  Through at_hz, at_hef;
-
+// The segments of XE below the topside as its options choose, worked out
+// once for a call. XE tests the lower bounds hmF2, hmF1, HZ, HEF and hmE
+// in turn, then the D region above D_JOIN_H or at and below it: segment s
+// holds the heights that pass test s and none before it. For a run of
+// heights, the tests before s are folded into one: a height is below
+// every bound before s exactly when it is below the least of them (a NaN
+// bound, which no height reaches, left out).
+class Segments {
+ public:
   Segments(const ProfileBlocks& P, const Array1<int32_t, 12>& opt) {
     const PeakParams& p = P.PEAK_PARAMS;
     const bool formula1 = opt(5) == 1;
-    hmF2 = p.hmF2;
-    hmF1 = p.hmF1;
-    HZ = P.F1_SHAPE.HZ;
-    HEF = p.HEF;
-    hmE = p.hmE;
-    join = P.D_REGION.D_JOIN_H;
-    at_hz = !formula1 ? Through::other : p.F1REG ? Through::stretch : Through::xe2;
-    at_hef = formula1 && P.F1_SHAPE.HST != 0.0f ? Through::intermediate : Through::other;
+    bound_ = {p.hmF2, p.hmF1, P.F1_SHAPE.HZ, p.HEF, p.hmE};
+    kind_ = {Through::other,
+             Through::xe2,
+             !formula1 ? Through::other : p.F1REG ? Through::stretch : Through::xe2,
+             formula1 && P.F1_SHAPE.HST != 0.0f ? Through::intermediate : Through::other,
+             Through::valley,
+             Through::d_upper,
+             Through::d_lower};
+    join_ = P.D_REGION.D_JOIN_H;
+    float least = std::numeric_limits<float>::infinity();
+    for (int s = 0; s < 5; ++s) {
+      below_[s] = least;
+      if (bound_[s] < least) least = bound_[s];
+    }
+    below_[5] = least;
   }
 
-  Through at(float h) const {
-    if (h >= hmF2) return Through::other;
-    if (h >= hmF1) return Through::xe2;
-    if (h >= HZ) return at_hz;
-    if (h >= HEF) return at_hef;
-    if (h >= hmE) return Through::valley;
-    return h > join ? Through::d_upper : Through::d_lower;
+  // The segment of h, as XE finds it.
+  int of(float h) const {
+    for (int s = 0; s < 5; ++s)
+      if (h >= bound_[s]) return s;
+    return h > join_ ? 5 : 6;
   }
+  // Whether h is in segment s, which `of` would find for it.
+  bool holds(int s, float h) const {
+    if (s < 5) return h >= bound_[s] && h < below_[s];
+    if (s == 5) return h > join_ && h < below_[5];
+    return !(h > join_) && !(h >= below_[5]);
+  }
+  Through kind(int s) const { return kind_[s]; }
+
+ private:
+  std::array<float, 5> bound_;
+  std::array<float, 6> below_;
+  std::array<Through, 7> kind_;
+  float join_;
 };
 
 }  // namespace
@@ -305,14 +336,15 @@ struct Segments {
 void XE_bottom_many(const ProfileBlocks& P, const Array1<int32_t, 12>& opt, const float* h, float* ne, int n) {
   const Segments segments(P, opt);
   for (int i = 0; i < n;) {
-    const Through kind = segments.at(h[i]);
+    const int segment = segments.of(h[i]);
+    const Through kind = segments.kind(segment);
     if (kind == Through::other) {
       ne[i] = XE(P, opt, h[i]);
       ++i;
       continue;
     }
     int end = i + 1;
-    while (end < n && end - i < kBottomBatch && segments.at(h[end]) == kind) ++end;
+    while (end < n && end - i < kBottomBatch && segments.holds(segment, h[end])) ++end;
     const int m = end - i;
     if (kind == Through::xe2) {
       xe2_batch<kBottomBatch>(P, P.math, h + i, ne + i, m);

@@ -287,13 +287,41 @@ TEST_F(Profile, ManyHeightsAtOnceGiveTheDensitiesOfXe) {
               << fn.name << ", " << spec->name << ", " << c.what << " at " << h[i];
       }
   }
+  // NaN heights among the others, NaN bounds (which no height reaches) and
+  // bounds out of order: the same bits as XE.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    void (*change)(ModelState&);
+  } changes[] = {
+      {"NaN hmF1", [](ModelState& s) { s.point.PEAK_PARAMS.hmF1 = std::numeric_limits<float>::quiet_NaN(); }},
+      {"NaN HZ", [](ModelState& s) { s.point.F1_SHAPE.HZ = std::numeric_limits<float>::quiet_NaN(); }},
+      {"NaN HEF", [](ModelState& s) { s.point.PEAK_PARAMS.HEF = std::numeric_limits<float>::quiet_NaN(); }},
+      {"NaN hmE", [](ModelState& s) { s.point.PEAK_PARAMS.hmE = std::numeric_limits<float>::quiet_NaN(); }},
+      {"HEF above hmF1", [](ModelState& s) { s.point.PEAK_PARAMS.HEF = s.point.PEAK_PARAMS.hmF1 + 15.0f; }},
+  };
+  for (const auto& c : changes) {
+    test::build_point(st, test::kDayPoint);
+    c.change(st);
+    std::vector<float> h;
+    for (float x = 60.0f; x < peak.hmF2; x += 3.7f) h.push_back(x);
+    h.insert(h.begin() + 3, nan);
+    h.insert(h.begin() + 20, nan);
+    std::vector<float> ne(h.size());
+    const auto& opt = st.run.MODEL_OPTIONS.LAYER_OPT;
+    XE_bottom_many(profile_blocks(ctx), opt, h.data(), ne.data(), static_cast<int>(h.size()));
+    for (std::size_t i = 0; i < h.size(); ++i)
+      ASSERT_EQ(std::bit_cast<uint32_t>(ne[i]), std::bit_cast<uint32_t>(XE(profile_blocks(ctx), opt, h[i])))
+          << c.what << ", at " << h[i];
+  }
   // Limit branches of the transitions: a steep topside (|BETA| small).
   test::build_point(st, test::kDayPoint);
   st.point.TOPSIDE_PARAMS.BETA = -1.0f;
-  std::vector<float> h(64), ne(64);
-  for (int i = 0; i < 64; ++i) h[i] = peak.hmF2 + 20.0f * static_cast<float>(i);
-  XE_many(profile_blocks(ctx), st.run.MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 64);
-  for (int i = 0; i < 64; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(ctx), h[i])) << h[i];
+  // A whole batch and a part one.
+  std::vector<float> h(300), ne(300);
+  for (int i = 0; i < 300; ++i) h[i] = peak.hmF2 + 5.0f * static_cast<float>(i);
+  XE_many(profile_blocks(ctx), st.run.MODEL_OPTIONS.LAYER_OPT, h.data(), ne.data(), 300);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(ne[i], XE1(profile_blocks(ctx), h[i])) << h[i];
 }
 
 TEST_F(Profile, DayPointHasTheExpectedLayers) {
