@@ -73,10 +73,10 @@ void GET_FOF2(const ModelContext& m, const Array1<int32_t, 12>& LAYER_OPT, float
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  MapPointTerms& terms = m.caches.map_point_terms;
-  const float fa = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0], terms);
-  const float fb = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1], terms);
-  foF2 = mix_days(TIME_SEASON, fa, fb);
+  const float* const sets[2] = {c.mixed[0], c.mixed[1]};
+  float f[2];
+  FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, sets, c.diurnal, m.caches.map_point_terms, f);
+  foF2 = mix_days(TIME_SEASON, f[0], f[1]);
 }
 
 void GET_HMF2(const ModelContext& m, float foE, float foF2, float& hmF2) {
@@ -113,10 +113,10 @@ void GET_HMF2(const ModelContext& m, float foE, float foF2, float& hmF2) {
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  MapPointTerms& terms = m.caches.map_point_terms;
-  const float ma = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0], terms);
-  const float mb = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1], terms);
-  hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(TIME_SEASON, ma, mb));
+  const float* const sets[2] = {c.mixed[0], c.mixed[1]};
+  float mm[2];
+  XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, sets, c.diurnal, m.caches.map_point_terms, mm);
+  hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(TIME_SEASON, mm[0], mm[1]));
 }
 
 }  // namespace qor

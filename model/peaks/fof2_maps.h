@@ -89,10 +89,20 @@ float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, c
 float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo,
            MapPointTerms& terms);
 
+// foF2 of the two mixed sets ff0[0], ff0[1] of a month pair at one point,
+// each with its memo: out[s] is FOUT's of set s with memos[s], bit for bit
+// (the two series run side by side in double-precision lanes).
+void FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* const ff0[2],
+          DiurnalMemo memos[2], MapPointTerms& terms, float out[2]);
+
 // M(3000)F2 of one mixed set (441 values).
 float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0);
 float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo,
             MapPointTerms& terms);
+
+// M(3000)F2 of the two mixed sets of a month pair, as FOUT's pair.
+void XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* const xm0[2],
+           DiurnalMemo memos[2], MapPointTerms& terms, float out[2]);
 
 // The map series: a diurnal Fourier series (nharm harmonics, hour angle
 // 15 hour - 180 deg) whose m coefficients are expansions in sin(modip)

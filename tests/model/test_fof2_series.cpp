@@ -149,6 +149,52 @@ TEST_F(Fof2Series, KeptSumsAndPointTermsGiveTheSameSeries) {
   }
 }
 
+// The pair forms give each set's series bit for bit, the two sets of a
+// pair differing, through changes of the hour, the point (NaN keys too) and
+// of one set (its memo cleared by its owner), with both kinds sharing the
+// point's functions.
+TEST_F(Fof2Series, PairOfSetsGivesEachSetsSeries) {
+  std::vector<float> f2a(F2_MIXED), f2b(F2_MIXED), fm3a(FM3_MIXED), fm3b(FM3_MIXED);
+  for (std::size_t i = 0; i < f2a.size(); ++i) {
+    f2a[i] = std::sin(0.37f * static_cast<float>(i)) * 3.0f;
+    f2b[i] = std::cos(0.23f * static_cast<float>(i)) * 2.0f + 1e-3f;
+  }
+  for (std::size_t i = 0; i < fm3a.size(); ++i) {
+    fm3a[i] = std::cos(0.61f * static_cast<float>(i)) * 0.5f;
+    fm3b[i] = std::sin(0.11f * static_cast<float>(i)) * 0.7f - 0.1f;
+  }
+  DiurnalMemo mf2[2], mfm3[2];
+  MapPointTerms terms;
+  const float nan = std::nanf("");
+  struct Call {
+    float modip, lat, lon, hour;
+    int spoil;  // set (0 or 1) of which a value is changed before the call, -1 none
+  } calls[] = {{30.0f, 20.0f, 10.0f, 12.0f, -1}, {30.0f, 20.0f, 10.0f, 12.0f, 1},  {40.0f, 25.0f, 15.0f, 12.0f, -1},
+               {40.0f, 25.0f, 15.0f, 3.5f, 0},   {-10.0f, -5.0f, 300.0f, 3.5f, -1}, {0.0f, -0.0f, 0.0f, -0.0f, -1},
+               {nan, 10.0f, 20.0f, 1.0f, -1},    {10.0f, 10.0f, 20.0f, 1.0f, -1},  {10.0f, 10.0f, 20.0f, nan, -1},
+               {10.0f, 10.0f, 20.0f, 1.0f, -1}};
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b); };
+  for (const Call& c : calls) {
+    if (c.spoil >= 0) {
+      (c.spoil == 0 ? f2a : f2b)[7] += 1.0f;
+      (c.spoil == 0 ? fm3a : fm3b)[7] -= 0.25f;
+      mf2[c.spoil].valid = mfm3[c.spoil].valid = false;
+    }
+    const float* const f2[2] = {f2a.data(), f2b.data()};
+    const float* const fm3[2] = {fm3a.data(), fm3b.data()};
+    float f[2], mm[2];
+    FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2, mf2, terms, f);
+    XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3, mfm3, terms, mm);
+    for (int s = 0; s < 2; ++s) {
+      const float plain = FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2[s]);
+      const float mplain = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3[s]);
+      EXPECT_TRUE(same(plain, f[s])) << s << " " << c.hour << " " << c.lat << ": " << plain << " " << f[s];
+      EXPECT_TRUE(same(mplain, mm[s])) << s << " " << c.hour << " " << c.lat << ": " << mplain << " " << mm[s];
+    }
+    EXPECT_FALSE(c.modip == c.modip && c.hour == c.hour && same(f[0], f[1]));  // the lanes hold different sets
+  }
+}
+
 TEST_F(Fof2Series, InconsistentDimensionsStop) {
   std::vector<float> coef(F2_MIXED, 0.0f);
   EXPECT_THROW(GAMMA1(consts, 0, 0, 0, 0, 6, FOF2_DEGREES.data(), 9, 75, 13, 975, coef.data()), ProgramStop);
