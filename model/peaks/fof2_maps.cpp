@@ -65,9 +65,9 @@ void GET_FOF2(const ModelContext& m, const Array1<int32_t, 12>& LAYER_OPT, float
     if (c.ig[s] != ig[s]) remix = true;
   }
   if (remix) {
+    c.diurnal.valid = false;
     for (int s = 0; s < 2; ++s) {
       c.ig[s] = ig[s];
-      c.diurnal[s].valid = false;
       mix_levels(c.slot[s].f2, F2_MIXED, ig[s], c.mixed[s]);
     }
     c.mixed_ok = true;
@@ -105,9 +105,9 @@ void GET_HMF2(const ModelContext& m, float foE, float foF2, float& hmF2) {
     if (c.rz[s] != rz[s]) remix = true;
   }
   if (remix) {
+    c.diurnal.valid = false;
     for (int s = 0; s < 2; ++s) {
       c.rz[s] = rz[s];
-      c.diurnal[s].valid = false;
       mix_levels(c.slot[s].fm3, FM3_MIXED, rz[s], c.mixed[s]);
     }
     c.mixed_ok = true;

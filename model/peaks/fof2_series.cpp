@@ -23,8 +23,10 @@ constexpr int kMaxHarmonics = 12;
 constexpr int kMaxFunctions = DiurnalMemo::kMaxFunctions;
 constexpr int kMaxDegree = MapPointTerms::kMaxPowers - 2;
 
-// C(i), i = 1..m: the diurnal series of geographic function i at `hour`.
-void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, const float* coef, double* C) {
+// C(i), i = 1..m: the diurnal series of geographic function i at `hour`,
+// written to C[i * stride].
+void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, const float* coef, double* C,
+                  int32_t stride) {
   // Diurnal harmonics of the hour angle h = 15 hour - 180 deg.
   double sn[kMaxHarmonics + 1], cn[kMaxHarmonics + 1];
   const double h = (15.0 * hour - 180.0) * dtr;
@@ -42,7 +44,7 @@ void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_
       v += a[2 * j - 1] * sn[j];
       v += a[2 * j] * cn[j];
     }
-    C[i] = v;
+    C[i * stride] = v;
   }
 }
 
@@ -92,13 +94,13 @@ constexpr bool consistent(int32_t nharm, const int32_t* degrees, int32_t k, int3
          *std::min_element(degrees, degrees + k) >= 0;
 }
 
-// C(i): the diurnal series of geographic function i, from the memo when it
-// holds its set's at this hour (the memo is then made to hold them).
+// C(i) of both sets side by side, from the memo when it holds the pair's
+// at this hour (the memo is then made to hold them).
 const double* kept_diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, int32_t total,
-                                const float* coef, DiurnalMemo& memo) {
+                                const float* const coef[2], DiurnalMemo& memo) {
   if (!memo.valid || memo.total != total || !same_key(memo.hour, hour) || memo.dtr != dtr) {
     memo.valid = false;
-    diurnal_sums(dtr, hour, nharm, m, per_fn, coef, memo.C);
+    for (int s = 0; s < 2; ++s) diurnal_sums(dtr, hour, nharm, m, per_fn, coef[s], memo.C + s, 2);
     memo.total = total;
     memo.hour = hour;
     memo.dtr = dtr;
@@ -108,11 +110,10 @@ const double* kept_diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m
 }
 
 // The point's geographic functions in t, from what it holds when that is
-// enough of this point's (kept = t is a memo), else made afresh.
-void kept_point_terms(double dtr, float modip, float lat, float lon, int32_t max_degree, int32_t k, bool kept,
-                      MapPointTerms& t) {
+// enough of this point's.
+void kept_point_terms(double dtr, float modip, float lat, float lon, int32_t max_degree, int32_t k, MapPointTerms& t) {
   const int32_t powers = max_degree + 2;
-  const bool same_point = kept && t.valid && same_key(t.modip, modip) && same_key(t.lat, lat) &&
+  const bool same_point = t.valid && same_key(t.modip, modip) && same_key(t.lat, lat) &&
                           same_key(t.lon, lon) && t.dtr == dtr;
   if (!same_point) t.powers = t.harmonics = 0;
   if (t.powers < powers || t.harmonics < k)
@@ -137,11 +138,11 @@ float series_sum(const double* C, const MapPointTerms& t, const int32_t* degrees
   return static_cast<float>(sum);
 }
 
-// series_sum of two sets of sums, Ca in lane 0 and Cb in lane 1 of SSE2
-// registers: each lane does series_sum's double operations in its order.
-void series_sums(const double* Ca, const double* Cb, const MapPointTerms& t, const int32_t* degrees, int32_t k,
-                 float out[2]) {
-  auto pair = [Ca, Cb](int32_t i) { return _mm_set_pd(Cb[i], Ca[i]); };
+// series_sum of two sets of sums side by side (C(i) of set s at C[2 i + s]),
+// set 0 in lane 0 and set 1 in lane 1 of SSE2 registers: each lane does
+// series_sum's double operations in its order.
+void series_sums(const double* C, const MapPointTerms& t, const int32_t* degrees, int32_t k, float out[2]) {
+  auto pair = [C](int32_t i) { return _mm_load_pd(C + 2 * i); };
   const double* x = t.x;
   __m128d sum = pair(1);
   for (int32_t j = 1; j <= degrees[0]; ++j) sum = _mm_add_pd(sum, _mm_mul_pd(pair(1 + j), _mm_set1_pd(x[j + 1])));
@@ -161,44 +162,31 @@ void series_sums(const double* Ca, const double* Cb, const MapPointTerms& t, con
   out[1] = static_cast<float>(_mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum)));
 }
 
-// GAMMA1 of two sets at one point, each with its memo, for a series of
-// fixed dimensions (checked when compiled).
+// GAMMA1 of the two sets of a pair at one point, with their memos, for a
+// series of fixed dimensions (checked when compiled).
 template <int32_t nharm, const auto& degrees, int32_t m, int32_t per_fn, int32_t total>
 void gamma1_sets(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour,
-                 const float* const coef[2], DiurnalMemo memos[2], MapPointTerms& terms, float out[2]) {
+                 const float* const coef[2], DiurnalMemo& memo, MapPointTerms& terms, float out[2]) {
   constexpr int32_t k = degrees.size();
   static_assert(consistent(nharm, degrees.data(), k, m, per_fn, total));
   const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
-  const double* Ca = kept_diurnal_sums(dtr, hour, nharm, m, per_fn, total, coef[0], memos[0]);
-  const double* Cb = kept_diurnal_sums(dtr, hour, nharm, m, per_fn, total, coef[1], memos[1]);
-  kept_point_terms(dtr, modip, lat, lon, max_degree_of(degrees.data(), k), k, true, terms);
-  series_sums(Ca, Cb, terms, degrees.data(), k, out);
+  const double* C = kept_diurnal_sums(dtr, hour, nharm, m, per_fn, total, coef, memo);
+  kept_point_terms(dtr, modip, lat, lon, max_degree_of(degrees.data(), k), k, terms);
+  series_sums(C, terms, degrees.data(), k, out);
 }
 
 }  // namespace
 
 float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
-             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef, DiurnalMemo* memo, MapPointTerms* terms) {
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef) {
   // The dimensions come from fixed tables; a mismatch is a programming error.
   if (!consistent(nharm, degrees, k, m, per_fn, total)) stop_program("GAMMA1: inconsistent dimensions of the map series");
-  const int32_t max_degree = max_degree_of(degrees, k);
   const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
-  double own[kMaxFunctions + 1];
-  const double* C = own;
-  if (memo)
-    C = kept_diurnal_sums(dtr, hour, nharm, m, per_fn, total, coef, *memo);
-  else
-    diurnal_sums(dtr, hour, nharm, m, per_fn, coef, own);
-  MapPointTerms fresh;
-  MapPointTerms& t = terms ? *terms : fresh;
-  kept_point_terms(dtr, modip, lat, lon, max_degree, k, terms != nullptr, t);
+  double C[kMaxFunctions + 1];
+  diurnal_sums(dtr, hour, nharm, m, per_fn, coef, C, 1);
+  MapPointTerms t;
+  kept_point_terms(dtr, modip, lat, lon, max_degree_of(degrees, k), k, t);
   return series_sum(C, t, degrees, k);
-}
-
-float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo,
-           MapPointTerms& terms) {
-  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
-                F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0, &memo, &terms);
 }
 
 float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0) {
@@ -206,27 +194,21 @@ float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float 
                 F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0);
 }
 
-float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo,
-            MapPointTerms& terms) {
-  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
-                FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0, &memo, &terms);
-}
-
-void FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* const ff0[2],
-          DiurnalMemo memos[2], MapPointTerms& terms, float out[2]) {
-  gamma1_sets<F2_HARMONICS, FOF2_DEGREES, F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED>(MODEL_CONSTANTS, modip, lat, lon, ut,
-                                                                                 ff0, memos, terms, out);
-}
-
-void XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* const xm0[2],
-           DiurnalMemo memos[2], MapPointTerms& terms, float out[2]) {
-  gamma1_sets<FM3_HARMONICS, M3000_DEGREES, FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED>(MODEL_CONSTANTS, modip, lat, lon,
-                                                                                       ut, xm0, memos, terms, out);
-}
-
 float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0) {
   return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
                 FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0);
+}
+
+void FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* const ff0[2],
+          DiurnalMemo& memo, MapPointTerms& terms, float out[2]) {
+  gamma1_sets<F2_HARMONICS, FOF2_DEGREES, F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED>(MODEL_CONSTANTS, modip, lat, lon, ut,
+                                                                                 ff0, memo, terms, out);
+}
+
+void XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* const xm0[2],
+           DiurnalMemo& memo, MapPointTerms& terms, float out[2]) {
+  gamma1_sets<FM3_HARMONICS, M3000_DEGREES, FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED>(MODEL_CONSTANTS, modip, lat, lon,
+                                                                                       ut, xm0, memo, terms, out);
 }
 
 float HMF2ED(float diplat, float R, float X, float M) {
