@@ -25,7 +25,7 @@ struct Fof2Cache {
   float mixed[2][F2_MIXED];
   float ig[2] = {-9999.0f, -9999.0f};
   bool mixed_ok = false;  // the mixed sets belong to the raw arrays held
-  DiurnalMemo diurnal[2];  // FOUT's sums of the two mixed sets, cleared when they are remixed
+  DiurnalMemo diurnal;  // FOUT's sums of the two mixed sets, cleared when they are remixed
 };
 
 // GET_HMF2's own cache of the CCIR files: tags are months only.
@@ -38,7 +38,7 @@ struct Hmf2Cache {
   float mixed[2][FM3_MIXED];
   float rz[2] = {-9999.0f, -9999.0f};
   bool mixed_ok = false;
-  DiurnalMemo diurnal[2];  // XMOUT's sums of the two mixed sets, cleared when they are remixed
+  DiurnalMemo diurnal;  // XMOUT's sums of the two mixed sets, cleared when they are remixed
 };
 
 // read_coefficient_file's buffers: the raw bytes of a ".BIN" file and the

@@ -1,12 +1,9 @@
 #include "model/geometry/geomag.h"
 
+#include <array>
 #include <cmath>
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-
-#include "platform/io/array1.h"
 
 namespace qor {
 
@@ -102,45 +99,78 @@ constexpr float kFieldCoeffs[144] = {
     -0.2306652, 10.578215, 12.6031065, 8.657974, 215.521, -27.141922, 22.340576, 1108.6394,
 };
 
-#if defined(__SSE2__)
-// Four steps m, m+2, m+4, m+6 of FIELDG's inner recursion at once, H and
-// kFieldCoeffs indexed from 1 as there (h[k - 1] is H(k)). Each lane gets
-// exactly the single step's operations in its order,
+// FIELDG's recursion runs twice (k = 1 and k = 3), each pass reading only
+// the coefficients and its own values of the level above; the passes have
+// the same levels (ih, il), so both run at once: entry H(i) of pass
+// k = 1 and of pass k = 3 lie side by side, at h[2 i] and h[2 i + 1]. Each
+// lane gets exactly the scalar operations of its pass in their order; a
+// pair of lanes is one step of both passes, four lanes two steps.
+
+// kFieldCoeffs with each value twice, as the two passes read G(i).
+constexpr std::array<float, 2 * 145> kFieldCoeffPairs = [] {
+  std::array<float, 2 * 145> g{};
+  for (int i = 1; i <= 144; ++i) g[2 * i] = g[2 * i + 1] = kFieldCoeffs[i - 1];
+  return g;
+}();
+
+// Entry i of both passes, in lanes 0 and 1 (lanes 2 and 3 zero).
+__m128 both(const float* h, int i) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(h + 2 * i))); }
+void store_both(float* h, int i, __m128 v) { _mm_storel_pi(reinterpret_cast<__m64*>(h + 2 * i), v); }
+
+// Lanes (s, t, s, t) from the scalars of the two passes.
+__m128 lanes(float s, float t) { return _mm_setr_ps(s, t, s, t); }
+
+// The two entries of step m, of both passes:
 //   H(il+m+1) = ((G(il+m+1) + w H(ih+m+1)) + p (H(ih+m+3) - H(ih+m-1))) - q (H(ih+m+2) + H(ih+m-2))
 //   H(il+m)   = ((G(il+m) + w H(ih+m)) + p (H(ih+m+2) - H(ih+m-2))) + q (H(ih+m+3) + H(ih+m-1)),
-// which are independent: the step reads H above ih and writes below it.
-void field_terms_x4(float* h, int il, int ih, int m, float w, float p, float q) {
-  const float* src = h + ih + m - 1;  // H(ih + m) at src[0]
-  const __m128 lo = _mm_loadu_ps(src - 2), mid = _mm_loadu_ps(src + 2), hi = _mm_loadu_ps(src + 6);
-  const __m128 c_lo = _mm_loadu_ps(src), c_hi = _mm_loadu_ps(src + 4);
-  const __m128 a = _mm_shuffle_ps(lo, mid, _MM_SHUFFLE(2, 0, 2, 0));    // H(ih+m-2+2j)
-  const __m128 b = _mm_shuffle_ps(lo, mid, _MM_SHUFFLE(3, 1, 3, 1));    // H(ih+m-1+2j)
-  const __m128 c = _mm_shuffle_ps(c_lo, c_hi, _MM_SHUFFLE(2, 0, 2, 0));  // H(ih+m+2j)
-  const __m128 d = _mm_shuffle_ps(c_lo, c_hi, _MM_SHUFFLE(3, 1, 3, 1));  // H(ih+m+1+2j)
-  const __m128 e = _mm_shuffle_ps(mid, hi, _MM_SHUFFLE(2, 0, 2, 0));    // H(ih+m+2+2j)
-  const __m128 f = _mm_shuffle_ps(mid, hi, _MM_SHUFFLE(3, 1, 3, 1));    // H(ih+m+3+2j)
-  const float* g = kFieldCoeffs + il + m - 1;  // G(il + m) at g[0]
-  const __m128 g_lo = _mm_loadu_ps(g), g_hi = _mm_loadu_ps(g + 4);
-  const __m128 g0 = _mm_shuffle_ps(g_lo, g_hi, _MM_SHUFFLE(2, 0, 2, 0));  // G(il+m+2j)
-  const __m128 g1 = _mm_shuffle_ps(g_lo, g_hi, _MM_SHUFFLE(3, 1, 3, 1));  // G(il+m+1+2j)
-  const __m128 vw = _mm_set1_ps(w), vp = _mm_set1_ps(p), vq = _mm_set1_ps(q);
-  const __m128 out1 = _mm_sub_ps(_mm_add_ps(_mm_add_ps(g1, _mm_mul_ps(vw, d)), _mm_mul_ps(vp, _mm_sub_ps(f, b))),
-                                 _mm_mul_ps(vq, _mm_add_ps(e, a)));
-  const __m128 out0 = _mm_add_ps(_mm_add_ps(_mm_add_ps(g0, _mm_mul_ps(vw, c)), _mm_mul_ps(vp, _mm_sub_ps(e, a))),
-                                 _mm_mul_ps(vq, _mm_add_ps(f, b)));
-  float* dst = h + il + m - 1;  // H(il + m) at dst[0]
-  _mm_storeu_ps(dst, _mm_unpacklo_ps(out0, out1));
-  _mm_storeu_ps(dst + 4, _mm_unpackhi_ps(out0, out1));
+// given the six entries a .. f = H(ih+m-2) .. H(ih+m+3) and G(il+m), G(il+m+1)
+// in as many lanes as hold steps.
+struct StepOut {
+  __m128 at_m, at_m1;
+};
+StepOut step_terms(__m128 a, __m128 b, __m128 c, __m128 d, __m128 e, __m128 f, __m128 g0, __m128 g1, __m128 w, __m128 p,
+                   __m128 q) {
+  return {_mm_add_ps(_mm_add_ps(_mm_add_ps(g0, _mm_mul_ps(w, c)), _mm_mul_ps(p, _mm_sub_ps(e, a))),
+                     _mm_mul_ps(q, _mm_add_ps(f, b))),
+          _mm_sub_ps(_mm_add_ps(_mm_add_ps(g1, _mm_mul_ps(w, d)), _mm_mul_ps(p, _mm_sub_ps(f, b))),
+                     _mm_mul_ps(q, _mm_add_ps(e, a)))};
 }
-#endif
+
+// Steps m and m+2 of both passes at once.
+void two_steps(float* h, int il, int ih, int m, __m128 w, __m128 p, __m128 q) {
+  const float* src = h + 2 * (ih + m - 2);  // H(ih+m-2) of pass 1 at src[0]
+  const __m128 l0 = _mm_loadu_ps(src), l1 = _mm_loadu_ps(src + 4), l2 = _mm_loadu_ps(src + 8),
+               l3 = _mm_loadu_ps(src + 12);
+  const __m128 a = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(1, 0, 1, 0));  // H(ih+m-2), H(ih+m)
+  const __m128 b = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(3, 2, 3, 2));  // H(ih+m-1), H(ih+m+1)
+  const __m128 c = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 1, 0));  // H(ih+m), H(ih+m+2)
+  const __m128 d = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(3, 2, 3, 2));  // H(ih+m+1), H(ih+m+3)
+  const __m128 e = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(1, 0, 1, 0));  // H(ih+m+2), H(ih+m+4)
+  const __m128 f = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(3, 2, 3, 2));  // H(ih+m+3), H(ih+m+5)
+  const float* g = kFieldCoeffPairs.data() + 2 * (il + m);  // G(il+m) at g[0]
+  const __m128 g_lo = _mm_loadu_ps(g), g_hi = _mm_loadu_ps(g + 4);
+  const __m128 g0 = _mm_shuffle_ps(g_lo, g_hi, _MM_SHUFFLE(1, 0, 1, 0));  // G(il+m), G(il+m+2)
+  const __m128 g1 = _mm_shuffle_ps(g_lo, g_hi, _MM_SHUFFLE(3, 2, 3, 2));  // G(il+m+1), G(il+m+3)
+  const StepOut out = step_terms(a, b, c, d, e, f, g0, g1, w, p, q);
+  float* dst = h + 2 * (il + m);  // H(il+m) of pass 1 at dst[0]
+  _mm_storeu_ps(dst, _mm_shuffle_ps(out.at_m, out.at_m1, _MM_SHUFFLE(1, 0, 1, 0)));
+  _mm_storeu_ps(dst + 4, _mm_shuffle_ps(out.at_m, out.at_m1, _MM_SHUFFLE(3, 2, 3, 2)));
+}
+
+// Step m of both passes.
+void one_step(float* h, int il, int ih, int m, __m128 w, __m128 p, __m128 q) {
+  const float* g = kFieldCoeffPairs.data();
+  const StepOut out = step_terms(both(h, ih + m - 2), both(h, ih + m - 1), both(h, ih + m), both(h, ih + m + 1),
+                                 both(h, ih + m + 2), both(h, ih + m + 3), both(g, il + m), both(g, il + m + 1), w, p, q);
+  store_both(h, il + m, out.at_m);
+  store_both(h, il + m + 1, out.at_m1);
+}
 
 }  // namespace
 
 void FIELDG(const ModelConstants& MODEL_CONSTANTS, float lat, float lon, float alt_km, float& X, float& Y, float& Z, float& F, float& dip,
             float& dec, float& modip) {
   const float dtr = MODEL_CONSTANTS.DEG_TO_RAD;
-  auto G = [](int i) { return kFieldCoeffs[i - 1]; };
-  Array1<float, 144> H{};
 
   // Geodetic to geocentric Cartesian, in units of the reference radius
   // 6371.2 km; a^2 = 40680924 km^2, b^2 = 40408588 km^2.
@@ -158,38 +188,47 @@ void FIELDG(const ModelConstants& MODEL_CONSTANTS, float lat, float lon, float a
   constexpr int ihmax = nmax * nmax + 1;  // 122
   constexpr int last = ihmax + nmax + nmax;  // 144
   constexpr int imax = nmax + nmax - 1;  // 21
-  for (int i = ihmax; i <= last; ++i) H(i) = G(i);
+  alignas(16) float h[2 * (last + 1)] = {};  // H(i) of the passes k = 1, 3 at h[2 i], h[2 i + 1]
+  for (int i = 2 * ihmax; i < 2 * (last + 1); ++i) h[i] = kFieldCoeffPairs[i];
+  const float* g = kFieldCoeffPairs.data();
 
-  for (int k = 1; k <= 3; k += 2) {
-    int i = imax;
-    int ih = ihmax;
-    do {
-      const int il = ih - i;
-      const float f = 2.0f / static_cast<float>(i - k + 2);
-      const float p = xi1 * f;
-      const float q = xi2 * f;
-      const float w = 2.0f * f * xi3;
-      i -= 2;
-      if (i > 1) {
-        int m = 3;
-#if defined(__SSE2__)
-        for (; m + 6 <= i; m += 8) field_terms_x4(H.data(), il, ih, m, w, p, q);
-#endif
-        for (; m <= i; m += 2) {
-          H(il + m + 1) = G(il + m + 1) + w * H(ih + m + 1) + p * (H(ih + m + 3) - H(ih + m - 1)) -
-                          q * (H(ih + m + 2) + H(ih + m - 2));
-          H(il + m) = G(il + m) + w * H(ih + m) + p * (H(ih + m + 2) - H(ih + m - 2)) +
-                      q * (H(ih + m + 3) + H(ih + m - 1));
-        }
-      }
-      if (i >= 1) {
-        H(il + 2) = G(il + 2) + w * H(ih + 2) + p * H(ih + 4) - q * (H(ih + 3) + H(ih));
-        H(il + 1) = G(il + 1) + w * H(ih + 1) + q * H(ih + 4) + p * (H(ih + 3) - H(ih));
-      }
-      H(il) = G(il) + w * H(ih) + 2.0f * (p * H(ih + 1) + q * H(ih + 2));
-      ih = il;
-    } while (i >= k);
-  }
+  // Levels i = imax, imax - 2, .., 3 of both passes; pass k = 3 ends there.
+  int i = imax;
+  int ih = ihmax;
+  do {
+    const int il = ih - i;
+    const __m128 f = _mm_div_ps(_mm_set1_ps(2.0f), lanes(static_cast<float>(i - 1 + 2), static_cast<float>(i - 3 + 2)));
+    const __m128 p = _mm_mul_ps(_mm_set1_ps(xi1), f);
+    const __m128 q = _mm_mul_ps(_mm_set1_ps(xi2), f);
+    const __m128 w = _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(2.0f), f), _mm_set1_ps(xi3));
+    i -= 2;
+    int m = 3;
+    for (; m + 2 <= i; m += 4) two_steps(h, il, ih, m, w, p, q);
+    if (m <= i) one_step(h, il, ih, m, w, p, q);
+    // i >= 1 here:
+    //   H(il+2) = ((G(il+2) + w H(ih+2)) + p H(ih+4)) - q (H(ih+3) + H(ih))
+    //   H(il+1) = ((G(il+1) + w H(ih+1)) + q H(ih+4)) + p (H(ih+3) - H(ih))
+    //   H(il)   = (G(il) + w H(ih)) + 2 (p H(ih+1) + q H(ih+2))
+    const __m128 h0 = both(h, ih), h1 = both(h, ih + 1), h2 = both(h, ih + 2), h3 = both(h, ih + 3), h4 = both(h, ih + 4);
+    store_both(h, il + 2,
+               _mm_sub_ps(_mm_add_ps(_mm_add_ps(both(g, il + 2), _mm_mul_ps(w, h2)), _mm_mul_ps(p, h4)),
+                          _mm_mul_ps(q, _mm_add_ps(h3, h0))));
+    store_both(h, il + 1,
+               _mm_add_ps(_mm_add_ps(_mm_add_ps(both(g, il + 1), _mm_mul_ps(w, h1)), _mm_mul_ps(q, h4)),
+                          _mm_mul_ps(p, _mm_sub_ps(h3, h0))));
+    store_both(h, il,
+               _mm_add_ps(_mm_add_ps(both(g, il), _mm_mul_ps(w, h0)),
+                          _mm_mul_ps(_mm_set1_ps(2.0f), _mm_add_ps(_mm_mul_ps(p, h1), _mm_mul_ps(q, h2)))));
+    ih = il;
+  } while (i >= 3);
+
+  // The last level (i = 1, ih = 2) of pass k = 1 gives its H(1); the field
+  // takes H(1) of pass k = 1 and H(2), H(3), H(4) of pass k = 3.
+  const int il = ih - i;
+  const float f = 2.0f / static_cast<float>(i - 1 + 2);
+  const float p = xi1 * f, q = xi2 * f, w = 2.0f * f * xi3;
+  const float H1 = g[2 * il] + w * h[2 * ih] + 2.0f * (p * h[2 * (ih + 1)] + q * h[2 * (ih + 2)]);
+  auto H = [&h, H1](int n) { return n == 1 ? H1 : h[2 * n + 1]; };
 
   // Cartesian field components, then total intensity.
   const float S = 0.5f * H(1) + 2.0f * (H(2) * xi3 + H(3) * xi1 + H(4) * xi2);

@@ -65,18 +65,18 @@ void GET_FOF2(const ModelContext& m, const Array1<int32_t, 12>& LAYER_OPT, float
     if (c.ig[s] != ig[s]) remix = true;
   }
   if (remix) {
+    c.diurnal.valid = false;
     for (int s = 0; s < 2; ++s) {
       c.ig[s] = ig[s];
-      c.diurnal[s].valid = false;
       mix_levels(c.slot[s].f2, F2_MIXED, ig[s], c.mixed[s]);
     }
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  MapPointTerms& terms = m.caches.map_point_terms;
-  const float fa = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0], terms);
-  const float fb = FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1], terms);
-  foF2 = mix_days(TIME_SEASON, fa, fb);
+  const float* const sets[2] = {c.mixed[0], c.mixed[1]};
+  float f[2];
+  FOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, sets, c.diurnal, m.caches.map_point_terms, f);
+  foF2 = mix_days(TIME_SEASON, f[0], f[1]);
 }
 
 void GET_HMF2(const ModelContext& m, float foE, float foF2, float& hmF2) {
@@ -105,18 +105,18 @@ void GET_HMF2(const ModelContext& m, float foE, float foF2, float& hmF2) {
     if (c.rz[s] != rz[s]) remix = true;
   }
   if (remix) {
+    c.diurnal.valid = false;
     for (int s = 0; s < 2; ++s) {
       c.rz[s] = rz[s];
-      c.diurnal[s].valid = false;
       mix_levels(c.slot[s].fm3, FM3_MIXED, rz[s], c.mixed[s]);
     }
     c.mixed_ok = true;
   }
   const GeomagCoords& G = GEOMAG_COORDS;
-  MapPointTerms& terms = m.caches.map_point_terms;
-  const float ma = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[0], c.diurnal[0], terms);
-  const float mb = XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, c.mixed[1], c.diurnal[1], terms);
-  hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(TIME_SEASON, ma, mb));
+  const float* const sets[2] = {c.mixed[0], c.mixed[1]};
+  float mm[2];
+  XMOUT(MODEL_CONSTANTS, G.MODIP, G.GLATI, G.GLONG, TIME_SEASON.UT, sets, c.diurnal, m.caches.map_point_terms, mm);
+  hmF2 = HMF2ED(GEOMAG_COORDS.DIP_LAT, SOLAR_INDEX.RSSN, foF2 / foE, mix_days(TIME_SEASON, mm[0], mm[1]));
 }
 
 }  // namespace qor

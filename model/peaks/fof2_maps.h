@@ -47,19 +47,20 @@ void GET_FOF2(const ModelContext&, const Array1<int32_t, 12>& LAYER_OPT, float& 
 // the CCIR M(3000)F2 map mixed by RZAR(1..2) and ttt. foF2 is the quiet one.
 void GET_HMF2(const ModelContext&, float foE, float foF2, float& hmF2);
 
-// The diurnal sums of one coefficient set at one hour, kept for the next
-// point at that hour: a grid at a fixed time sums each set's functions once.
-// The memo belongs to one set that its owner keeps (GET_FOF2's and
-// GET_HMF2's mixed sets): the owner clears `valid` whenever it writes the
-// set, and the sums are used again only for the same hour (bit for bit),
-// DEG_TO_RAD and size of the set.
+// The diurnal sums of the two coefficient sets of a month pair at one hour,
+// kept for the next point at that hour: a grid at a fixed time sums each
+// set's functions once. The memo belongs to the pair that its owner keeps
+// (GET_FOF2's and GET_HMF2's mixed sets): the owner clears `valid` whenever
+// it writes a set, and the sums are used again only for the same hour (bit
+// for bit), DEG_TO_RAD and size of the sets. The sums of the two sets lie
+// side by side, as the pair series reads them.
 struct DiurnalMemo {
   static constexpr int kMaxFunctions = 128;
   bool valid = false;
-  int32_t total = 0;            // values of the set
+  int32_t total = 0;            // values of a set
   float hour = 0.0f;            // compared bit for bit; a NaN is never used again
   double dtr = 0.0;             // DEG_TO_RAD they were made with
-  double C[kMaxFunctions + 1];  // C(1..m)
+  alignas(16) double C[2 * (kMaxFunctions + 1)];  // C(i) of set s (0, 1) at C[2 i + s], i = 1..m
 };
 
 // The geographic functions of the map series at one point, kept for the
@@ -82,17 +83,21 @@ struct MapPointTerms {
 };
 
 // foF2 (MHz) of one mixed set (988 values) at modified dip, geographic
-// latitude, east longitude (deg) and UT (h); with memos, the set's diurnal
-// sums at that UT and the point's geographic functions are kept there (the
-// same result, each computed once).
+// latitude, east longitude (deg) and UT (h).
 float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0);
-float FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo,
-           MapPointTerms& terms);
 
-// M(3000)F2 of one mixed set (441 values).
+// foF2 of the two mixed sets ff0[0], ff0[1] of a month pair at one point:
+// out[s] is FOUT's of set s, bit for bit (the two series run side by side
+// in double-precision lanes). The pair's diurnal sums at that UT and the
+// point's geographic functions are kept in the memos (each computed once).
+void FOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* const ff0[2],
+          DiurnalMemo& memo, MapPointTerms& terms, float out[2]);
+
+// M(3000)F2 of one mixed set (441 values), and of the two mixed sets of a
+// month pair as FOUT's pair.
 float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0);
-float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo,
-            MapPointTerms& terms);
+void XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, const float* const xm0[2],
+           DiurnalMemo& memo, MapPointTerms& terms, float out[2]);
 
 // The map series: a diurnal Fourier series (nharm harmonics, hour angle
 // 15 hour - 180 deg) whose m coefficients are expansions in sin(modip)
@@ -100,8 +105,7 @@ float XMOUT(const ModelConstants&, float modip, float lat, float lon, float ut, 
 // per_fn = 2 nharm + 1 coefficients per function, total = m per_fn.
 // Sums in double precision.
 float GAMMA1(const ModelConstants&, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
-             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef,
-             DiurnalMemo* memo = nullptr, MapPointTerms* terms = nullptr);
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef);
 
 // hmF2 (km) from dip latitude (deg), sunspot number R, X = foF2/foE and
 // M = M(3000)F2: hmF2 = 1490/(M + delta) - 176.

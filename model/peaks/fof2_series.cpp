@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "model/stop.h"
 
 namespace qor {
@@ -21,8 +23,10 @@ constexpr int kMaxHarmonics = 12;
 constexpr int kMaxFunctions = DiurnalMemo::kMaxFunctions;
 constexpr int kMaxDegree = MapPointTerms::kMaxPowers - 2;
 
-// C(i), i = 1..m: the diurnal series of geographic function i at `hour`.
-void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, const float* coef, double* C) {
+// C(i), i = 1..m: the diurnal series of geographic function i at `hour`,
+// written to C[i * stride].
+void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, const float* coef, double* C,
+                  int32_t stride) {
   // Diurnal harmonics of the hour angle h = 15 hour - 180 deg.
   double sn[kMaxHarmonics + 1], cn[kMaxHarmonics + 1];
   const double h = (15.0 * hour - 180.0) * dtr;
@@ -40,7 +44,7 @@ void diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_
       v += a[2 * j - 1] * sn[j];
       v += a[2 * j] * cn[j];
     }
-    C[i] = v;
+    C[i * stride] = v;
   }
 }
 
@@ -77,53 +81,48 @@ void point_terms(double dtr, float modip, float lat, float lon, int32_t powers, 
   t.valid = true;
 }
 
-}  // namespace
+// The highest degree of a series, and whether its dimensions fit together
+// and within the held terms.
+constexpr int32_t max_degree_of(const int32_t* degrees, int32_t k) { return *std::max_element(degrees, degrees + k); }
 
-float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
-             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef, DiurnalMemo* memo, MapPointTerms* terms) {
-  // The dimensions come from fixed tables; a mismatch is a programming error.
-  int32_t needed = 0, max_degree = 0;
-  for (int32_t j = 0; j < k; ++j) {
-    needed += (j == 0 ? 1 : 2) * (degrees[j] + 1);
-    max_degree = std::max(max_degree, degrees[j]);
+constexpr bool consistent(int32_t nharm, const int32_t* degrees, int32_t k, int32_t m, int32_t per_fn, int32_t total) {
+  if (k < 1) return false;
+  int32_t needed = 0;
+  for (int32_t j = 0; j < k; ++j) needed += (j == 0 ? 1 : 2) * (degrees[j] + 1);
+  return nharm >= 1 && nharm <= kMaxHarmonics && k <= MapPointTerms::kMaxHarmonics && m <= kMaxFunctions &&
+         needed <= m && per_fn >= 2 * nharm + 1 && total >= m * per_fn && max_degree_of(degrees, k) <= kMaxDegree &&
+         *std::min_element(degrees, degrees + k) >= 0;
+}
+
+// C(i) of both sets side by side, from the memo when it holds the pair's
+// at this hour (the memo is then made to hold them).
+const double* kept_diurnal_sums(double dtr, float hour, int32_t nharm, int32_t m, int32_t per_fn, int32_t total,
+                                const float* const coef[2], DiurnalMemo& memo) {
+  if (!memo.valid || memo.total != total || !same_key(memo.hour, hour) || memo.dtr != dtr) {
+    memo.valid = false;
+    for (int s = 0; s < 2; ++s) diurnal_sums(dtr, hour, nharm, m, per_fn, coef[s], memo.C + s, 2);
+    memo.total = total;
+    memo.hour = hour;
+    memo.dtr = dtr;
+    memo.valid = true;
   }
-  if (nharm < 1 || nharm > kMaxHarmonics || k < 1 || k > MapPointTerms::kMaxHarmonics || m > kMaxFunctions ||
-      needed > m || per_fn < 2 * nharm + 1 || total < m * per_fn || max_degree > kMaxDegree ||
-      *std::min_element(degrees, degrees + k) < 0)
-    stop_program("GAMMA1: inconsistent dimensions of the map series");
+  return memo.C;
+}
 
-  const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
-
-  // C(i): the diurnal series of geographic function i, from the memo when
-  // it holds its set's at this hour.
-  double own[kMaxFunctions + 1];
-  const double* C = own;
-  if (memo) {
-    if (!memo->valid || memo->total != total || !same_key(memo->hour, hour) || memo->dtr != dtr) {
-      memo->valid = false;
-      diurnal_sums(dtr, hour, nharm, m, per_fn, coef, memo->C);
-      memo->total = total;
-      memo->hour = hour;
-      memo->dtr = dtr;
-      memo->valid = true;
-    }
-    C = memo->C;
-  } else {
-    diurnal_sums(dtr, hour, nharm, m, per_fn, coef, own);
-  }
-
-  // The point's geographic functions, from the memo when it holds enough
-  // of this point's.
-  MapPointTerms fresh;
-  MapPointTerms& t = terms ? *terms : fresh;
+// The point's geographic functions in t, from what it holds when that is
+// enough of this point's.
+void kept_point_terms(double dtr, float modip, float lat, float lon, int32_t max_degree, int32_t k, MapPointTerms& t) {
   const int32_t powers = max_degree + 2;
-  const bool same_point = terms && t.valid && same_key(t.modip, modip) && same_key(t.lat, lat) &&
+  const bool same_point = t.valid && same_key(t.modip, modip) && same_key(t.lat, lat) &&
                           same_key(t.lon, lon) && t.dtr == dtr;
   if (!same_point) t.powers = t.harmonics = 0;
   if (t.powers < powers || t.harmonics < k)
     point_terms(dtr, modip, lat, lon, std::max(powers, t.powers), std::max(k, t.harmonics), t);
-  const double* x = t.x;
+}
 
+// The series of the diurnal sums C with the point's functions t.
+float series_sum(const double* C, const MapPointTerms& t, const int32_t* degrees, int32_t k) {
+  const double* x = t.x;
   double sum = C[1];
   for (int32_t j = 1; j <= degrees[0]; ++j) sum += C[1 + j] * x[j + 1];
 
@@ -139,10 +138,55 @@ float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, floa
   return static_cast<float>(sum);
 }
 
-float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0, DiurnalMemo& memo,
-           MapPointTerms& terms) {
-  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, F2_HARMONICS, FOF2_DEGREES.data(), FOF2_DEGREES.size(),
-                F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0, &memo, &terms);
+// series_sum of two sets of sums side by side (C(i) of set s at C[2 i + s]),
+// set 0 in lane 0 and set 1 in lane 1 of SSE2 registers: each lane does
+// series_sum's double operations in its order.
+void series_sums(const double* C, const MapPointTerms& t, const int32_t* degrees, int32_t k, float out[2]) {
+  auto pair = [C](int32_t i) { return _mm_load_pd(C + 2 * i); };
+  const double* x = t.x;
+  __m128d sum = pair(1);
+  for (int32_t j = 1; j <= degrees[0]; ++j) sum = _mm_add_pd(sum, _mm_mul_pd(pair(1 + j), _mm_set1_pd(x[j + 1])));
+
+  int32_t p = degrees[0] + 1;
+  for (int32_t j = 2; j <= k; ++j) {
+    const __m128d cl = _mm_set1_pd(t.cl[j]), sl = _mm_set1_pd(t.sl[j]);
+    for (int32_t l = 1; l <= degrees[j - 1] + 1; ++l) {
+      const __m128d xl = _mm_set1_pd(x[l]);
+      const __m128d c_term = _mm_mul_pd(_mm_mul_pd(pair(p + 1), xl), cl);
+      const __m128d s_term = _mm_mul_pd(_mm_mul_pd(pair(p + 2), xl), sl);
+      sum = _mm_add_pd(sum, _mm_add_pd(c_term, s_term));
+      p += 2;
+    }
+  }
+  out[0] = static_cast<float>(_mm_cvtsd_f64(sum));
+  out[1] = static_cast<float>(_mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum)));
+}
+
+// GAMMA1 of the two sets of a pair at one point, with their memos, for a
+// series of fixed dimensions (checked when compiled).
+template <int32_t nharm, const auto& degrees, int32_t m, int32_t per_fn, int32_t total>
+void gamma1_sets(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour,
+                 const float* const coef[2], DiurnalMemo& memo, MapPointTerms& terms, float out[2]) {
+  constexpr int32_t k = degrees.size();
+  static_assert(consistent(nharm, degrees.data(), k, m, per_fn, total));
+  const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
+  const double* C = kept_diurnal_sums(dtr, hour, nharm, m, per_fn, total, coef, memo);
+  kept_point_terms(dtr, modip, lat, lon, max_degree_of(degrees.data(), k), k, terms);
+  series_sums(C, terms, degrees.data(), k, out);
+}
+
+}  // namespace
+
+float GAMMA1(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float hour, int32_t nharm, const int32_t* degrees,
+             int32_t k, int32_t m, int32_t per_fn, int32_t total, const float* coef) {
+  // The dimensions come from fixed tables; a mismatch is a programming error.
+  if (!consistent(nharm, degrees, k, m, per_fn, total)) stop_program("GAMMA1: inconsistent dimensions of the map series");
+  const double dtr = MODEL_CONSTANTS.DEG_TO_RAD;
+  double C[kMaxFunctions + 1];
+  diurnal_sums(dtr, hour, nharm, m, per_fn, coef, C, 1);
+  MapPointTerms t;
+  kept_point_terms(dtr, modip, lat, lon, max_degree_of(degrees, k), k, t);
+  return series_sum(C, t, degrees, k);
 }
 
 float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* ff0) {
@@ -150,15 +194,21 @@ float FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float 
                 F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED, ff0);
 }
 
-float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0, DiurnalMemo& memo,
-            MapPointTerms& terms) {
-  return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
-                FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0, &memo, &terms);
-}
-
 float XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* xm0) {
   return GAMMA1(MODEL_CONSTANTS, modip, lat, lon, ut, FM3_HARMONICS, M3000_DEGREES.data(), M3000_DEGREES.size(),
                 FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED, xm0);
+}
+
+void FOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* const ff0[2],
+          DiurnalMemo& memo, MapPointTerms& terms, float out[2]) {
+  gamma1_sets<F2_HARMONICS, FOF2_DEGREES, F2_FUNCTIONS, F2_PER_FUNCTION, F2_MIXED>(MODEL_CONSTANTS, modip, lat, lon, ut,
+                                                                                 ff0, memo, terms, out);
+}
+
+void XMOUT(const ModelConstants& MODEL_CONSTANTS, float modip, float lat, float lon, float ut, const float* const xm0[2],
+           DiurnalMemo& memo, MapPointTerms& terms, float out[2]) {
+  gamma1_sets<FM3_HARMONICS, M3000_DEGREES, FM3_FUNCTIONS, FM3_PER_FUNCTION, FM3_MIXED>(MODEL_CONSTANTS, modip, lat, lon,
+                                                                                       ut, xm0, memo, terms, out);
 }
 
 float HMF2ED(float diplat, float R, float X, float M) {

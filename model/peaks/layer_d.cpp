@@ -1,8 +1,8 @@
 // D region below the E peak: the D peak and its join to the E layer.
 #include <cmath>
 
+#include "model/peaks/day_night.h"
 #include "model/peaks/layer_params.h"
-#include "model/profile/transition.h"
 
 namespace qor {
 
@@ -19,7 +19,7 @@ void GET_D_PARA(const ModelContext& model) {
   const PeakParams& p = PEAK_PARAMS;
   const float m = modip_factor(GEOMAG_COORDS.ABS_MODIP);
   const float lt = TIME_SEASON.LT, sr = SUN_GEOMETRY.SAX, ss = SUN_GEOMETRY.SUX;
-  auto day_night = [&](float day, float night) { return HPOL(EXP_LIMIT, lt, day, night, sr, ss, 1.0f, 1.0f); };
+  const DayNight day_night(EXP_LIMIT, lt, sr, ss);
 
   d.D_PEAK_NE = XMDED(MODEL_CONSTANTS, SUN_GEOMETRY.XHI, SOLAR_INDEX.RSSN, 4e8f);
   d.D_PEAK_H = day_night(81.0f, 88.0f);

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/peaks/day_night.h"
 #include "model/peaks/layer_params.h"
-#include "model/profile/transition.h"
 
 namespace qor {
 
@@ -23,7 +23,7 @@ void GET_VALLEY(const ModelContext& model, float& width, float& depth, Array1<fl
   const float m = modip_factor(GEOMAG_COORDS.ABS_MODIP);
   const int season = std::clamp(TIME_SEASON.SEASON, 1, 4);
   const float lt = TIME_SEASON.LT, sr = SUN_GEOMETRY.SAX, ss = SUN_GEOMETRY.SUX;
-  auto day_night = [&](float day, float night) { return HPOL(EXP_LIMIT, lt, day, night, sr, ss, 1.0f, 1.0f); };
+  const DayNight day_night(EXP_LIMIT, lt, sr, ss);
 
   const float bottom = day_night(10.5f / m, 28.0f);  // valley bottom above hmE, km
   width = day_night(17.8f / m, 22.0f / m + 45.0f);

@@ -107,7 +107,7 @@ TEST_F(ModelStateTest, ResetGivesTheResultsOfAFreshState) {
   // last date read from the index file. Without a reset the last point's
   // values change.
   for (float& c : st.caches.fof2_maps.mixed[0]) c *= 1.5f;
-  for (double& c : st.caches.fof2_maps.diurnal[0].C) c *= 1.5;
+  for (double& c : st.caches.fof2_maps.diurnal.C) c *= 1.5;
   st.caches.activity_memo.RZAR(3) += 40.0f;
   st.caches.activity_memo.ARIG(3) += 40.0f;
   ASSERT_NE(compute(ctx, points.back()), fresh.back());

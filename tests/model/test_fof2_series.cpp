@@ -108,44 +108,58 @@ TEST_F(Fof2Series, SeriesIsTheSumOfItsTerms) {
   EXPECT_NEAR(FOUT(consts, modip, lat, lon, hour, coef.data()), expected, 1e-4);
 }
 
-// The memos give the series bit for bit, whether the hour, the set (its
-// owner clears the diurnal memo when it writes the set) or the point
-// changes between calls, for both map kinds sharing one memo of the point's
-// geographic functions, in either order.
-TEST_F(Fof2Series, KeptSumsAndPointTermsGiveTheSameSeries) {
-  std::vector<float> f2(F2_MIXED), fm3(FM3_MIXED);
-  for (std::size_t i = 0; i < f2.size(); ++i) f2[i] = std::sin(0.37f * static_cast<float>(i)) * 3.0f;
-  for (std::size_t i = 0; i < fm3.size(); ++i) fm3[i] = std::cos(0.61f * static_cast<float>(i)) * 0.5f;
+// The pair forms give each set's series bit for bit, the two sets of a
+// pair differing, whether the hour, a set (its owner clears the diurnal
+// memo when it writes a set) or the point changes between calls (NaN keys
+// too), for both map kinds sharing one memo of the point's geographic
+// functions, in either order.
+TEST_F(Fof2Series, PairOfSetsWithMemosGivesEachSetsSeries) {
+  std::vector<float> f2a(F2_MIXED), f2b(F2_MIXED), fm3a(FM3_MIXED), fm3b(FM3_MIXED);
+  for (std::size_t i = 0; i < f2a.size(); ++i) {
+    f2a[i] = std::sin(0.37f * static_cast<float>(i)) * 3.0f;
+    f2b[i] = std::cos(0.23f * static_cast<float>(i)) * 2.0f + 1e-3f;
+  }
+  for (std::size_t i = 0; i < fm3a.size(); ++i) {
+    fm3a[i] = std::cos(0.61f * static_cast<float>(i)) * 0.5f;
+    fm3b[i] = std::sin(0.11f * static_cast<float>(i)) * 0.7f - 0.1f;
+  }
   DiurnalMemo mf2, mfm3;
   MapPointTerms terms;
   const float nan = std::nanf("");
   struct Call {
     float modip, lat, lon, hour;
-    int spoil;        // index of a value changed before the call, -1 none
+    int spoil;         // index of a value changed before the call, -1 none
+    int set;           // the set (0, 1) whose value is changed
     bool m3000_first;  // the M(3000)F2 series first: it holds fewer terms
-  } calls[] = {{30.0f, 20.0f, 10.0f, 12.0f, -1, false}, {40.0f, 25.0f, 15.0f, 12.0f, -1, true},
-               {40.0f, 25.0f, 15.0f, 12.0f, 5, false},  {-10.0f, -5.0f, 300.0f, 12.0f, -1, true},
-               {-10.0f, -5.0f, 300.0f, 0.25f, -1, false}, {60.0f, 70.0f, 90.0f, 0.25f, 400, false},
-               {60.0f, 70.0f, 90.0f, 23.99f, 0, true},  {60.0f, -70.0f, 90.0f, 23.99f, -1, false},
-               {60.0f, -70.0f, 91.0f, 23.99f, -1, true}, {-60.0f, -70.0f, 91.0f, 23.99f, -1, false},
-               {0.0f, -0.0f, 0.0f, 0.0f, -1, false},     {-0.0f, 0.0f, -0.0f, -0.0f, -1, true},
-               {nan, 10.0f, 20.0f, 1.0f, -1, false},     {10.0f, 10.0f, 20.0f, 1.0f, -1, false},
-               {10.0f, 10.0f, 20.0f, nan, -1, true},     {10.0f, 10.0f, 20.0f, 1.0f, -1, true}};
+  } calls[] = {{30.0f, 20.0f, 10.0f, 12.0f, -1, 0, false},  {40.0f, 25.0f, 15.0f, 12.0f, -1, 0, true},
+               {40.0f, 25.0f, 15.0f, 12.0f, 5, 0, false},   {40.0f, 25.0f, 15.0f, 12.0f, 5, 1, true},
+               {-10.0f, -5.0f, 300.0f, 12.0f, -1, 0, true}, {-10.0f, -5.0f, 300.0f, 0.25f, -1, 0, false},
+               {60.0f, 70.0f, 90.0f, 0.25f, 400, 1, false}, {60.0f, 70.0f, 90.0f, 23.99f, 0, 0, true},
+               {60.0f, -70.0f, 90.0f, 23.99f, -1, 0, false}, {60.0f, -70.0f, 91.0f, 23.99f, -1, 0, true},
+               {-60.0f, -70.0f, 91.0f, 23.99f, -1, 0, false}, {0.0f, -0.0f, 0.0f, 0.0f, -1, 0, false},
+               {-0.0f, 0.0f, -0.0f, -0.0f, -1, 0, true},    {nan, 10.0f, 20.0f, 1.0f, -1, 0, false},
+               {10.0f, 10.0f, 20.0f, 1.0f, -1, 0, false},   {10.0f, 10.0f, 20.0f, nan, -1, 0, true},
+               {10.0f, 10.0f, 20.0f, 1.0f, -1, 0, true}};
   auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b); };
   for (const Call& c : calls) {
     if (c.spoil >= 0) {
-      f2[static_cast<std::size_t>(c.spoil)] += 1.0f;
-      fm3[static_cast<std::size_t>(c.spoil)] -= 0.25f;
+      (c.set == 0 ? f2a : f2b)[static_cast<std::size_t>(c.spoil)] += 1.0f;
+      (c.set == 0 ? fm3a : fm3b)[static_cast<std::size_t>(c.spoil)] -= 0.25f;
       mf2.valid = mfm3.valid = false;
     }
-    const float plain = FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2.data());
-    const float mplain = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3.data());
-    float kept = 0.0f, mkept = 0.0f;
-    if (c.m3000_first) mkept = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3.data(), mfm3, terms);
-    kept = FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2.data(), mf2, terms);
-    if (!c.m3000_first) mkept = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3.data(), mfm3, terms);
-    EXPECT_TRUE(same(plain, kept)) << c.hour << " " << c.lat << ": " << plain << " " << kept;
-    EXPECT_TRUE(same(mplain, mkept)) << c.hour << " " << c.lat << ": " << mplain << " " << mkept;
+    const float* const f2[2] = {f2a.data(), f2b.data()};
+    const float* const fm3[2] = {fm3a.data(), fm3b.data()};
+    float f[2], mm[2];
+    if (c.m3000_first) XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3, mfm3, terms, mm);
+    FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2, mf2, terms, f);
+    if (!c.m3000_first) XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3, mfm3, terms, mm);
+    for (int s = 0; s < 2; ++s) {
+      const float plain = FOUT(consts, c.modip, c.lat, c.lon, c.hour, f2[s]);
+      const float mplain = XMOUT(consts, c.modip, c.lat, c.lon, c.hour, fm3[s]);
+      EXPECT_TRUE(same(plain, f[s])) << s << " " << c.hour << " " << c.lat << ": " << plain << " " << f[s];
+      EXPECT_TRUE(same(mplain, mm[s])) << s << " " << c.hour << " " << c.lat << ": " << mplain << " " << mm[s];
+    }
+    EXPECT_FALSE(c.modip == c.modip && c.hour == c.hour && same(f[0], f[1]));  // the lanes hold different sets
   }
 }
 

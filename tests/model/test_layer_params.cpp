@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
+#include "model/peaks/day_night.h"
 #include "model/peaks/layer_params.h"
 #include "model/markers.h"
+#include "model/profile/transition.h"
 #include "model/set_const.h"
 #include "tests/common/model_test.h"
 #include "tests/model/layer_point.h"
@@ -172,6 +175,30 @@ double valley_p(const Array1<float, 4>& E, double x) {
 }
 double valley_dp(const Array1<float, 4>& E, double x) {
   return x * (2 * E(1) + x * (3 * E(2) + x * (4 * E(3) + x * 5 * E(4))));
+}
+
+// The shared day-night steps join every pair as HPOL does, bit for bit: by
+// day, at night, across sunrise and sunset (sunset before or after
+// sunrise), at the step limits, in polar day and night, and with NaNs.
+TEST_F(LayerParams, DayNightJoinsAsHpol) {
+  const ExpLimit& limit = st.fixed.EXP_LIMIT;
+  const float nan = std::nanf("");
+  struct Case {
+    float hour, sunrise, sunset;
+  } cases[] = {{12.0f, 6.2f, 18.1f},  {6.2f, 6.2f, 18.1f},  {18.5f, 6.2f, 18.1f},  {2.0f, 6.2f, 18.1f},
+               {23.9f, 20.5f, 3.25f}, {1.0f, 20.5f, 3.25f}, {0.0f, 0.0f, 23.99f},  {-100.0f, 6.0f, 18.0f},
+               {150.0f, 6.0f, 18.0f}, {12.0f, 99.0f, 99.0f}, {12.0f, -99.0f, -99.0f}, {12.0f, 6.0f, 25.0f},
+               {12.0f, 6.0f, -25.5f}, {nan, 6.0f, 18.0f},   {12.0f, nan, 18.0f},   {12.0f, 6.0f, nan}};
+  const float pairs[][2] = {{81.0f, 88.0f}, {0.0f, 0.05f}, {-11.5f, -4.0f}, {17.8f / 4.32f, 22.0f / 4.32f + 45.0f},
+                            {nan, 1.0f}};
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b); };
+  for (const Case& c : cases) {
+    const DayNight day_night(limit, c.hour, c.sunrise, c.sunset);
+    for (const auto& v : pairs) {
+      const float hpol = HPOL(limit, c.hour, v[0], v[1], c.sunrise, c.sunset, 1.0f, 1.0f);
+      EXPECT_TRUE(same(day_night(v[0], v[1]), hpol)) << c.hour << " " << c.sunrise << " " << c.sunset << " " << v[0];
+    }
+  }
 }
 
 TEST_F(LayerParams, ValleyByDayAndAtNight) {
