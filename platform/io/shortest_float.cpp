@@ -1,6 +1,7 @@
 #include "platform/io/shortest_float.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -56,12 +57,13 @@ ShortestDecimal without_trailing_zeros(ShortestDecimal d) {
   return d;
 }
 
-// Characters of the decimal exponent x in "e+dd" form.
-int exponent_chars(int x) { return 2 + (x <= -100 || x >= 100 ? 3 : 2); }
+// Characters of a float's decimal exponent in "e+dd" form: it lies in
+// -45 .. 38, always two digits.
+constexpr int kExponentChars = 4;
 
-}  // namespace
-
-ShortestDecimal shortest_decimal(float v) {
+// v = digits x 10^exponent as shortest_decimal finds it, perhaps with
+// trailing zeros; digits < 10^9.
+ShortestDecimal shortest_digits(float v) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
   const std::uint32_t fraction = bits & 0x7FFFFFu;
@@ -72,7 +74,7 @@ ShortestDecimal shortest_decimal(float v) {
     c |= 0x800000u;
     q = biased - 150;
     if (q <= 0 && q > -24 && (c & ((1u << -q) - 1)) == 0)  // an integer below 2^24: itself
-      return without_trailing_zeros({c >> -q, 0});
+      return {c >> -q, 0};
   }
   const bool even = c % 2 == 0;
   const bool lower_closer = fraction == 0 && biased > 1;  // the gap below is half the one above
@@ -88,14 +90,60 @@ ShortestDecimal shortest_decimal(float v) {
   if (s >= 10) {  // one digit fewer, when just one such decimal is in the interval
     const std::uint32_t sp = s / 10;
     const bool below_in = lower <= 40 * sp, above_in = 40 * sp + 40 <= upper;
-    if (below_in != above_in) return without_trailing_zeros({sp + (above_in ? 1u : 0u), k + 1});
+    if (below_in != above_in) return {sp + (above_in ? 1u : 0u), k + 1};
   }
   const bool below_in = lower <= 4 * s, above_in = 4 * s + 4 <= upper;
-  if (below_in != above_in) return without_trailing_zeros({s + (above_in ? 1u : 0u), k});
+  if (below_in != above_in) return {s + (above_in ? 1u : 0u), k};
   const std::uint32_t mid = 4 * s + 2;  // both in: the nearer, a tie to even
   const bool up = vb > mid || (vb == mid && (s & 1) != 0);
-  return without_trailing_zeros({s + (up ? 1u : 0u), k});
+  return {s + (up ? 1u : 0u), k};
 }
+
+// The decimal digits of x < 10^8, one a byte (0 .. 9), the most significant
+// in the lowest byte: the halves of four digits, their pairs, then the
+// single digits are split in parallel in the lanes of one word
+// (x * 10486 >> 20 = x / 100 for x < 10^4, x * 103 >> 10 = x / 10 for x < 100).
+std::uint64_t digit_bytes(std::uint32_t x) {
+  const std::uint64_t fours = (x / 10000) | (std::uint64_t{x % 10000} << 32);
+  const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;
+  const std::uint64_t twos = ((fours - hundreds * 100) << 16) | hundreds;
+  const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F000F000F000Fu;
+  return ((twos - tens * 10) << 8) | tens;
+}
+
+// The text of the digits of a decimal without its trailing zeros.
+struct DigitText {
+  char c[32] = {};  // the digits from c[0], then room for blocks of 16
+  int n = 0;        // how many
+  int exponent = 0;  // v = the digits x 10^exponent
+};
+
+// d.digits < 10^9 as text: the leading ninth digit, then eight in one word,
+// whose leading and trailing zero bytes count the digits.
+DigitText digit_text(ShortestDecimal d) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030u;  // '0' in each byte
+  DigitText t;
+  const std::uint32_t top = d.digits / 100000000;
+  std::uint64_t low = digit_bytes(d.digits % 100000000);
+  const int trailing = low == 0 ? 8 : std::countl_zero(low) / 8;
+  if (top != 0) {
+    t.c[0] = static_cast<char>('0' + top);
+    low += kZeros;
+    std::memcpy(t.c + 1, &low, 8);
+    t.n = 9 - trailing;
+  } else {
+    const int leading = std::countr_zero(low) / 8;  // low != 0 for digits > 0
+    low = (low >> (8 * leading)) + kZeros;
+    std::memcpy(t.c, &low, 8);
+    t.n = 8 - leading - trailing;
+  }
+  t.exponent = d.exponent + trailing;
+  return t;
+}
+
+}  // namespace
+
+ShortestDecimal shortest_decimal(float v) { return without_trailing_zeros(shortest_digits(v)); }
 
 namespace {
 
@@ -110,12 +158,11 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
     if (integer_point) *out++ = '.', *out++ = '0';
     return out;
   }
-  const ShortestDecimal d = shortest_decimal(std::fabs(v));
-  char digits[32] = {};
-  const int n = static_cast<int>(std::to_chars(digits, digits + 16, d.digits).ptr - digits);
-  const int e = d.exponent;  // v = digits 10^e
+  const DigitText t = digit_text(shortest_digits(std::fabs(v)));
+  const char* digits = t.c;
+  const int n = t.n, e = t.exponent;  // v = digits 10^e
   const int sci_exponent = e + n - 1;
-  const int sci_length = n + (n > 1 ? 1 : 0) + exponent_chars(sci_exponent);
+  const int sci_length = n + (n > 1 ? 1 : 0) + kExponentChars;
   const int fixed_length = e >= 0 ? n + e : (n + e > 0 ? n + 1 : 2 - e);
   if (fixed_length <= sci_length) {
     if (e >= 0) {  // an integer: written exactly, all its digits
@@ -156,8 +203,9 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
   *out++ = exponent_letter;
   *out++ = sci_exponent < 0 ? '-' : '+';
   const int ax = sci_exponent < 0 ? -sci_exponent : sci_exponent;
-  if (ax < 10) *out++ = '0';
-  return std::to_chars(out, out + 3, ax).ptr;
+  *out++ = static_cast<char>('0' + ax / 10);
+  *out++ = static_cast<char>('0' + ax % 10);
+  return out;
 }
 
 }  // namespace
