@@ -39,10 +39,11 @@ constexpr std::array<std::uint64_t, 77> kPow10 = {
     0x8F7E32CE7BEA5C70, 0xB35DBF821AE4F38C,
 };
 
+__extension__ typedef unsigned __int128 u128;  // 128-bit words (gcc and clang)
+
 // g cp / 2^64 rounded to odd: its integer part, with the lowest bit set
 // when a fraction is left (bits 32..63 of the product above 1).
 std::uint32_t round_to_odd(std::uint64_t g, std::uint32_t cp) {
-  __extension__ typedef unsigned __int128 u128;  // 128-bit products (gcc and clang)
   const u128 p = static_cast<u128>(g) * cp;
   const auto y1 = static_cast<std::uint32_t>(p >> 64);
   const auto y0 = static_cast<std::uint32_t>(p >> 32);
@@ -99,47 +100,62 @@ ShortestDecimal shortest_digits(float v) {
   return {s + (up ? 1u : 0u), k};
 }
 
-// The decimal digits of x < 10^8, one a byte (0 .. 9), the most significant
-// in the lowest byte: the halves of four digits, their pairs, then the
-// single digits are split in parallel in the lanes of one word
-// (x * 10486 >> 20 = x / 100 for x < 10^4, x * 103 >> 10 = x / 10 for x < 100).
-std::uint64_t digit_bytes(std::uint32_t x) {
-  const std::uint64_t fours = (x / 10000) | (std::uint64_t{x % 10000} << 32);
-  const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;
-  const std::uint64_t twos = ((fours - hundreds * 100) << 16) | hundreds;
-  const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F000F000F000Fu;
-  return ((twos - tens * 10) << 8) | tens;
+// "00" "01" .. "99": the two digits of each number below 100.
+constexpr std::array<char, 200> kTwoDigits = [] {
+  std::array<char, 200> t{};
+  for (int k = 0; k < 100; ++k) {
+    t[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    t[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return t;
+}();
+
+std::uint64_t two_digits(std::uint32_t x) {  // x < 100, as text in the low two bytes
+  std::uint16_t t = 0;
+  std::memcpy(&t, &kTwoDigits[2 * x], 2);
+  return t;
 }
 
-// The text of the digits of a decimal without its trailing zeros.
+// The eight digits of x < 10^8 (with leading zeros) as text in the bytes of
+// a word, the most significant in the lowest: four pairs from the table.
+std::uint64_t eight_digits(std::uint32_t x) {
+  const std::uint32_t hi = x / 10000, lo = x % 10000;
+  return two_digits(hi / 100) | two_digits(hi % 100) << 16 | two_digits(lo / 100) << 32 | two_digits(lo % 100) << 48;
+}
+
+// The digits of a decimal without its trailing zeros, as text in the
+// bytes of a word from the lowest, '0' in the bytes above them: kept in
+// registers and stored 16 characters at a time.
 struct DigitText {
-  char c[32] = {};  // the digits from c[0], then room for blocks of 16
-  int n = 0;        // how many
+  u128 text = 0;
+  int n = 0;         // how many digits
   int exponent = 0;  // v = the digits x 10^exponent
 };
 
-// d.digits < 10^9 as text: the leading ninth digit, then eight in one word,
-// whose leading and trailing zero bytes count the digits.
+// The count of decimal digits of 0 < x < 10^9, from comparisons alone (the
+// layout is chosen from it while the digits are still being formed).
+int digit_count(std::uint32_t x) {
+  int n = 1;
+  for (std::uint32_t p : {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u}) n += x >= p ? 1 : 0;
+  return n;
+}
+
+// The text of d (d.digits < 10^9, no trailing zeros): the ninth digit, then
+// eight in one word, shifted down past their leading zeros, '0's above.
 DigitText digit_text(ShortestDecimal d) {
   constexpr std::uint64_t kZeros = 0x3030303030303030u;  // '0' in each byte
   DigitText t;
-  const std::uint32_t top = d.digits / 100000000;
-  std::uint64_t low = digit_bytes(d.digits % 100000000);
-  const int trailing = low == 0 ? 8 : std::countl_zero(low) / 8;
-  if (top != 0) {
-    t.c[0] = static_cast<char>('0' + top);
-    low += kZeros;
-    std::memcpy(t.c + 1, &low, 8);
-    t.n = 9 - trailing;
-  } else {
-    const int leading = std::countr_zero(low) / 8;  // low != 0 for digits > 0
-    low = (low >> (8 * leading)) + kZeros;
-    std::memcpy(t.c, &low, 8);
-    t.n = 8 - leading - trailing;
-  }
-  t.exponent = d.exponent + trailing;
+  t.n = digit_count(d.digits);
+  t.exponent = d.exponent;
+  if (t.n == 9)
+    t.text = ('0' + d.digits / 100000000) | (u128{eight_digits(d.digits % 100000000)} << 8) | (u128{kZeros} << 72);
+  else
+    t.text = (eight_digits(d.digits) >> (8 * (8 - t.n)) | (kZeros << (8 * t.n - 8) << 8)) | (u128{kZeros} << 64);
   return t;
 }
+
+// Stores the 16 characters of `text` at `out`.
+void put16(char* out, u128 text) { std::memcpy(out, &text, sizeof text); }
 
 }  // namespace
 
@@ -158,8 +174,7 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
     if (integer_point) *out++ = '.', *out++ = '0';
     return out;
   }
-  const DigitText t = digit_text(shortest_digits(std::fabs(v)));
-  const char* digits = t.c;
+  const DigitText t = digit_text(shortest_decimal(std::fabs(v)));
   const int n = t.n, e = t.exponent;  // v = digits 10^e
   const int sci_exponent = e + n - 1;
   const int sci_length = n + (n > 1 ? 1 : 0) + kExponentChars;
@@ -170,9 +185,8 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
       std::memcpy(&bits, &v, sizeof bits);
       const int q = static_cast<int>((bits >> 23) & 0xFFu) - 150;
       const std::uint64_t c = (bits & 0x7FFFFFu) | 0x800000u;
-      if (q <= 0) {  // below 2^24: the digits are the integer's
-        std::memcpy(out, digits, 16);
-        std::memset(out + n, '0', 16);
+      if (q <= 0) {  // below 2^24, at most 8 digits: the digits and the '0's after them
+        put16(out, t.text);
         out += n + e;
       } else {
         out = std::to_chars(out, out + 20, c << q).ptr;  // below 10^15 here
@@ -182,22 +196,22 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
     }
     if (n + e > 0) {  // the point among the digits
       const int before = n + e;
-      std::memcpy(out, digits, 16);
+      put16(out, t.text);
       out[before] = '.';
-      std::memcpy(out + before + 1, digits + before, 16);
+      put16(out + before + 1, t.text >> (8 * before));
       return out + n + 1;
     }
     *out++ = '0';  // "0.", zeros, digits
     *out++ = '.';
     std::memset(out, '0', 16);  // at most 15 characters in all: -e - n < 14
     out += -e - n;
-    std::memcpy(out, digits, 16);
+    put16(out, t.text);
     return out + n;
   }
-  *out++ = digits[0];
+  *out++ = static_cast<char>(t.text);
   if (n > 1) {
     *out++ = '.';
-    std::memcpy(out, digits + 1, 16);
+    put16(out, t.text >> 8);
     out += n - 1;
   }
   *out++ = exponent_letter;
