@@ -44,8 +44,8 @@ TEST(ListWrite, LeadingBlankThenItemsSeparatedByBlanks) {
   for (const auto& c : cases) EXPECT_EQ(list_record(OutList(c.items)), c.expected);
 }
 
-// Records longer than the run the numbers are gathered in, texts among
-// them, against the items' texts joined one by one.
+// Long records, long texts and empty arrays among them, against the items'
+// texts joined one by one.
 TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
   using lim = std::numeric_limits<double>;
   std::vector<float> floats;
@@ -53,7 +53,7 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
   std::vector<double> doubles = {lim::max(), -lim::denorm_min(), lim::quiet_NaN(), -lim::infinity(), 1.0 / 3.0, 0.0};
   std::vector<int32_t> ints(30, std::numeric_limits<int32_t>::min());
   const std::string long_text(300, 'x');
-  // Texts that fill the run to its last character, or just overflow it.
+  // Texts of about the room of a few numbers, and longer.
   const std::string a200(200, 'a'), b54(54, 'b'), d255(255, 'd'), e256(256, 'e');
   const struct {
     std::vector<Out> items;
@@ -90,6 +90,16 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
     if (expected.empty()) expected = " ";
     EXPECT_EQ(list_record(OutList(c.items)), expected);
   }
+}
+
+// A record appended after text already there, with its line end, as a
+// trace gathers them.
+TEST(ListWrite, AppendedRecordsFollowTheTextWithTheirEnd) {
+  std::string text = "kept\n";
+  fmt::append_list_record(text, OutList({"A=", 1.5f, 7}), "\n");
+  fmt::append_list_record(text, OutList({}), "\n");
+  fmt::append_list_record(text, OutList({std::string(500, 'x')}));
+  EXPECT_EQ(text, "kept\n A= 1.5 7\n \n " + std::string(500, 'x'));
 }
 
 TEST(ListWrite, RealsReadBackExactly) {
