@@ -36,6 +36,24 @@ char* put_value(char* p, const Out& o, std::size_t j) {
   return p;
 }
 
+// Copies text t to `to` and returns its end: a short one (a label, say) in
+// two overlapping moves of a word or block, without a call.
+char* put_text(char* to, std::string_view t) {
+  const char* from = t.data();
+  const std::size_t n = t.size();
+  if (n > 32) return std::copy(t.begin(), t.end(), to);
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
+  }
+  return to + n;
+}
+
 bool separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
 // Stores one value (the token as typed) into element j of the place.
@@ -214,7 +232,7 @@ void append_list_record(std::string& out, std::span<const Out> items, std::strin
     for (std::size_t j = 0; j < n; ++j) {
       *p++ = ' ';
       if (o.kind == ItemKind::text) {
-        p = std::copy(o.t.begin(), o.t.end(), p);
+        p = put_text(p, o.t);
       } else {
         p = put_value(p, o, j);
       }

@@ -147,10 +147,12 @@ DigitText digit_text(ShortestDecimal d) {
   DigitText t;
   t.n = digit_count(d.digits);
   t.exponent = d.exponent;
+  const std::uint32_t ninth = t.n == 9 ? d.digits / 100000000 : 0;
+  const std::uint64_t eight = eight_digits(d.digits - ninth * 100000000);
   if (t.n == 9)
-    t.text = ('0' + d.digits / 100000000) | (u128{eight_digits(d.digits % 100000000)} << 8) | (u128{kZeros} << 72);
+    t.text = ('0' + ninth) | (u128{eight} << 8) | (u128{kZeros} << 72);
   else
-    t.text = (eight_digits(d.digits) >> (8 * (8 - t.n)) | (kZeros << (8 * t.n - 8) << 8)) | (u128{kZeros} << 64);
+    t.text = (eight >> (8 * (8 - t.n)) | (kZeros << (8 * t.n - 8) << 8)) | (u128{kZeros} << 64);
   return t;
 }
 

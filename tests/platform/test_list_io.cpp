@@ -55,6 +55,7 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
   const std::string long_text(300, 'x');
   // Texts of about the room of a few numbers, and longer.
   const std::string a200(200, 'a'), b54(54, 'b'), d255(255, 'd'), e256(256, 'e');
+  const std::string g7(7, 'g'), h8(8, 'h'), i15(15, 'i'), j16(16, 'j'), k31(31, 'k'), l32(32, 'l'), m33(33, 'm');
   const struct {
     std::vector<Out> items;
   } cases[] = {
@@ -64,6 +65,8 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
       {{long_text, long_text, 1.5f}},
       {{a200, b54, "c", 2.5f, d255, 7, e256, b54, a200, "c"}},
       {{std::span<const float>()}},  // no element: a record of one blank
+      // Texts at each side of the lengths copied in words or blocks.
+      {{g7, h8, 1.5f, i15, j16, k31, l32, m33}},
   };
   for (const auto& c : cases) {
     std::string expected;
