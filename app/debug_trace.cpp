@@ -1,7 +1,9 @@
 #include "app/debug_trace.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/io_checks.h"
@@ -46,7 +48,25 @@ const std::string& kept_records(TraceMemo& memo, const Key& key, void (*format_b
   return memo.records;
 }
 
+// The same from a table of such blocks, one for each value met.
+template <typename Key>
+const std::string& kept_records(TraceMemoTable& table, const Key& key,
+                                void (*format_block)(const ModelContext&, std::string&), const ModelContext& m) {
+  static_assert(sizeof key <= sizeof(TraceMemoTable::Key));
+  TraceMemoTable::Key bytes{};
+  std::memcpy(bytes.data(), &key, sizeof key);
+  if (const auto kept = table.records.find(bytes); kept != table.records.end()) return kept->second;
+  if (table.records.size() >= TraceMemoTable::kMaxKept) table.records.clear();
+  std::string& records = table.records[bytes];
+  format_block(m, records);
+  return records;
+}
+
 }  // namespace
+
+std::size_t TraceMemoTable::KeyHash::operator()(const Key& k) const noexcept {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(k.data()), k.size()));
+}
 
 void write_debug_trace(DebugTrace& trace) {
   if (trace.text.empty()) return;
@@ -148,7 +168,7 @@ void debug_time(const ModelContext& m, DebugTrace& trace) {
   const TimeSeason& t = m.point.TIME_SEASON;
   std::string& text = trace.text;
   text += kept_records(trace.ut_lines, clock_key(t.IYEAR, t.MONTH, t.IDAY_MON, t.IDAY_YEAR, t.UT), format_ut_lines, m);
-  text += kept_records(trace.lt_line, clock_key(t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT), format_lt_line, m);
+  text += kept_records(trace.lt_lines, clock_key(t.LYEAR, t.LMONTH, t.LDAY_MON, t.LDAY_YEAR, t.LT), format_lt_line, m);
   text += kept_records(trace.season_lines, season_key(t), format_season_lines, m);
 }
 

@@ -4,8 +4,11 @@
 // pass of that stage's loop. The traces of all runs follow one another.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/model_state.h"
@@ -23,15 +26,30 @@ struct TraceMemo {
   std::string records;  // each ended by "\n"
 };
 
+// Blocks (or parts) as formatted for each of many values, for a part that
+// comes back at every row of a grid in turn (the local-time line, one for
+// each longitude): keyed by the bytes of the values it shows (compared bit
+// for bit), emptied when it holds kMaxKept of them.
+struct TraceMemoTable {
+  static constexpr std::size_t kMaxKept = 512;
+  using Key = std::array<unsigned char, 32>;  // the values' bytes, zeros after them
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept;
+  };
+  std::unordered_map<Key, std::string, KeyHash> records;  // each record ended by "\n"
+};
+
 // The trace of one thread of the grid evaluation: written while `on`
 // (Idebug > 0), with the blocks formatted since it was last written (a
 // point's, written in one piece) and the last blocks 2 and 4 it formatted.
 // Block 2 is kept in three parts, which change at different loops of a
-// grid: its head and UT line, its LT line, its season lines.
+// grid: its head and UT line, its LT line (one for each local time of a
+// row), its season lines.
 struct DebugTrace {
   bool on = false;
   std::string text;  // records, each ended by "\n"; its room is kept from write to write
-  TraceMemo ut_lines, lt_line, season_lines, solar_block;
+  TraceMemo ut_lines, season_lines, solar_block;
+  TraceMemoTable lt_lines;
 };
 
 // Writes the blocks `trace` holds to the unit in one piece and empties it.

@@ -1,9 +1,12 @@
 // Formatted I/O costs on the paths the program runs per grid point and per
 // file: one result line written and read back under the run-time line
 // format, one coefficient line of four E15.8 fields read, one debug-trace
-// record written list-directed.
+// record written list-directed, and a grid point's worth of such records
+// appended to the trace's kept text.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/io/format.h"
@@ -53,5 +56,25 @@ void BM_ListWriteTrace(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListWriteTrace);
+
+// 24 records of a label and four reals each, about a point's share of the
+// trace, appended to one text whose room is kept; the reals (of seven to
+// nine digits, from 1e-3 to 1e5) change from record to record as a point's do.
+void BM_ListWriteTracePoint(benchmark::State& state) {
+  std::vector<float> values(256);
+  for (std::size_t k = 0; k < values.size(); ++k)
+    values[k] = std::pow(10.0f, static_cast<float>(k % 9) - 3.0f) * (1.0f + 0.618034f * static_cast<float>(k));
+  std::string text;
+  text.reserve(4096);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    text.clear();
+    for (int r = 0; r < 24; ++r, next = (next + 4) % values.size())
+      qor::append_list_records(text, {" foF2,hmF2,B0,B1  =", values[next], values[next + 1], values[next + 2],
+                                      values[next + 3]});
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_ListWriteTracePoint);
 
 }  // namespace

@@ -36,6 +36,24 @@ char* put_value(char* p, const Out& o, std::size_t j) {
   return p;
 }
 
+// Copies text t to `to` and returns its end: a short one (a label, say) in
+// two overlapping moves of a word or block, without a call.
+char* put_text(char* to, std::string_view t) {
+  const char* from = t.data();
+  const std::size_t n = t.size();
+  if (n > 32) return std::copy(t.begin(), t.end(), to);
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
+  }
+  return to + n;
+}
+
 bool separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
 // Stores one value (the token as typed) into element j of the place.
@@ -198,40 +216,31 @@ class ListReader {
 
 }  // namespace
 
-void append_list_record(std::string& out, std::span<const Out> items) {
-  // Items are written into `run` and appended a run at a time; a text too
-  // long for the room left goes on as it is.
-  char run[256];
-  char* p = run;
-  bool empty = true;
+void append_list_record(std::string& out, std::span<const Out> items, std::string_view end) {
+  // The record is written in place: `out` is first lengthened by the most it
+  // can take (kNumberRoom a number, a blank before each item, the blank of
+  // an empty list), then cut back to what was written.
+  std::size_t room = 1 + end.size();
+  for (const Out& o : items)
+    room += (o.is_array ? o.count : 1) * (1 + (o.kind == ItemKind::text ? o.t.size() : kNumberRoom));
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* const first = out.data() + start;
+  char* p = first;
   for (const Out& o : items) {
     const std::size_t n = o.is_array ? o.count : 1;
     for (std::size_t j = 0; j < n; ++j) {
-      empty = false;
-      if (o.kind == ItemKind::text) {
-        if (static_cast<std::size_t>(run + sizeof run - p) <= o.t.size()) {  // no room for the blank and the text
-          out.append(run, p);
-          p = run;
-          if (o.t.size() >= sizeof run) {
-            out += ' ';
-            out += o.t;
-            continue;
-          }
-        }
-        *p++ = ' ';
-        p = std::copy(o.t.begin(), o.t.end(), p);
-        continue;
-      }
-      if (run + sizeof run - p <= kNumberRoom) {
-        out.append(run, p);
-        p = run;
-      }
       *p++ = ' ';
-      p = put_value(p, o, j);
+      if (o.kind == ItemKind::text) {
+        p = put_text(p, o.t);
+      } else {
+        p = put_value(p, o, j);
+      }
     }
   }
-  if (empty) *p++ = ' ';
-  out.append(run, p);
+  if (p == first) *p++ = ' ';
+  p = std::copy(end.begin(), end.end(), p);
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string list_write_record(std::span<const Out> items) {

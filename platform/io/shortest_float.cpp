@@ -1,6 +1,7 @@
 #include "platform/io/shortest_float.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -38,10 +39,11 @@ constexpr std::array<std::uint64_t, 77> kPow10 = {
     0x8F7E32CE7BEA5C70, 0xB35DBF821AE4F38C,
 };
 
+__extension__ typedef unsigned __int128 u128;  // 128-bit words (gcc and clang)
+
 // g cp / 2^64 rounded to odd: its integer part, with the lowest bit set
 // when a fraction is left (bits 32..63 of the product above 1).
 std::uint32_t round_to_odd(std::uint64_t g, std::uint32_t cp) {
-  __extension__ typedef unsigned __int128 u128;  // 128-bit products (gcc and clang)
   const u128 p = static_cast<u128>(g) * cp;
   const auto y1 = static_cast<std::uint32_t>(p >> 64);
   const auto y0 = static_cast<std::uint32_t>(p >> 32);
@@ -56,12 +58,13 @@ ShortestDecimal without_trailing_zeros(ShortestDecimal d) {
   return d;
 }
 
-// Characters of the decimal exponent x in "e+dd" form.
-int exponent_chars(int x) { return 2 + (x <= -100 || x >= 100 ? 3 : 2); }
+// Characters of a float's decimal exponent in "e+dd" form: it lies in
+// -45 .. 38, always two digits.
+constexpr int kExponentChars = 4;
 
-}  // namespace
-
-ShortestDecimal shortest_decimal(float v) {
+// v = digits x 10^exponent as shortest_decimal finds it, perhaps with
+// trailing zeros; digits < 10^9.
+ShortestDecimal shortest_digits(float v) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
   const std::uint32_t fraction = bits & 0x7FFFFFu;
@@ -72,7 +75,7 @@ ShortestDecimal shortest_decimal(float v) {
     c |= 0x800000u;
     q = biased - 150;
     if (q <= 0 && q > -24 && (c & ((1u << -q) - 1)) == 0)  // an integer below 2^24: itself
-      return without_trailing_zeros({c >> -q, 0});
+      return {c >> -q, 0};
   }
   const bool even = c % 2 == 0;
   const bool lower_closer = fraction == 0 && biased > 1;  // the gap below is half the one above
@@ -88,14 +91,77 @@ ShortestDecimal shortest_decimal(float v) {
   if (s >= 10) {  // one digit fewer, when just one such decimal is in the interval
     const std::uint32_t sp = s / 10;
     const bool below_in = lower <= 40 * sp, above_in = 40 * sp + 40 <= upper;
-    if (below_in != above_in) return without_trailing_zeros({sp + (above_in ? 1u : 0u), k + 1});
+    if (below_in != above_in) return {sp + (above_in ? 1u : 0u), k + 1};
   }
   const bool below_in = lower <= 4 * s, above_in = 4 * s + 4 <= upper;
-  if (below_in != above_in) return without_trailing_zeros({s + (above_in ? 1u : 0u), k});
+  if (below_in != above_in) return {s + (above_in ? 1u : 0u), k};
   const std::uint32_t mid = 4 * s + 2;  // both in: the nearer, a tie to even
   const bool up = vb > mid || (vb == mid && (s & 1) != 0);
-  return without_trailing_zeros({s + (up ? 1u : 0u), k});
+  return {s + (up ? 1u : 0u), k};
 }
+
+// "00" "01" .. "99": the two digits of each number below 100.
+constexpr std::array<char, 200> kTwoDigits = [] {
+  std::array<char, 200> t{};
+  for (int k = 0; k < 100; ++k) {
+    t[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    t[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return t;
+}();
+
+std::uint64_t two_digits(std::uint32_t x) {  // x < 100, as text in the low two bytes
+  std::uint16_t t = 0;
+  std::memcpy(&t, &kTwoDigits[2 * x], 2);
+  return t;
+}
+
+// The eight digits of x < 10^8 (with leading zeros) as text in the bytes of
+// a word, the most significant in the lowest: four pairs from the table.
+std::uint64_t eight_digits(std::uint32_t x) {
+  const std::uint32_t hi = x / 10000, lo = x % 10000;
+  return two_digits(hi / 100) | two_digits(hi % 100) << 16 | two_digits(lo / 100) << 32 | two_digits(lo % 100) << 48;
+}
+
+// The digits of a decimal without its trailing zeros, as text in the
+// bytes of a word from the lowest, '0' in the bytes above them: kept in
+// registers and stored 16 characters at a time.
+struct DigitText {
+  u128 text = 0;
+  int n = 0;         // how many digits
+  int exponent = 0;  // v = the digits x 10^exponent
+};
+
+// The count of decimal digits of 0 < x < 10^9, from comparisons alone (the
+// layout is chosen from it while the digits are still being formed).
+int digit_count(std::uint32_t x) {
+  int n = 1;
+  for (std::uint32_t p : {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u}) n += x >= p ? 1 : 0;
+  return n;
+}
+
+// The text of d (d.digits < 10^9, no trailing zeros): the ninth digit, then
+// eight in one word, shifted down past their leading zeros, '0's above.
+DigitText digit_text(ShortestDecimal d) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030u;  // '0' in each byte
+  DigitText t;
+  t.n = digit_count(d.digits);
+  t.exponent = d.exponent;
+  const std::uint32_t ninth = t.n == 9 ? d.digits / 100000000 : 0;
+  const std::uint64_t eight = eight_digits(d.digits - ninth * 100000000);
+  if (t.n == 9)
+    t.text = ('0' + ninth) | (u128{eight} << 8) | (u128{kZeros} << 72);
+  else
+    t.text = (eight >> (8 * (8 - t.n)) | (kZeros << (8 * t.n - 8) << 8)) | (u128{kZeros} << 64);
+  return t;
+}
+
+// Stores the 16 characters of `text` at `out`.
+void put16(char* out, u128 text) { std::memcpy(out, &text, sizeof text); }
+
+}  // namespace
+
+ShortestDecimal shortest_decimal(float v) { return without_trailing_zeros(shortest_digits(v)); }
 
 namespace {
 
@@ -110,12 +176,10 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
     if (integer_point) *out++ = '.', *out++ = '0';
     return out;
   }
-  const ShortestDecimal d = shortest_decimal(std::fabs(v));
-  char digits[32] = {};
-  const int n = static_cast<int>(std::to_chars(digits, digits + 16, d.digits).ptr - digits);
-  const int e = d.exponent;  // v = digits 10^e
+  const DigitText t = digit_text(shortest_decimal(std::fabs(v)));
+  const int n = t.n, e = t.exponent;  // v = digits 10^e
   const int sci_exponent = e + n - 1;
-  const int sci_length = n + (n > 1 ? 1 : 0) + exponent_chars(sci_exponent);
+  const int sci_length = n + (n > 1 ? 1 : 0) + kExponentChars;
   const int fixed_length = e >= 0 ? n + e : (n + e > 0 ? n + 1 : 2 - e);
   if (fixed_length <= sci_length) {
     if (e >= 0) {  // an integer: written exactly, all its digits
@@ -123,9 +187,8 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
       std::memcpy(&bits, &v, sizeof bits);
       const int q = static_cast<int>((bits >> 23) & 0xFFu) - 150;
       const std::uint64_t c = (bits & 0x7FFFFFu) | 0x800000u;
-      if (q <= 0) {  // below 2^24: the digits are the integer's
-        std::memcpy(out, digits, 16);
-        std::memset(out + n, '0', 16);
+      if (q <= 0) {  // below 2^24, at most 8 digits: the digits and the '0's after them
+        put16(out, t.text);
         out += n + e;
       } else {
         out = std::to_chars(out, out + 20, c << q).ptr;  // below 10^15 here
@@ -135,29 +198,30 @@ char* write_shortest(char* out, float v, char exponent_letter, bool integer_poin
     }
     if (n + e > 0) {  // the point among the digits
       const int before = n + e;
-      std::memcpy(out, digits, 16);
+      put16(out, t.text);
       out[before] = '.';
-      std::memcpy(out + before + 1, digits + before, 16);
+      put16(out + before + 1, t.text >> (8 * before));
       return out + n + 1;
     }
     *out++ = '0';  // "0.", zeros, digits
     *out++ = '.';
     std::memset(out, '0', 16);  // at most 15 characters in all: -e - n < 14
     out += -e - n;
-    std::memcpy(out, digits, 16);
+    put16(out, t.text);
     return out + n;
   }
-  *out++ = digits[0];
+  *out++ = static_cast<char>(t.text);
   if (n > 1) {
     *out++ = '.';
-    std::memcpy(out, digits + 1, 16);
+    put16(out, t.text >> 8);
     out += n - 1;
   }
   *out++ = exponent_letter;
   *out++ = sci_exponent < 0 ? '-' : '+';
   const int ax = sci_exponent < 0 ? -sci_exponent : sci_exponent;
-  if (ax < 10) *out++ = '0';
-  return std::to_chars(out, out + 3, ax).ptr;
+  *out++ = static_cast<char>('0' + ax / 10);
+  *out++ = static_cast<char>('0' + ax % 10);
+  return out;
 }
 
 }  // namespace

@@ -132,8 +132,7 @@ IoStatus append_records(std::string& text, std::string_view format, OutList item
 }
 
 void append_list_records(std::string& text, OutList items) {
-  fmt::append_list_record(text, items);
-  text += '\n';
+  fmt::append_list_record(text, items, "\n");
 }
 
 }  // namespace qor

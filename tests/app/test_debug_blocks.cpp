@@ -2,6 +2,7 @@
 // as kept only for bit-identical values, formatted anew on any change.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,26 @@ TEST_F(DebugBlocks, TimeBlockFollowsEveryChangeAndRepeatsForTheSameValues) {
   EXPECT_EQ(first[3], "  SEASON= 1  SEASON_NORTH= 1");
   ts.SEASON_NORTH = 1;
   EXPECT_EQ(time_block(), first);
+}
+
+// The local time changes at every point of a row and comes back at the next
+// row: each time's line, kept or formatted anew (more times than the table
+// keeps empty it), shows that time.
+TEST_F(DebugBlocks, LocalTimeLinesComeBackForEachTimeOfARow) {
+  const auto lt_line = [](float lt) {
+    char f8_4[16];
+    std::snprintf(f8_4, sizeof f8_4, "%8.4f", static_cast<double>(lt));
+    return std::string(" LT:LYEAR,LONTH,LDAY_MON,LDAY_YEAR,LT= 2000    3   15   75") + f8_4;
+  };
+  const int times_a_row[] = {3, 73, static_cast<int>(TraceMemoTable::kMaxKept) + 7};
+  for (int times : times_a_row) {
+    for (int row = 0; row < 3; ++row) {
+      for (int k = 0; k < times; ++k) {
+        ts.LT = 0.0625f * static_cast<float>(k);  // four decimals at most: F8.4 shows it exactly
+        ASSERT_EQ(time_block()[2], lt_line(ts.LT)) << times << " times, row " << row << ", time " << k;
+      }
+    }
+  }
 }
 
 TEST_F(DebugBlocks, BlocksWaitInTheTraceAndAreWrittenOnceInOrder) {

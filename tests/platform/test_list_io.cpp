@@ -44,8 +44,8 @@ TEST(ListWrite, LeadingBlankThenItemsSeparatedByBlanks) {
   for (const auto& c : cases) EXPECT_EQ(list_record(OutList(c.items)), c.expected);
 }
 
-// Records longer than the run the numbers are gathered in, texts among
-// them, against the items' texts joined one by one.
+// Long records, long texts and empty arrays among them, against the items'
+// texts joined one by one.
 TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
   using lim = std::numeric_limits<double>;
   std::vector<float> floats;
@@ -53,8 +53,9 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
   std::vector<double> doubles = {lim::max(), -lim::denorm_min(), lim::quiet_NaN(), -lim::infinity(), 1.0 / 3.0, 0.0};
   std::vector<int32_t> ints(30, std::numeric_limits<int32_t>::min());
   const std::string long_text(300, 'x');
-  // Texts that fill the run to its last character, or just overflow it.
+  // Texts of about the room of a few numbers, and longer.
   const std::string a200(200, 'a'), b54(54, 'b'), d255(255, 'd'), e256(256, 'e');
+  const std::string g7(7, 'g'), h8(8, 'h'), i15(15, 'i'), j16(16, 'j'), k31(31, 'k'), l32(32, 'l'), m33(33, 'm');
   const struct {
     std::vector<Out> items;
   } cases[] = {
@@ -64,6 +65,8 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
       {{long_text, long_text, 1.5f}},
       {{a200, b54, "c", 2.5f, d255, 7, e256, b54, a200, "c"}},
       {{std::span<const float>()}},  // no element: a record of one blank
+      // Texts at each side of the lengths copied in words or blocks.
+      {{g7, h8, 1.5f, i15, j16, k31, l32, m33}},
   };
   for (const auto& c : cases) {
     std::string expected;
@@ -90,6 +93,16 @@ TEST(ListWrite, LongRecordsAreTheItemsTextsJoined) {
     if (expected.empty()) expected = " ";
     EXPECT_EQ(list_record(OutList(c.items)), expected);
   }
+}
+
+// A record appended after text already there, with its line end, as a
+// trace gathers them.
+TEST(ListWrite, AppendedRecordsFollowTheTextWithTheirEnd) {
+  std::string text = "kept\n";
+  fmt::append_list_record(text, OutList({"A=", 1.5f, 7}), "\n");
+  fmt::append_list_record(text, OutList({}), "\n");
+  fmt::append_list_record(text, OutList({std::string(500, 'x')}));
+  EXPECT_EQ(text, "kept\n A= 1.5 7\n \n " + std::string(500, 'x'));
 }
 
 TEST(ListWrite, RealsReadBackExactly) {
