@@ -97,10 +97,15 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
   const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
   // d: the arguments d1 of the slots, then their d2; e the EPTR terms in
   // the same order.
+  // A part batch is read from a copy that repeats its last height.
   float hs[N], xm[N], d[2 * N], e[2 * N];
-  std::fill(std::copy(h, h + n, hs), hs + N, h[n - 1]);
+  const float* heights = h;
+  if (n < N) {
+    std::fill(std::copy(h, h + n, hs), hs + N, h[n - 1]);
+    heights = hs;
+  }
   for (int i = 0; i < N; ++i) {
-    xm[i] = (hs[i] - hmF2) / s;
+    xm[i] = (heights[i] - hmF2) / s;
     const float x = x0 + xm[i];
     d[i] = (x - 394.5f) / beta;        // EPTR(x, BETA, 394.5)
     d[N + i] = (x - 300.0f) / 100.0f;  // EPTR(x, 100, 300)
@@ -130,8 +135,12 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
     d[i] = -y;
   }
   math.expf_n(d, d, count);
-  for (int i = 0; i < N; ++i) d[i] = nmF2 * d[i];
-  std::copy(d, d + n, ne);
+  if (n == N) {
+    for (int i = 0; i < N; ++i) ne[i] = nmF2 * d[i];
+  } else {
+    for (int i = 0; i < N; ++i) d[i] = nmF2 * d[i];
+    std::copy(d, d + n, ne);
+  }
 }
 
 constexpr int kXe1Batch = 256;
