@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>
@@ -133,6 +134,25 @@ void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rg
     bits[py * stride + px] = to_qrgb(rgb[i]);
   }
   record(*t.w, DrawKind::pixels, x[0], y[0], 0, 0, {}, n);
+  t.w->dirty = true;
+}
+
+void set_pixel_block(int16_t x, int16_t y, int width, int height, const int32_t* rgb) {
+  Target t = target();
+  if (!t || width <= 0 || height <= 0) return;
+  end_painting_locked(*t.w);
+  QImage& pic = t.w->picture;
+  // The block's part inside the picture: columns c0 .. c1 - 1, rows r0 .. r1 - 1 of it.
+  const int c0 = std::max(0, -x), c1 = std::min(width, pic.width() - x);
+  const int r0 = std::max(0, -y), r1 = std::min(height, pic.height() - y);
+  auto* bits = reinterpret_cast<QRgb*>(pic.bits());
+  const qsizetype stride = pic.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  for (int r = r0; r < r1; ++r) {
+    QRgb* out = bits + (y + r) * stride + x + c0;
+    const int32_t* in = rgb + static_cast<std::ptrdiff_t>(r) * width + c0;
+    for (int c = 0; c < c1 - c0; ++c) out[c] = to_qrgb(in[c]);
+  }
+  record(*t.w, DrawKind::pixels, x, y, 0, 0, {}, width * height);
   t.w->dirty = true;
 }
 

@@ -200,6 +200,57 @@ TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
   EXPECT_EQ(outside, -1);
 }
 
+// Blocks across corners of the picture, inside it and outside it: the
+// inside pixels are those
+// set_pixels_rgb() sets given each pixel's place, the rest is skipped.
+TEST(GuiWindows, PixelBlockSetsTheSamePixelsAsSinglePixels) {
+  struct Block {
+    int16_t x, y;
+    int w, h;
+  };
+  const Block blocks[] = {{-2, -1, 5, 4}, {3, 7, 6, 2}, {-3, 5, 2, 2}};
+  run_as_program([&] {
+    open_graphic_window(122, "Te");
+    WindowConfig wc;
+    get_window_config(wc);
+    // The same block once more at the bottom-right corner.
+    const Block corner{static_cast<int16_t>(wc.numxpixels - 2), static_cast<int16_t>(wc.numypixels - 3), 4, 5};
+    // The pixels of the picture's left and right edges, with some outside.
+    const auto edges = [&] {
+      std::vector<int32_t> px;
+      for (int16_t y = -4; y < wc.numypixels + 4; ++y) {
+        for (int16_t x = -4; x < 12; ++x) px.push_back(get_pixel_rgb(x, y));
+        for (int16_t x = static_cast<int16_t>(wc.numxpixels - 8); x < wc.numxpixels + 4; ++x)
+          px.push_back(get_pixel_rgb(x, y));
+      }
+      return px;
+    };
+    for (const Block& b : {blocks[0], blocks[1], blocks[2], corner}) {
+      std::vector<int32_t> rgb;
+      std::vector<int16_t> xs, ys;
+      for (int r = 0; r < b.h; ++r)
+        for (int c = 0; c < b.w; ++c) {
+          rgb.push_back(0x010203 * (r * b.w + c + 1));
+          xs.push_back(static_cast<int16_t>(b.x + c));
+          ys.push_back(static_cast<int16_t>(b.y + r));
+        }
+      set_bk_color_rgb(0xFFFFFF);
+      clear_window();
+      set_pixels_rgb(static_cast<int>(rgb.size()), xs.data(), ys.data(), rgb.data());
+      const std::vector<int32_t> single = edges();
+      clear_window();
+      set_pixel_block(b.x, b.y, b.w, b.h, rgb.data());
+      const std::vector<int32_t> block = edges();
+      EXPECT_EQ(block, single) << "block at " << b.x << ", " << b.y;
+      // Every pixel of the block inside the picture was set (none is white).
+      std::ptrdiff_t inside = 0;
+      for (std::size_t i = 0; i < xs.size(); ++i)
+        inside += xs[i] >= 0 && ys[i] >= 0 && xs[i] < wc.numxpixels && ys[i] < wc.numypixels;
+      EXPECT_EQ(std::count_if(block.begin(), block.end(), [](int32_t c) { return c != 0xFFFFFF && c != -1; }), inside);
+    }
+  });
+}
+
 TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
   std::string page, message, saved;
   const std::string txt = temp_path("page.txt"), page_png = temp_path("page.png");
