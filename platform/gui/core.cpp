@@ -198,7 +198,8 @@ void init_window(Window& w, int width, int height) {
   }
   w.tfont = default_text_font();
   w.gfont = w.tfont.font;
-  w.gtext.reset();
+  w.gtext = nullptr;
+  w.gtext_fonts.clear();
 }
 }  // namespace
 
