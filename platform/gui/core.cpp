@@ -170,6 +170,11 @@ std::shared_ptr<Window> Core::window(int unit) {
   return it == units_.end() ? nullptr : it->second;
 }
 
+bool Core::has_window(int unit) {
+  std::lock_guard<std::mutex> lock(table_m_);
+  return units_.contains(window_key(unit));
+}
+
 std::vector<std::shared_ptr<Window>> Core::windows() {
   std::lock_guard<std::mutex> lock(table_m_);
   std::vector<std::shared_ptr<Window>> r;

@@ -168,6 +168,7 @@ class Core {
 
   // Window table.
   std::shared_ptr<Window> window(int unit);          // nullptr when none
+  bool has_window(int unit);                         // window(unit) is not nullptr
   std::shared_ptr<Window> active_window();
   std::shared_ptr<Window> message_window();          // made visible again when hidden
   std::shared_ptr<Window> open(int unit, WindowKind kind, std::string_view title);
