@@ -42,10 +42,15 @@ int colour_index(float value, float lo, float hi) {
   return static_cast<int>(std::clamp(q, 1.0f, 256.0f));
 }
 
-// Lowest level N with lo <= LEVELS(N) <= hi, 0 when none.
+// Lowest level N with lo <= LEVELS(N) <= hi, 0 when none. The levels
+// ascend (set_up), so the first one not below lo is the only candidate:
+// the search ends there instead of running through the levels above hi.
 int first_level_between(const ContourWindow& cw, float lo, float hi) {
-  for (int n = 1; n <= cw.NLEVELS; ++n)
-    if (lo <= cw.LEVELS(n) && cw.LEVELS(n) <= hi) return n;
+  for (int n = 1; n <= cw.NLEVELS; ++n) {
+    const float level = cw.LEVELS(n);
+    if (level < lo) continue;
+    return lo <= level && level <= hi ? n : 0;
+  }
   return 0;
 }
 

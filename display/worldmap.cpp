@@ -132,16 +132,14 @@ void LOAD_WORLDMAP(WorldmapCache& WORLDMAP_CACHE, const PlotFrame& PLOTFRAME, co
   if (!cut_map_window(m.MAPRASTER, s.V1_START, s.V1_END, s.V2_START, s.V2_END, m.MAPWORK)) return;
 
   const PlotFrame& f = PLOTFRAME;
-  WorldmapCache::MapPixels& MAPPIXELS = m.MAPPIXELS;
   Grid w{m.MAPWORK};
-  std::size_t n = 0;
-  for (int r = 1; r <= FRAME_ROWS; ++r)
-    for (int c = 1; c <= FRAME_COLS; ++c, ++n) {
-      MAPPIXELS.x[n] = static_cast<int16_t>(f.FRAME_LEFT + c);
-      MAPPIXELS.y[n] = static_cast<int16_t>(f.FRAME_TOP + r);
-      MAPPIXELS.rgb[n] = w.at(c, r) == CELL_GREY ? RGB_MAP : RGB_WHITE;
-    }
-  gui::set_pixels_rgb(static_cast<int>(n), MAPPIXELS.x.data(), MAPPIXELS.y.data(), MAPPIXELS.rgb.data());
+  for (int r = 1; r <= FRAME_ROWS; ++r) {
+    const uint8_t* cells = w.row(r);
+    int32_t* out = m.MAPPIXELS.data() + static_cast<std::size_t>(r - 1) * FRAME_COLS;
+    for (int k = 0; k < FRAME_COLS; ++k) out[k] = cells[k] == CELL_GREY ? RGB_MAP : RGB_WHITE;
+  }
+  gui::set_pixel_block(static_cast<int16_t>(f.FRAME_LEFT + 1), static_cast<int16_t>(f.FRAME_TOP + 1), FRAME_COLS,
+                       FRAME_ROWS, m.MAPPIXELS.data());
 }
 
 }  // namespace qor

@@ -40,17 +40,14 @@ inline constexpr int MAP_FRAME_PIXELS = 600 * 400;  // frame pixels the map cove
 // (MAPERR(JMAG + 1)), so a missing geomagnetic file does not hide the
 // geographic map.
 // With it LOAD_WORLDMAP's work storage: the cut-out window, resampled in
-// place (MAPWORK), and the arrays of its one set-pixels call (MAPPIXELS).
+// place (MAPWORK), and the colours of its one pixel-block call (MAPPIXELS).
 struct WorldmapCache {
   std::array<uint8_t, MAP_CELLS> MAPRASTER;  // cell (c, r) at (r - 1) x 2400 + (c - 1)
   bool MAPLOADED;            // MAPRASTER holds the raster of MAPJMAG
   int32_t MAPJMAG;           // 0 geographic, 1 geomagnetic
   Array1<bool, 2> MAPERR;    // opening or reading failed: (1) geographic, (2) geomagnetic
   std::array<uint8_t, MAP_CELLS> MAPWORK;
-  struct MapPixels {
-    std::array<int16_t, MAP_FRAME_PIXELS> x, y;
-    std::array<int32_t, MAP_FRAME_PIXELS> rgb;
-  } MAPPIXELS;
+  std::array<int32_t, MAP_FRAME_PIXELS> MAPPIXELS;  // the frame's pixels, row by row
 };
 
 // Start-up reset (the driver, once): nothing loaded, no failure.

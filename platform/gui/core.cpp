@@ -170,6 +170,11 @@ std::shared_ptr<Window> Core::window(int unit) {
   return it == units_.end() ? nullptr : it->second;
 }
 
+bool Core::has_window(int unit) {
+  std::lock_guard<std::mutex> lock(table_m_);
+  return units_.contains(window_key(unit));
+}
+
 std::vector<std::shared_ptr<Window>> Core::windows() {
   std::lock_guard<std::mutex> lock(table_m_);
   std::vector<std::shared_ptr<Window>> r;
@@ -198,7 +203,8 @@ void init_window(Window& w, int width, int height) {
   }
   w.tfont = default_text_font();
   w.gfont = w.tfont.font;
-  w.gtext.reset();
+  w.gtext = nullptr;
+  w.gtext_fonts.clear();
 }
 }  // namespace
 

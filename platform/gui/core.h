@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QThread>
 
@@ -26,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +51,23 @@ struct TextFont {
   int cell_w = 8, cell_h = 16;  // pixels
 };
 
+// A graphic text laid out once in a font: its advance (pixels) and its
+// glyphs, placed for drawing without a turn.
+struct PreparedText {
+  double advance = 0;
+  QStaticText glyphs;
+};
+
 // Graphic text's metrics (those of the font set, which place the text and
 // move the pen) and the font as drawn, without antialiasing: made once a
-// font rather than once a text.
+// font rather than once a text. With them the texts drawn in the font, laid
+// out at their first use (the progress percentages, the axis labels come
+// again and again), at most PREPARED_TEXTS of them.
 struct GTextFont {
+  static constexpr std::size_t PREPARED_TEXTS = 512;
   QFontMetricsF metrics;
   QFont drawn;
+  std::map<std::string, PreparedText, std::less<>> prepared;
   GTextFont(const QFont& set, const QFont& drawn) : metrics(set), drawn(drawn) {}
 };
 
@@ -75,7 +88,12 @@ struct Window {
   QFont gfont;                     // font of graphic text (set_font)
   bool gfont_set = false;
   std::string gfont_description;   // as given to set_font
-  std::unique_ptr<GTextFont> gtext;  // made from gfont when first needed; reset when gfont changes
+  // Graphic text fonts made from gfont when first needed, by the description
+  // set (none for the window's first font), kept while the window lives: a
+  // font set again finds its texts laid out. gtext: that of gfont, once
+  // needed.
+  std::map<std::optional<std::string>, std::unique_ptr<GTextFont>> gtext_fonts;
+  GTextFont* gtext = nullptr;
   std::vector<DrawCall> drawn;     // the recording, while record_drawing() is on
   // Painter of the program's lines and rectangles on `picture`, kept open
   // from one such call to the next (declared after `picture`, so that it
@@ -150,6 +168,7 @@ class Core {
 
   // Window table.
   std::shared_ptr<Window> window(int unit);          // nullptr when none
+  bool has_window(int unit);                         // window(unit) is not nullptr
   std::shared_ptr<Window> active_window();
   std::shared_ptr<Window> message_window();          // made visible again when hidden
   std::shared_ptr<Window> open(int unit, WindowKind kind, std::string_view title);

@@ -3,9 +3,11 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/gui/core.h"
 
@@ -136,6 +138,25 @@ void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rg
   t.w->dirty = true;
 }
 
+void set_pixel_block(int16_t x, int16_t y, int width, int height, const int32_t* rgb) {
+  Target t = target();
+  if (!t || width <= 0 || height <= 0) return;
+  end_painting_locked(*t.w);
+  QImage& pic = t.w->picture;
+  // The block's part inside the picture: columns c0 .. c1 - 1, rows r0 .. r1 - 1 of it.
+  const int c0 = std::max(0, -x), c1 = std::min(width, pic.width() - x);
+  const int r0 = std::max(0, -y), r1 = std::min(height, pic.height() - y);
+  auto* bits = reinterpret_cast<QRgb*>(pic.bits());
+  const qsizetype stride = pic.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  for (int r = r0; r < r1; ++r) {
+    QRgb* out = bits + (y + r) * stride + x + c0;
+    const int32_t* in = rgb + static_cast<std::ptrdiff_t>(r) * width + c0;
+    for (int c = 0; c < c1 - c0; ++c) out[c] = to_qrgb(in[c]);
+  }
+  record(*t.w, DrawKind::pixels, x, y, 0, 0, {}, width * height);
+  t.w->dirty = true;
+}
+
 int32_t get_pixel_rgb(int16_t x, int16_t y) {
   Target t = target();
   if (!t || !t.w->picture.valid(x, y)) return -1;
@@ -167,7 +188,7 @@ int16_t set_font(std::string_view description) {
   if (index < 0) return -1;
   if (t.w->kind == WindowKind::graphic) {
     t.w->gfont = f;
-    t.w->gtext.reset();
+    t.w->gtext = nullptr;
     t.w->gfont_set = true;
     t.w->gfont_description = std::string(description);
   } else {
@@ -187,13 +208,34 @@ namespace {
 // without antialiasing, as the program erases a text by drawing it again in
 // the background colour (the progress percentage): antialiased edges would
 // leave a fringe behind.
-const GTextFont& gtext_locked(Window& w) {
+GTextFont& gtext_locked(Window& w) {
   if (!w.gtext) {
-    QFont drawn = w.gfont;
-    drawn.setStyleStrategy(QFont::NoAntialias);
-    w.gtext = std::make_unique<GTextFont>(w.gfont, drawn);
+    std::unique_ptr<GTextFont>& g = w.gtext_fonts[w.gfont_set ? std::optional(w.gfont_description) : std::nullopt];
+    if (!g) {
+      QFont drawn = w.gfont;
+      drawn.setStyleStrategy(QFont::NoAntialias);
+      g = std::make_unique<GTextFont>(w.gfont, drawn);
+    }
+    w.gtext = g.get();
   }
   return *w.gtext;
+}
+
+// The text laid out in the window's graphic text font, from the font's
+// prepared texts (caller holds w.m): its advance is that of the font set,
+// its glyphs those of the font drawn. A text beyond the prepared ones is
+// laid out for this call only (into `spare`).
+const PreparedText& prepared_locked(Window& w, std::string_view text, std::optional<PreparedText>& spare) {
+  GTextFont& g = gtext_locked(w);
+  if (auto it = g.prepared.find(text); it != g.prepared.end()) return it->second;
+  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  PreparedText& t = g.prepared.size() < GTextFont::PREPARED_TEXTS ? g.prepared[std::string(text)] : spare.emplace();
+  t.advance = g.metrics.horizontalAdvance(s);
+  t.glyphs.setText(s);
+  t.glyphs.setTextFormat(Qt::PlainText);
+  t.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+  t.glyphs.prepare(QTransform(), g.drawn);
+  return t;
 }
 }  // namespace
 
@@ -201,10 +243,11 @@ void out_gtext(std::string_view text) {
   Target t = target();
   if (!t || text.empty()) return;
   Window& w = *t.w;
-  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   const GTextFont& g = gtext_locked(w);
+  std::optional<PreparedText> spare;
+  const PreparedText& prepared = prepared_locked(w, text, spare);
   const QFontMetricsF& fm = g.metrics;
-  const double advance = fm.horizontalAdvance(s);
+  const double advance = prepared.advance;
   const double angle = w.text_direction / 10.0;  // degrees, counter-clockwise
   // Drawn with the kept painter, its state saved and restored around the
   // text: its pen is already a 1-pixel pen of the drawing colour.
@@ -212,16 +255,24 @@ void out_gtext(std::string_view text) {
   p.save();
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(g.drawn);
-  p.translate(w.pen.x, w.pen.y);
-  p.rotate(-angle);  // Qt's y grows downwards: a negative angle turns upwards
-  const QPointF origin(0, fm.ascent());  // placed by the top-left corner
-  p.drawText(origin, s);
   // The part changed: the text's cell with half a cell height to spare on
   // every side for glyphs that reach beyond it (italics, accents), turned
   // as drawn.
-  const double spare = fm.height() / 2;
-  const QRectF local = QRectF(0, 0, advance, fm.height()).adjusted(-spare, -spare, spare, spare);
-  const QRect part = p.transform().mapRect(local).toAlignedRect().adjusted(-1, -1, 1, 1);
+  const double spare_h = fm.height() / 2;
+  const QRectF local = QRectF(0, 0, advance, fm.height()).adjusted(-spare_h, -spare_h, spare_h, spare_h);
+  QRect part;
+  if (w.text_direction == 0) {
+    // Unturned: the glyphs laid out before, placed by the top-left corner.
+    p.drawStaticText(QPointF(w.pen.x, w.pen.y), prepared.glyphs);
+    part = QTransform::fromTranslate(w.pen.x, w.pen.y).mapRect(local).toAlignedRect();
+  } else {
+    p.translate(w.pen.x, w.pen.y);
+    p.rotate(-angle);  // Qt's y grows downwards: a negative angle turns upwards
+    const QPointF origin(0, fm.ascent());  // placed by the top-left corner
+    p.drawText(origin, prepared.glyphs.text());
+    part = p.transform().mapRect(local).toAlignedRect();
+  }
+  part.adjust(-1, -1, 1, 1);
   p.restore();
   const double rad = angle * std::numbers::pi / 180.0;
   const Point16 start = w.pen;
@@ -234,8 +285,8 @@ void out_gtext(std::string_view text) {
 
 int16_t get_gtext_extent(std::string_view text) {
   Target t = target();
-  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  return static_cast<int16_t>(std::lround(gtext_locked(*t.w).metrics.horizontalAdvance(s)));
+  std::optional<PreparedText> spare;
+  return static_cast<int16_t>(std::lround(prepared_locked(*t.w, text, spare).advance));
 }
 
 }  // namespace qor::gui

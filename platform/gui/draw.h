@@ -40,6 +40,11 @@ int16_t rectangle(Fill fill, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // Sets n pixels (x[i], y[i]) to colour rgb[i] in one call. Pixels outside
 // the picture are skipped.
 void set_pixels_rgb(int n, const int16_t* x, const int16_t* y, const int32_t* rgb);
+// Sets the block of width x height pixels whose top-left pixel is (x, y) to
+// the colours rgb[0 .. width x height - 1], row by row (x fastest), in one
+// call: the same pixels as set_pixels_rgb() given each pixel's place, without
+// the places. Pixels outside the picture are skipped.
+void set_pixel_block(int16_t x, int16_t y, int width, int height, const int32_t* rgb);
 // Colour of one pixel, -1 outside the picture.
 int32_t get_pixel_rgb(int16_t x, int16_t y);
 

@@ -86,8 +86,8 @@ int set_active_unit(int unit) {
 
 int get_active_unit() {
   Core& c = entry();
-  auto w = c.window(c.active_unit());
-  return w ? w->unit : 0;
+  const int unit = c.active_unit();  // a window's key (window_key), as set
+  return c.has_window(unit) ? window_key(unit) : 0;
 }
 
 bool set_window_config(WindowConfig& wc) {

@@ -184,6 +184,73 @@ TEST(GuiWindows, TextDrawnAgainInTheBackgroundColourLeavesNoTrace) {
   EXPECT_EQ(stained, 0);
 }
 
+// Unturned graphic text is laid out once a text and font and drawn from that
+// layout again: its pixels must be those of the painter drawing the text at
+// the pen (by its top-left corner, without antialiasing), at the first
+// drawing, at a later one, and for a text beyond the texts kept.
+TEST(GuiWindows, GraphicTextGivesThePaintersPixels) {
+  struct Case {
+    const char* font;
+    const char* text;
+    int16_t x, y;
+  };
+  const Case cases[] = {
+      {"t'Arial'h20w10", "47%", 340, 280},
+      {"t'Arial'h20w10", "47%", 101, 57},  // the same text in the font set again, laid out before
+      {"t'Tms Rmn'h16w08b", "foF2 (MHz) <b>&x</b>", 20, 300},
+      {"t'Courier'h12w6i", " -1.5E+06 \xC4\xB0", 600, 5},
+      {"t'Tms Rmn'h16w08b", "foF2 (MHz) <b>&x</b>", 400, 400},  // a font set again after another
+      {"t'Arial'h14w7u", "Parameter panel", 3, 740},
+  };
+  int compared = 0;
+  run_as_program([&] {
+    open_graphic_window(121, "text");
+    init_fonts();
+    WindowConfig wc;
+    get_window_config(wc);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& k = cases[i];
+      set_bk_color_rgb(0xFFFFFF);
+      set_color_rgb(0x0000FF);
+      set_font(k.font);
+      if (i + 1 == std::size(cases))  // more texts than are kept, before this one
+        for (int n = 0; n < static_cast<int>(GTextFont::PREPARED_TEXTS) + 10; ++n) {
+          moveto(0, 0);
+          out_gtext(std::to_string(n));
+        }
+      clear_window();
+      moveto(k.x, k.y);
+      out_gtext(k.text);
+
+      QImage expected(wc.numxpixels, wc.numypixels, QImage::Format_RGB32);
+      expected.fill(Qt::white);
+      QFont set;
+      ASSERT_GE(parse_font(k.font, set), 0);
+      QFont drawn = set;
+      drawn.setStyleStrategy(QFont::NoAntialias);
+      QPainter p(&expected);
+      p.setPen(QColor(to_qrgb(0x0000FF)));
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setFont(drawn);
+      p.translate(k.x, k.y);
+      p.drawText(QPointF(0, QFontMetricsF(set).ascent()), QString::fromLatin1(k.text));
+      p.end();
+
+      int differ = 0, inked = 0;
+      for (int y = std::max(0, k.y - 20); y < std::min<int>(wc.numypixels, k.y + 50); ++y)
+        for (int x = std::max(0, k.x - 20); x < std::min<int>(wc.numxpixels, k.x + 300); ++x) {
+          const int32_t want = from_qrgb(expected.pixel(x, y));
+          differ += get_pixel_rgb(static_cast<int16_t>(x), static_cast<int16_t>(y)) != want;
+          inked += want != 0xFFFFFF;
+        }
+      EXPECT_EQ(differ, 0) << k.text << " in " << k.font;
+      EXPECT_GT(inked, 0) << k.text;
+      ++compared;
+    }
+  });
+  EXPECT_EQ(compared, static_cast<int>(std::size(cases)));
+}
+
 TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
   int32_t inside = -2, outside = -2;
   run_as_program([&] {
@@ -198,6 +265,57 @@ TEST(GuiWindows, SetPixelsSkipsPointsOutsideThePicture) {
   });
   EXPECT_EQ(inside, 0xE0E0E0);
   EXPECT_EQ(outside, -1);
+}
+
+// Blocks across corners of the picture, inside it and outside it: the
+// inside pixels are those
+// set_pixels_rgb() sets given each pixel's place, the rest is skipped.
+TEST(GuiWindows, PixelBlockSetsTheSamePixelsAsSinglePixels) {
+  struct Block {
+    int16_t x, y;
+    int w, h;
+  };
+  const Block blocks[] = {{-2, -1, 5, 4}, {3, 7, 6, 2}, {-3, 5, 2, 2}};
+  run_as_program([&] {
+    open_graphic_window(122, "Te");
+    WindowConfig wc;
+    get_window_config(wc);
+    // The same block once more at the bottom-right corner.
+    const Block corner{static_cast<int16_t>(wc.numxpixels - 2), static_cast<int16_t>(wc.numypixels - 3), 4, 5};
+    // The pixels of the picture's left and right edges, with some outside.
+    const auto edges = [&] {
+      std::vector<int32_t> px;
+      for (int16_t y = -4; y < wc.numypixels + 4; ++y) {
+        for (int16_t x = -4; x < 12; ++x) px.push_back(get_pixel_rgb(x, y));
+        for (int16_t x = static_cast<int16_t>(wc.numxpixels - 8); x < wc.numxpixels + 4; ++x)
+          px.push_back(get_pixel_rgb(x, y));
+      }
+      return px;
+    };
+    for (const Block& b : {blocks[0], blocks[1], blocks[2], corner}) {
+      std::vector<int32_t> rgb;
+      std::vector<int16_t> xs, ys;
+      for (int r = 0; r < b.h; ++r)
+        for (int c = 0; c < b.w; ++c) {
+          rgb.push_back(0x010203 * (r * b.w + c + 1));
+          xs.push_back(static_cast<int16_t>(b.x + c));
+          ys.push_back(static_cast<int16_t>(b.y + r));
+        }
+      set_bk_color_rgb(0xFFFFFF);
+      clear_window();
+      set_pixels_rgb(static_cast<int>(rgb.size()), xs.data(), ys.data(), rgb.data());
+      const std::vector<int32_t> single = edges();
+      clear_window();
+      set_pixel_block(b.x, b.y, b.w, b.h, rgb.data());
+      const std::vector<int32_t> block = edges();
+      EXPECT_EQ(block, single) << "block at " << b.x << ", " << b.y;
+      // Every pixel of the block inside the picture was set (none is white).
+      std::ptrdiff_t inside = 0;
+      for (std::size_t i = 0; i < xs.size(); ++i)
+        inside += xs[i] >= 0 && ys[i] >= 0 && xs[i] < wc.numxpixels && ys[i] < wc.numypixels;
+      EXPECT_EQ(std::count_if(block.begin(), block.end(), [](int32_t c) { return c != 0xFFFFFF && c != -1; }), inside);
+    }
+  });
 }
 
 TEST(GuiWindows, FormattedWritesAppendLinesToTextAndMessageWindows) {
