@@ -38,6 +38,18 @@ QOR_VM_TARGET inline HI hi_i(VI v) { return _mm256_extracti128_si256(v, 1); }
 QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm_loadu_ps(p); }
 QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm_storeu_ps(p, v); }
 
+// The first m lanes of a block, 0 < m < kLanes: a mask of them, a load
+// of the m floats at p with 1.0f in the other lanes, and a store of the m
+// lanes to p. Nothing past p[m - 1] is read or written.
+using LaneMask = __m256i;
+QOR_VM_TARGET inline LaneMask first_lanes(std::size_t m) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(m)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+QOR_VM_TARGET inline VF load_first(const float* p, LaneMask m) {
+  return _mm256_blendv_ps(_mm256_set1_ps(1.0f), _mm256_maskload_ps(p, m), _mm256_castsi256_ps(m));
+}
+QOR_VM_TARGET inline void store_first(float* p, LaneMask m, VF v) { _mm256_maskstore_ps(p, m, v); }
+
 // int32 lanes; lanes_gt is the bit mask of the lanes where a > b (signed).
 QOR_VM_TARGET inline VI as_i(VF v) { return _mm256_castps_si256(v); }
 QOR_VM_TARGET inline VF as_f(VI v) { return _mm256_castsi256_ps(v); }

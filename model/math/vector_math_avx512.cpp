@@ -4,10 +4,12 @@
 // functions are built for AVX-512F and FMA (target attribute);
 // model/math/vector_math.cpp calls them only on a CPU that has both.
 // GCC 12's AVX-512 header starts its undefined vectors as "__Y = __Y",
-// which -Wmaybe-uninitialized reports wherever they are inlined.
+// which -Wmaybe-uninitialized and -Wuninitialized report wherever they are
+// inlined.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 #include <immintrin.h>
 #if defined(__GNUC__) && !defined(__clang__)
@@ -44,6 +46,16 @@ QOR_VM_TARGET inline HI lo_i(VI v) { return _mm512_castsi512_si256(v); }
 QOR_VM_TARGET inline HI hi_i(VI v) { return _mm512_extracti64x4_epi64(v, 1); }
 QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm256_loadu_ps(p); }
 QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm256_storeu_ps(p, v); }
+
+// The first m lanes of a block, 0 < m < kLanes: a mask of them, a load
+// of the m floats at p with 1.0f in the other lanes, and a store of the m
+// lanes to p. Nothing past p[m - 1] is read or written.
+using LaneMask = __mmask16;
+QOR_VM_TARGET inline LaneMask first_lanes(std::size_t m) { return static_cast<LaneMask>((1u << m) - 1); }
+QOR_VM_TARGET inline VF load_first(const float* p, LaneMask m) {
+  return _mm512_mask_loadu_ps(_mm512_set1_ps(1.0f), m, p);
+}
+QOR_VM_TARGET inline void store_first(float* p, LaneMask m, VF v) { _mm512_mask_storeu_ps(p, m, v); }
 [[maybe_unused]] QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
   return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
 }

@@ -2,16 +2,14 @@
 // model/math/vector_math_pow_data.h on blocks of kLanes floats, written once
 // for every vector path. A path's file includes it after
 // model/math/vector_math_kernel.h (whose lane types and operations it uses,
-// and whose expf_n gives coshf its exponentials); it adds powf_n and
+// whose expf lanes give coshf its exponentials in registers, and whose
+// over_array runs the blocks and the partial last one); it adds powf_n and
 // coshf_n to the path's namespace. As there, the fused multiply-adds are
 // fmadd_d where the library has them and every other operation rounds on
 // its own; lanes on the library's special paths get the scalar call.
 #if !defined(QOR_VM_PATH) || !defined(QOR_VM_TARGET)
 #error "included only by a vector path's file, after its lane operations"
 #endif
-
-#include <algorithm>
-#include <cmath>
 
 #include "model/math/vector_math_pow_data.h"
 
@@ -61,7 +59,7 @@ QOR_VM_TARGET inline unsigned powf_big_lanes(VD t) {
 }
 
 // z = powf(x, y) for one block; y is not 0, inf or NaN.
-QOR_VM_TARGET inline void powf_block(const float* x, float y, float* z) {
+QOR_VM_TARGET inline __attribute__((always_inline)) void powf_block(const float* x, float y, float* z) {
   const VF v = load_f(x);
   const VI ix = as_i(v);
   // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
@@ -104,14 +102,15 @@ QOR_VM_TARGET inline VF coshf_near(VF a) {
   return add_f(one, div_f(mul_f(em1, em1), add_f(w, w)));
 }
 
-// y = coshf(x) for one block, t = expf(|x|) already worked out: the near
-// range and the middle range, each lane taking its own.
-QOR_VM_TARGET inline void coshf_block(const float* x, const float* t, float* y) {
+// y = coshf(x) for one block: the near range and the middle range, each
+// lane taking its own; t = expf(|x|) in registers (every lane where expf
+// is off its main path, |x| >= 88 or NaN, is one of coshf's scalar calls).
+QOR_VM_TARGET inline __attribute__((always_inline)) void coshf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const VI a = and_i(as_i(v), set_i(0x7fffffff));
   const unsigned special =
       lanes_gt(set_i(pow_data::kCoshfNearLow), a) | lanes_gt(a, set_i(pow_data::kCoshfMiddleHigh));  // NaN above
-  const VF tv = load_f(t);
+  const VF tv = expf_main_lanes(as_f(a));
   const VF half = as_f(set_i(pow_data::kHalf));
   const VI middle = as_i(add_f(mul_f(tv, half), div_f(half, tv)));
   const VI near = as_i(coshf_near(as_f(a)));
@@ -124,18 +123,13 @@ QOR_VM_TARGET inline void coshf_block(const float* x, const float* t, float* y) 
     if ((special >> i) & 1u) y[i] = ::coshf(xs[i]);
 }
 
-// Chunks of whole blocks, the last one filled up with 1.0f (an argument of
-// the main path of both functions); the input is copied first, so that the
-// output may be the input itself.
-constexpr int kChunk = 64;
-static_assert(kChunk % kLanes == 0);
-
-QOR_VM_TARGET inline int fill_chunk(const float* x, std::size_t n, float* in) {
-  const int m = static_cast<int>(std::min<std::size_t>(n, kChunk));
-  const int blocks = (m + kLanes - 1) / kLanes * kLanes;
-  std::fill(std::copy(x, x + m, in), in + blocks, 1.0f);
-  return blocks;
-}
+// powf_block at one exponent, for over_array.
+struct PowfBlock {
+  float y;
+  QOR_VM_TARGET inline __attribute__((always_inline)) void operator()(const float* x, float* z) const {
+    powf_block(x, y, z);
+  }
+};
 
 }  // namespace
 
@@ -145,23 +139,9 @@ QOR_VM_TARGET void powf_n(const float* x, float y, float* z, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) z[i] = ::powf(x[i], y);
     return;
   }
-  alignas(64) float in[kChunk], out[kChunk];
-  for (std::size_t c = 0; c < n; c += kChunk) {
-    const int blocks = fill_chunk(x + c, n - c, in);
-    for (int b = 0; b < blocks; b += kLanes) powf_block(in + b, y, out + b);
-    std::copy(out, out + std::min<std::size_t>(n - c, kChunk), z + c);
-  }
+  over_array(x, z, n, PowfBlock{y});
 }
 
-QOR_VM_TARGET void coshf_n(const float* x, float* y, std::size_t n) {
-  alignas(64) float in[kChunk], t[kChunk];
-  for (std::size_t c = 0; c < n; c += kChunk) {
-    const int blocks = fill_chunk(x + c, n - c, in);
-    for (int i = 0; i < blocks; ++i) t[i] = std::fabs(in[i]);
-    expf_n(t, t, static_cast<std::size_t>(blocks));
-    for (int b = 0; b < blocks; b += kLanes) coshf_block(in + b, t + b, t + b);
-    std::copy(t, t + std::min<std::size_t>(n - c, kChunk), y + c);
-  }
-}
+QOR_VM_TARGET void coshf_n(const float* x, float* y, std::size_t n) { over_array(x, y, n, coshf_block); }
 
 }  // namespace qor::QOR_VM_PATH
