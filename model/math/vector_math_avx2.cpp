@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "model/math/vector_math_data.h"
+#include "model/math/vector_math_pow_data.h"
 
 #define QOR_VM_PATH vector_math_avx2
 #define QOR_VM_TARGET __attribute__((target("avx2,fma")))
@@ -71,8 +72,7 @@ QOR_VM_TARGET inline VD widen(HF v) { return _mm256_cvtps_pd(v); }
 QOR_VM_TARGET inline VD widen_i(HI v) { return _mm256_cvtepi32_pd(v); }
 QOR_VM_TARGET inline HF narrow(VD v) { return _mm256_cvtpd_ps(v); }
 
-// double and int64 lanes; the gathers read 64-bit table entries at the
-// indices of j.
+// double and int64 lanes.
 QOR_VM_TARGET inline VD set_d(uint64_t bits) { return _mm256_set1_pd(std::bit_cast<double>(bits)); }
 [[maybe_unused]] QOR_VM_TARGET inline VQ set_q(uint64_t a) { return _mm256_set1_epi64x(static_cast<long long>(a)); }
 QOR_VM_TARGET inline VQ as_q(VD v) { return _mm256_castpd_si256(v); }
@@ -86,14 +86,8 @@ QOR_VM_TARGET inline VD sub_d(VD a, VD b) { return _mm256_sub_pd(a, b); }
 QOR_VM_TARGET inline VQ add_q(VQ a, VQ b) { return _mm256_add_epi64(a, b); }
 template <int n>
 QOR_VM_TARGET inline VQ shl_q(VQ a) { return _mm256_slli_epi64(a, n); }
-// (expf and logf reduce their indices and read their tables in the
-// integer unit, below; set_q, and_q and the gathers serve other kernels.)
-[[maybe_unused]] QOR_VM_TARGET inline VQ gather_q(const uint64_t* table, VQ j) {
-  return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(table), j, 8);
-}
-[[maybe_unused]] QOR_VM_TARGET inline VQ gather_qi(const uint64_t* table, HI j) {
-  return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(table), j, 8);
-}
+// (The kernels reduce their table indices and read their tables in the
+// integer unit, below.)
 
 // The table lookups of a whole block by scalar loads (the gathers are
 // microcoded and several times slower on AMD cores, and permutes from
@@ -131,18 +125,17 @@ QOR_VM_TARGET inline void exp2f_entries(VQ ki_lo, VQ ki_hi, VQ& t_lo, VQ& t_hi) 
   t_hi = load4_q({e(k[4]), e(k[5]), e(k[6]), e(k[7])});
 }
 
-// invc and logc of kLogfTab[i % 16], i = tmp >> 19, for the two halves of
-// a block: each entry {invc, logc} is one 16-byte load, and two lanes'
-// entries are interleaved into their invc and their logc.
-QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
-  namespace data = vector_math_data;
+// invc and logc of table[i % 16], i = tmp >> 19, for the two halves of
+// a block (logf's table, and powf's log2 table of the same layout): each
+// entry {invc, logc} is one 16-byte load, and two lanes' entries are
+// interleaved into their invc and their logc.
+template <class Entry>
+QOR_VM_TARGET inline void log_table_entries(const Entry (&table)[16], VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi,
+                                            VD& logc_hi) {
   alignas(32) uint32_t m[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(m), tmp);
   in_memory(m);
-  const auto e = [](uint32_t tmp1) {
-    return reinterpret_cast<const double*>(data::kLogfTab) +
-           2 * ((tmp1 >> (23 - data::kLogfTableBits)) & ((1u << data::kLogfTableBits) - 1));
-  };
+  const auto e = [&table](uint32_t tmp1) { return reinterpret_cast<const double*>(&table[(tmp1 >> 19) & 15]); };
   // invc0 logc0 | invc2 logc2 and invc1 logc1 | invc3 logc3, then their invc and logc.
   const VD e02_lo = join_pairs_d(_mm_loadu_pd(e(m[0])), _mm_loadu_pd(e(m[2])));
   const VD e13_lo = join_pairs_d(_mm_loadu_pd(e(m[1])), _mm_loadu_pd(e(m[3])));
@@ -152,6 +145,13 @@ QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& inv
   logc_lo = _mm256_unpackhi_pd(e02_lo, e13_lo);
   invc_hi = _mm256_unpacklo_pd(e02_hi, e13_hi);
   logc_hi = _mm256_unpackhi_pd(e02_hi, e13_hi);
+}
+static_assert(vector_math_data::kLogfTableBits == 4 && vector_math_pow_data::kPowfTableBits == 4);
+QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
+  log_table_entries(vector_math_data::kLogfTab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+}
+QOR_VM_TARGET inline void powf_log2_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
+  log_table_entries(vector_math_pow_data::kPowfLog2Tab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
 }
 
 // float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "model/math/vector_math_data.h"
+#include "model/math/vector_math_pow_data.h"
 
 #define QOR_VM_PATH vector_math_avx512
 #define QOR_VM_TARGET __attribute__((target("avx512f,fma")))
@@ -103,15 +104,24 @@ QOR_VM_TARGET inline void exp2f_entries(VQ ki_lo, VQ ki_hi, VQ& t_lo, VQ& t_hi) 
   t_lo = gather_q(vector_math_data::kExp2fTab, and_q(ki_lo, mask));
   t_hi = gather_q(vector_math_data::kExp2fTab, and_q(ki_hi, mask));
 }
-// invc and logc of kLogfTab[i % 16], i = tmp >> 19, for the two halves of
-// a block (slot 2 i of the table read as 64-bit words).
+// invc and logc of table[i % 16], i = tmp >> 19, for the two halves of
+// a block (logf's table, and powf's log2 table of the same layout; slot
+// 2 i of the table read as 64-bit words).
+template <class Entry>
+QOR_VM_TARGET inline void log_table_entries(const Entry (&table)[16], VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi,
+                                            VD& logc_hi) {
+  const VI slot = shl_i<1>(and_i(srl_i<19>(tmp), set_i(15)));
+  invc_lo = as_d(gather_qi(&table[0].invc, lo_i(slot)));
+  logc_lo = as_d(gather_qi(&table[0].logc, lo_i(slot)));
+  invc_hi = as_d(gather_qi(&table[0].invc, hi_i(slot)));
+  logc_hi = as_d(gather_qi(&table[0].logc, hi_i(slot)));
+}
+static_assert(vector_math_data::kLogfTableBits == 4 && vector_math_pow_data::kPowfTableBits == 4);
 QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
-  namespace data = vector_math_data;
-  const VI slot = shl_i<1>(and_i(srl_i<23 - data::kLogfTableBits>(tmp), set_i((1u << data::kLogfTableBits) - 1)));
-  invc_lo = as_d(gather_qi(&data::kLogfTab[0].invc, lo_i(slot)));
-  logc_lo = as_d(gather_qi(&data::kLogfTab[0].logc, lo_i(slot)));
-  invc_hi = as_d(gather_qi(&data::kLogfTab[0].invc, hi_i(slot)));
-  logc_hi = as_d(gather_qi(&data::kLogfTab[0].logc, hi_i(slot)));
+  log_table_entries(vector_math_data::kLogfTab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+}
+QOR_VM_TARGET inline void powf_log2_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
+  log_table_entries(vector_math_pow_data::kPowfLog2Tab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
 }
 
 // float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the

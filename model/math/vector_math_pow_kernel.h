@@ -4,9 +4,10 @@
 // model/math/vector_math_kernel.h (whose lane types and operations it uses,
 // whose expf lanes give coshf its exponentials in registers, and whose
 // over_array runs the blocks and the partial last one); it adds powf_n and
-// coshf_n to the path's namespace. As there, the fused multiply-adds are
-// fmadd_d where the library has them and every other operation rounds on
-// its own; lanes on the library's special paths get the scalar call.
+// coshf_n to the path's namespace. powf's table lookups are the path's
+// powf_log2_entries and exp2f_entries. As there, the fused multiply-adds
+// are fmadd_d where the library has them and every other operation rounds
+// on its own; lanes on the library's special paths get the scalar call.
 #if !defined(QOR_VM_PATH) || !defined(QOR_VM_TARGET)
 #error "included only by a vector path's file, after its lane operations"
 #endif
@@ -19,10 +20,8 @@ namespace {
 namespace pow_data = vector_math_pow_data;
 
 // log2(x) of half a block, in double: z the argument brought into the
-// table's octave, k its power of two, slot 2 i for table entry i.
-QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, HI slot) {
-  const VD invc = as_d(gather_qi(&pow_data::kPowfLog2Tab[0].invc, slot));
-  const VD logc = as_d(gather_qi(&pow_data::kPowfLog2Tab[0].logc, slot));
+// table's octave, k its power of two, invc and logc its table entry.
+QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, VD invc, VD logc) {
   const uint64_t* A = pow_data::kPowfLog2Poly;
   const VD r = fmadd_d(widen(zf), invc, set_d(pow_data::kMinusOne));
   const VD y0 = add_d(widen_i(k), logc);
@@ -35,15 +34,25 @@ QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, HI slot) {
   return fmadd_d(a, r4, q);
 }
 
-// 2^t of half a block, |t| < 126, in double before the rounding to float.
-QOR_VM_TARGET inline VD powf_exp2_half(VD t) {
+// 2^t of half a block, |t| < 126, up to the table lookup: kd = t + shift
+// holds k = round(N t) in its low bits (ki, as int64), r = t - k/N.
+struct Exp2Reduced {
+  VQ ki;
+  VD r;
+};
+QOR_VM_TARGET inline Exp2Reduced powf_exp2_reduce(VD t) {
   const VD shift = set_d(pow_data::kExp2fShiftScaled);
   VD kd = add_d(t, shift);
   const VQ ki = as_q(kd);
   kd = sub_d(kd, shift);
-  const VD r = sub_d(t, kd);
-  const VQ j = and_q(ki, set_q(31));
-  const VD s = as_d(add_q(gather_q(vector_math_data::kExp2fTab, j), shl_q<47>(ki)));
+  return {ki, sub_d(t, kd)};
+}
+
+// The rest, with entry = kExp2fTab[k % N]: 2^t in double before the
+// rounding to float.
+QOR_VM_TARGET inline VD powf_exp2_finish(Exp2Reduced a, VQ entry) {
+  const VD s = as_d(add_q(entry, shl_q<47>(a.ki)));
+  const VD r = a.r;
   const uint64_t* C = pow_data::kExp2fPoly;
   const VD z = fmadd_d(r, set_d(C[0]), set_d(C[1]));
   const VD r2 = mul_d(r, r);
@@ -65,14 +74,18 @@ QOR_VM_TARGET inline __attribute__((always_inline)) void powf_block(const float*
   // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
   unsigned special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
   const VI tmp = sub_i(ix, set_i(pow_data::kPowfOff));
-  const VI slot = shl_i<1>(and_i(srl_i<23 - pow_data::kPowfTableBits>(tmp), set_i((1u << pow_data::kPowfTableBits) - 1)));
   const VI k = sra_i<23>(tmp);
   const VF zf = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
+  VD invc_lo, logc_lo, invc_hi, logc_hi;
+  powf_log2_entries(tmp, invc_lo, logc_lo, invc_hi, logc_hi);
   const VD yd = set_d(std::bit_cast<uint64_t>(static_cast<double>(y)));
-  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), lo_i(slot)));
-  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), hi_i(slot)));
+  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), invc_lo, logc_lo));
+  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), invc_hi, logc_hi));
   special |= powf_big_lanes(t_lo) | powf_big_lanes(t_hi) << (kLanes / 2);
-  store_f(z, join_f(narrow(powf_exp2_half(t_lo)), narrow(powf_exp2_half(t_hi))));
+  const Exp2Reduced e_lo = powf_exp2_reduce(t_lo), e_hi = powf_exp2_reduce(t_hi);
+  VQ entry_lo, entry_hi;
+  exp2f_entries(e_lo.ki, e_hi.ki, entry_lo, entry_hi);
+  store_f(z, join_f(narrow(powf_exp2_finish(e_lo, entry_lo)), narrow(powf_exp2_finish(e_hi, entry_hi))));
   if (special == 0) return;
   alignas(64) float xs[kLanes];
   store_f(xs, v);
