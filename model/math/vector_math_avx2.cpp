@@ -135,7 +135,7 @@ QOR_VM_TARGET inline void log_table_entries(const Entry (&table)[16], VI tmp, VD
   alignas(32) uint32_t m[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(m), tmp);
   in_memory(m);
-  const auto e = [&table](uint32_t tmp1) { return reinterpret_cast<const double*>(&table[(tmp1 >> 19) & 15]); };
+  const auto e = [&table](uint32_t tmp1) { return reinterpret_cast<const double*>(table) + 2 * ((tmp1 >> 19) & 15); };
   // invc0 logc0 | invc2 logc2 and invc1 logc1 | invc3 logc3, then their invc and logc.
   const VD e02_lo = join_pairs_d(_mm_loadu_pd(e(m[0])), _mm_loadu_pd(e(m[2])));
   const VD e13_lo = join_pairs_d(_mm_loadu_pd(e(m[1])), _mm_loadu_pd(e(m[3])));

@@ -115,20 +115,34 @@ QOR_VM_TARGET inline VF coshf_near(VF a) {
   return add_f(one, div_f(mul_f(em1, em1), add_f(w, w)));
 }
 
+// coshf(a) for 0.5 ln2 < a < 22 of one block: t / 2 + 1 / (2 t),
+// t = expf(a) in registers (every lane where expf is off its main path,
+// a >= 88 or NaN, is one of coshf's scalar calls).
+QOR_VM_TARGET inline VF coshf_middle(VF a) {
+  const VF t = expf_main_lanes(a);
+  const VF half = as_f(set_i(pow_data::kHalf));
+  return add_f(mul_f(t, half), div_f(half, t));
+}
+
 // y = coshf(x) for one block: the near range and the middle range, each
-// lane taking its own; t = expf(|x|) in registers (every lane where expf
-// is off its main path, |x| >= 88 or NaN, is one of coshf's scalar calls).
+// lane taking its own; a block whose lanes are all in one range (as most
+// are: the arguments of a batch are ordered) works only that range.
 QOR_VM_TARGET inline __attribute__((always_inline)) void coshf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const VI a = and_i(as_i(v), set_i(0x7fffffff));
   const unsigned special =
       lanes_gt(set_i(pow_data::kCoshfNearLow), a) | lanes_gt(a, set_i(pow_data::kCoshfMiddleHigh));  // NaN above
-  const VF tv = expf_main_lanes(as_f(a));
-  const VF half = as_f(set_i(pow_data::kHalf));
-  const VI middle = as_i(add_f(mul_f(tv, half), div_f(half, tv)));
-  const VI near = as_i(coshf_near(as_f(a)));
-  const VI in_near = gt_i(set_i(pow_data::kCoshfMiddleLow), a);
-  store_f(y, as_f(or_i(and_i(in_near, near), andnot_i(in_near, middle))));
+  const unsigned near_lanes = lanes_gt(set_i(pow_data::kCoshfMiddleLow), a);
+  if (near_lanes == 0) {
+    store_f(y, coshf_middle(as_f(a)));
+  } else if (near_lanes == (1u << kLanes) - 1) {
+    store_f(y, coshf_near(as_f(a)));
+  } else {
+    const VI middle = as_i(coshf_middle(as_f(a)));
+    const VI near = as_i(coshf_near(as_f(a)));
+    const VI in_near = gt_i(set_i(pow_data::kCoshfMiddleLow), a);
+    store_f(y, as_f(or_i(and_i(in_near, near), andnot_i(in_near, middle))));
+  }
   if (special == 0) return;
   alignas(64) float xs[kLanes];
   store_f(xs, v);
