@@ -5,9 +5,11 @@
 #include <immintrin.h>
 #include <math.h>
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "model/math/vector_math_data.h"
 #include "model/math/vector_math_pow_data.h"
@@ -111,18 +113,27 @@ QOR_VM_TARGET inline VQ load4_q(const double* const (&p)[4]) {
       join_pairs_d(_mm_loadh_pd(_mm_load_sd(p[0]), p[1]), _mm_loadh_pd(_mm_load_sd(p[2]), p[3])));
 }
 
+// kExp2fTab eight times over: entry j is kExp2fTab[j % 32], so that a
+// lane's entry is at the low byte of its ki, read as a byte (no mask).
+static_assert(vector_math_data::kExpfTableBits <= 8);
+alignas(64) constexpr std::array<uint64_t, 256> kExp2fTabByByte = [] {
+  std::array<uint64_t, 256> t{};
+  for (std::size_t j = 0; j < t.size(); ++j)
+    t[j] = vector_math_data::kExp2fTab[j % std::size(vector_math_data::kExp2fTab)];
+  return t;
+}();
+
 // kExp2fTab[ki % 32] for the two halves of a block.
 QOR_VM_TARGET inline void exp2f_entries(VQ ki_lo, VQ ki_hi, VQ& t_lo, VQ& t_hi) {
-  namespace data = vector_math_data;
-  alignas(32) uint64_t k[8];
+  alignas(32) unsigned char k[64];  // the 8 ki, little-endian
   _mm256_store_si256(reinterpret_cast<__m256i*>(k), ki_lo);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(k + 4), ki_hi);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(k + 32), ki_hi);
   in_memory(k);
-  const auto e = [](uint64_t ki) {
-    return reinterpret_cast<const double*>(data::kExp2fTab) + (ki & ((1u << data::kExpfTableBits) - 1));
+  const auto e = [](unsigned char low_byte) {
+    return reinterpret_cast<const double*>(kExp2fTabByByte.data()) + low_byte;
   };
-  t_lo = load4_q({e(k[0]), e(k[1]), e(k[2]), e(k[3])});
-  t_hi = load4_q({e(k[4]), e(k[5]), e(k[6]), e(k[7])});
+  t_lo = load4_q({e(k[0]), e(k[8]), e(k[16]), e(k[24])});
+  t_hi = load4_q({e(k[32]), e(k[40]), e(k[48]), e(k[56])});
 }
 
 // invc and logc of table[i % 16], i = tmp >> 19, for the two halves of
