@@ -130,7 +130,9 @@ QOR_VM_INLINE void over_array(const float* x, float* y, std::size_t n, Block blo
   alignas(64) float part[kLanes];
   store_f(part, load_first(x + i, lanes));
   block(part, part);
-  store_first(y + i, lanes, load_f(part));
+  // Read back as the blocks store their results, a half at a time: a
+  // whole-block load of two half stores would wait for them to retire.
+  store_first(y + i, lanes, join_f(load_half_f(part), load_half_f(part + kLanes / 2)));
 }
 
 }  // namespace
