@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -199,6 +201,40 @@ TEST_P(VectorMathPath, EveryLengthInPlaceWritesOnlyItsValues) {
       fn.f(x.data(), x.data(), n);
       EXPECT_EQ(0, std::memcmp(x.data(), y.data(), (n + 1) * sizeof(float))) << "in place, n " << n;
     }
+}
+
+// The partial last block reads and writes only the n values: x and y end
+// where a page that may not be read or written begins (a stray access
+// stops the test), for every length up to two blocks of the widest path,
+// in place and not.
+TEST_P(VectorMathPath, PartialLastBlockStaysInsideTheArrays) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  char* const pages =
+      static_cast<char*>(mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(0, mprotect(pages + page, page, PROT_NONE));
+  ASSERT_EQ(0, mprotect(pages + 3 * page, page, PROT_NONE));
+  float* const x_end = reinterpret_cast<float*>(pages + page);
+  float* const y_end = reinterpret_cast<float*>(pages + 3 * page);
+  const struct {
+    Kernel f;
+    Library libm;
+  } functions[] = {{kernels_->expf_n, ::expf},
+                   {kernels_->logf_n, ::logf},
+                   {kernels_->coshf_n, ::coshf},
+                   {pow_kernel(kernels_->powf_n, 2.5f), pow_library(2.5f)}};
+  for (const auto& fn : functions)
+    for (std::size_t n = 1; n <= 32; ++n) {
+      float* const x = x_end - n;
+      float* const y = y_end - n;
+      for (std::size_t i = 0; i < n; ++i) x[i] = 0.5f + 0.25f * static_cast<float>(i);
+      fn.f(x, y, n);
+      for (std::size_t i = 0; i < n; ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(y[i]), std::bit_cast<uint32_t>(fn.libm(x[i]))) << "n " << n << " i " << i;
+      fn.f(x, x, n);
+      EXPECT_EQ(0, std::memcmp(x, y, n * sizeof(float))) << "in place, n " << n;
+    }
+  munmap(pages, 4 * page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, VectorMathPath, ::testing::Values(VectorPath::avx2, VectorPath::avx512),
