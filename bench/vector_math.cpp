@@ -78,6 +78,28 @@ void BM_ShortBatch(benchmark::State& state, VectorPath path, Kernel kernel) {
     benchmark::ClobberMemory();
   }
 }
+// As the profile's batches call them: the arguments written just before
+// the call, in place, the results read just after it (ns a call).
+void BM_InPlaceBatch(benchmark::State& state, VectorPath path) {
+  const qor::VectorMathKernels* kernels = qor::vector_math_kernels(path);
+  if (kernels == nullptr) {
+    state.SkipWithError("this CPU does not run the path");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  float e[64];
+  float sum = 0.0f;
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) e[i] = 0.25f * static_cast<float>(i) - sum * 1e-30f;
+    kernels->expf_n(e, e, static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) e[i] = 1.0f + e[i];
+    kernels->logf_n(e, e, static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) sum += e[i];
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK_CAPTURE(BM_InPlaceBatch, expf_logf_avx2, VectorPath::avx2)->Arg(1)->Arg(7)->Arg(13)->Arg(61)->Arg(64);
+
 #define QOR_SHORT_BATCH(name, path, kernel) \
   BENCHMARK_CAPTURE(BM_ShortBatch, name, path, kernel)->Arg(1)->Arg(7)->Arg(8)->Arg(13)->Arg(64)
 QOR_SHORT_BATCH(expf_libm, VectorPath::scalar, Kernel::expf);
