@@ -4,10 +4,12 @@
 // functions are built for AVX-512F and FMA (target attribute);
 // model/math/vector_math.cpp calls them only on a CPU that has both.
 // GCC 12's AVX-512 header starts its undefined vectors as "__Y = __Y",
-// which -Wmaybe-uninitialized reports wherever they are inlined.
+// which -Wmaybe-uninitialized and -Wuninitialized report wherever they are
+// inlined.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 #include <immintrin.h>
 #if defined(__GNUC__) && !defined(__clang__)
@@ -20,6 +22,7 @@
 #include <cstdint>
 
 #include "model/math/vector_math_data.h"
+#include "model/math/vector_math_pow_data.h"
 
 #define QOR_VM_PATH vector_math_avx512
 #define QOR_VM_TARGET __attribute__((target("avx512f,fma")))
@@ -44,6 +47,16 @@ QOR_VM_TARGET inline HI lo_i(VI v) { return _mm512_castsi512_si256(v); }
 QOR_VM_TARGET inline HI hi_i(VI v) { return _mm512_extracti64x4_epi64(v, 1); }
 QOR_VM_TARGET inline HF load_half_f(const float* p) { return _mm256_loadu_ps(p); }
 QOR_VM_TARGET inline void store_half_f(float* p, HF v) { _mm256_storeu_ps(p, v); }
+
+// The first m lanes of a block, 0 < m < kLanes: a mask of them, a load
+// of the m floats at p with 1.0f in the other lanes, and a store of the m
+// lanes to p. Nothing past p[m - 1] is read or written.
+using LaneMask = __mmask16;
+QOR_VM_TARGET inline LaneMask first_lanes(std::size_t m) { return static_cast<LaneMask>((1u << m) - 1); }
+QOR_VM_TARGET inline VF load_first(const float* p, LaneMask m) {
+  return _mm512_mask_loadu_ps(_mm512_set1_ps(1.0f), m, p);
+}
+QOR_VM_TARGET inline void store_first(float* p, LaneMask m, VF v) { _mm512_mask_storeu_ps(p, m, v); }
 [[maybe_unused]] QOR_VM_TARGET inline VF join_f(HF lo, HF hi) {
   return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
 }
@@ -91,15 +104,24 @@ QOR_VM_TARGET inline void exp2f_entries(VQ ki_lo, VQ ki_hi, VQ& t_lo, VQ& t_hi) 
   t_lo = gather_q(vector_math_data::kExp2fTab, and_q(ki_lo, mask));
   t_hi = gather_q(vector_math_data::kExp2fTab, and_q(ki_hi, mask));
 }
-// invc and logc of kLogfTab[i % 16], i = tmp >> 19, for the two halves of
-// a block (slot 2 i of the table read as 64-bit words).
+// invc and logc of table[i % 16], i = tmp >> 19, for the two halves of
+// a block (logf's table, and powf's log2 table of the same layout; slot
+// 2 i of the table read as 64-bit words).
+template <class Entry>
+QOR_VM_TARGET inline void log_table_entries(const Entry (&table)[16], VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi,
+                                            VD& logc_hi) {
+  const VI slot = shl_i<1>(and_i(srl_i<19>(tmp), set_i(15)));
+  invc_lo = as_d(gather_qi(&table[0].invc, lo_i(slot)));
+  logc_lo = as_d(gather_qi(&table[0].logc, lo_i(slot)));
+  invc_hi = as_d(gather_qi(&table[0].invc, hi_i(slot)));
+  logc_hi = as_d(gather_qi(&table[0].logc, hi_i(slot)));
+}
+static_assert(vector_math_data::kLogfTableBits == 4 && vector_math_pow_data::kPowfTableBits == 4);
 QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
-  namespace data = vector_math_data;
-  const VI slot = shl_i<1>(and_i(srl_i<23 - data::kLogfTableBits>(tmp), set_i((1u << data::kLogfTableBits) - 1)));
-  invc_lo = as_d(gather_qi(&data::kLogfTab[0].invc, lo_i(slot)));
-  logc_lo = as_d(gather_qi(&data::kLogfTab[0].logc, lo_i(slot)));
-  invc_hi = as_d(gather_qi(&data::kLogfTab[0].invc, hi_i(slot)));
-  logc_hi = as_d(gather_qi(&data::kLogfTab[0].logc, hi_i(slot)));
+  log_table_entries(vector_math_data::kLogfTab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+}
+QOR_VM_TARGET inline void powf_log2_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
+  log_table_entries(vector_math_pow_data::kPowfLog2Tab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
 }
 
 // float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the

@@ -67,6 +67,15 @@ QOR_VM_INLINE HF expf_finish(ExpfReduced a, VQ t) {
   return narrow(mul_d(y, s));
 }
 
+// expf of the lanes of a block in registers; lanes off the main path
+// (|x| >= 88, NaN) get no scalar call, their values are not expf's.
+QOR_VM_INLINE VF expf_main_lanes(VF v) {
+  const ExpfReduced lo = expf_reduce(lo_f(v)), hi = expf_reduce(hi_f(v));
+  VQ t_lo, t_hi;
+  exp2f_entries(lo.ki, hi.ki, t_lo, t_hi);
+  return join_f(expf_finish(lo, t_lo), expf_finish(hi, t_hi));
+}
+
 QOR_VM_INLINE void expf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const unsigned special =
@@ -107,23 +116,29 @@ QOR_VM_INLINE void logf_block(const float* x, float* y) {
   fix_special_lanes(special, v, y, ::logf);
 }
 
-// Whole blocks in place; the last partial block through a block of 1.0f
-// (an argument of the main path of both functions).
-template <void (*block)(const float*, float*)>
-QOR_VM_INLINE void over_array(const float* x, float* y, std::size_t n) {
+// Whole blocks in place; the last partial block loaded with 1.0f in its
+// lanes past n (an argument of the main path of every function here),
+// worked on a copy and stored back only in its lanes below n. Each block
+// reads its input before it writes its output, so y may be x itself.
+// block(x, y) works the block at x into y.
+template <class Block>
+QOR_VM_INLINE void over_array(const float* x, float* y, std::size_t n, Block block) {
   std::size_t i = 0;
   for (; i + kLanes <= n; i += kLanes) block(x + i, y + i);
   if (i == n) return;
-  alignas(64) float in[kLanes], out[kLanes];
-  for (int l = 0; l < kLanes; ++l) in[l] = i + l < n ? x[i + l] : 1.0f;
-  block(in, out);
-  for (std::size_t l = 0; i + l < n; ++l) y[i + l] = out[l];
+  const LaneMask lanes = first_lanes(n - i);
+  alignas(64) float part[kLanes];
+  store_f(part, load_first(x + i, lanes));
+  block(part, part);
+  // Read back as the blocks store their results, a half at a time: a
+  // whole-block load of two half stores would wait for them to retire.
+  store_first(y + i, lanes, join_f(load_half_f(part), load_half_f(part + kLanes / 2)));
 }
 
 }  // namespace
 
-QOR_VM_TARGET void expf_n(const float* x, float* y, std::size_t n) { over_array<expf_block>(x, y, n); }
-QOR_VM_TARGET void logf_n(const float* x, float* y, std::size_t n) { over_array<logf_block>(x, y, n); }
+QOR_VM_TARGET void expf_n(const float* x, float* y, std::size_t n) { over_array(x, y, n, expf_block); }
+QOR_VM_TARGET void logf_n(const float* x, float* y, std::size_t n) { over_array(x, y, n, logf_block); }
 
 }  // namespace qor::QOR_VM_PATH
 

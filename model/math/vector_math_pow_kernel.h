@@ -2,16 +2,15 @@
 // model/math/vector_math_pow_data.h on blocks of kLanes floats, written once
 // for every vector path. A path's file includes it after
 // model/math/vector_math_kernel.h (whose lane types and operations it uses,
-// and whose expf_n gives coshf its exponentials); it adds powf_n and
-// coshf_n to the path's namespace. As there, the fused multiply-adds are
-// fmadd_d where the library has them and every other operation rounds on
-// its own; lanes on the library's special paths get the scalar call.
+// whose expf lanes give coshf its exponentials in registers, and whose
+// over_array runs the blocks and the partial last one); it adds powf_n and
+// coshf_n to the path's namespace. powf's table lookups are the path's
+// powf_log2_entries and exp2f_entries. As there, the fused multiply-adds
+// are fmadd_d where the library has them and every other operation rounds
+// on its own; lanes on the library's special paths get the scalar call.
 #if !defined(QOR_VM_PATH) || !defined(QOR_VM_TARGET)
 #error "included only by a vector path's file, after its lane operations"
 #endif
-
-#include <algorithm>
-#include <cmath>
 
 #include "model/math/vector_math_pow_data.h"
 
@@ -21,10 +20,8 @@ namespace {
 namespace pow_data = vector_math_pow_data;
 
 // log2(x) of half a block, in double: z the argument brought into the
-// table's octave, k its power of two, slot 2 i for table entry i.
-QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, HI slot) {
-  const VD invc = as_d(gather_qi(&pow_data::kPowfLog2Tab[0].invc, slot));
-  const VD logc = as_d(gather_qi(&pow_data::kPowfLog2Tab[0].logc, slot));
+// table's octave, k its power of two, invc and logc its table entry.
+QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, VD invc, VD logc) {
   const uint64_t* A = pow_data::kPowfLog2Poly;
   const VD r = fmadd_d(widen(zf), invc, set_d(pow_data::kMinusOne));
   const VD y0 = add_d(widen_i(k), logc);
@@ -37,15 +34,25 @@ QOR_VM_TARGET inline VD powf_log2_half(HF zf, HI k, HI slot) {
   return fmadd_d(a, r4, q);
 }
 
-// 2^t of half a block, |t| < 126, in double before the rounding to float.
-QOR_VM_TARGET inline VD powf_exp2_half(VD t) {
+// 2^t of half a block, |t| < 126, up to the table lookup: kd = t + shift
+// holds k = round(N t) in its low bits (ki, as int64), r = t - k/N.
+struct Exp2Reduced {
+  VQ ki;
+  VD r;
+};
+QOR_VM_TARGET inline Exp2Reduced powf_exp2_reduce(VD t) {
   const VD shift = set_d(pow_data::kExp2fShiftScaled);
   VD kd = add_d(t, shift);
   const VQ ki = as_q(kd);
   kd = sub_d(kd, shift);
-  const VD r = sub_d(t, kd);
-  const VQ j = and_q(ki, set_q(31));
-  const VD s = as_d(add_q(gather_q(vector_math_data::kExp2fTab, j), shl_q<47>(ki)));
+  return {ki, sub_d(t, kd)};
+}
+
+// The rest, with entry = kExp2fTab[k % N]: 2^t in double before the
+// rounding to float.
+QOR_VM_TARGET inline VD powf_exp2_finish(Exp2Reduced a, VQ entry) {
+  const VD s = as_d(add_q(entry, shl_q<47>(a.ki)));
+  const VD r = a.r;
   const uint64_t* C = pow_data::kExp2fPoly;
   const VD z = fmadd_d(r, set_d(C[0]), set_d(C[1]));
   const VD r2 = mul_d(r, r);
@@ -61,20 +68,24 @@ QOR_VM_TARGET inline unsigned powf_big_lanes(VD t) {
 }
 
 // z = powf(x, y) for one block; y is not 0, inf or NaN.
-QOR_VM_TARGET inline void powf_block(const float* x, float y, float* z) {
+QOR_VM_TARGET inline __attribute__((always_inline)) void powf_block(const float* x, float y, float* z) {
   const VF v = load_f(x);
   const VI ix = as_i(v);
   // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
   unsigned special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
   const VI tmp = sub_i(ix, set_i(pow_data::kPowfOff));
-  const VI slot = shl_i<1>(and_i(srl_i<23 - pow_data::kPowfTableBits>(tmp), set_i((1u << pow_data::kPowfTableBits) - 1)));
   const VI k = sra_i<23>(tmp);
   const VF zf = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
+  VD invc_lo, logc_lo, invc_hi, logc_hi;
+  powf_log2_entries(tmp, invc_lo, logc_lo, invc_hi, logc_hi);
   const VD yd = set_d(std::bit_cast<uint64_t>(static_cast<double>(y)));
-  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), lo_i(slot)));
-  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), hi_i(slot)));
+  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), invc_lo, logc_lo));
+  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), invc_hi, logc_hi));
   special |= powf_big_lanes(t_lo) | powf_big_lanes(t_hi) << (kLanes / 2);
-  store_f(z, join_f(narrow(powf_exp2_half(t_lo)), narrow(powf_exp2_half(t_hi))));
+  const Exp2Reduced e_lo = powf_exp2_reduce(t_lo), e_hi = powf_exp2_reduce(t_hi);
+  VQ entry_lo, entry_hi;
+  exp2f_entries(e_lo.ki, e_hi.ki, entry_lo, entry_hi);
+  store_f(z, join_f(narrow(powf_exp2_finish(e_lo, entry_lo)), narrow(powf_exp2_finish(e_hi, entry_hi))));
   if (special == 0) return;
   alignas(64) float xs[kLanes];
   store_f(xs, v);
@@ -104,19 +115,34 @@ QOR_VM_TARGET inline VF coshf_near(VF a) {
   return add_f(one, div_f(mul_f(em1, em1), add_f(w, w)));
 }
 
-// y = coshf(x) for one block, t = expf(|x|) already worked out: the near
-// range and the middle range, each lane taking its own.
-QOR_VM_TARGET inline void coshf_block(const float* x, const float* t, float* y) {
+// coshf(a) for 0.5 ln2 < a < 22 of one block: t / 2 + 1 / (2 t),
+// t = expf(a) in registers (every lane where expf is off its main path,
+// a >= 88 or NaN, is one of coshf's scalar calls).
+QOR_VM_TARGET inline VF coshf_middle(VF a) {
+  const VF t = expf_main_lanes(a);
+  const VF half = as_f(set_i(pow_data::kHalf));
+  return add_f(mul_f(t, half), div_f(half, t));
+}
+
+// y = coshf(x) for one block: the near range and the middle range, each
+// lane taking its own; a block whose lanes are all in one range (as most
+// are: the arguments of a batch are ordered) works only that range.
+QOR_VM_TARGET inline __attribute__((always_inline)) void coshf_block(const float* x, float* y) {
   const VF v = load_f(x);
   const VI a = and_i(as_i(v), set_i(0x7fffffff));
   const unsigned special =
       lanes_gt(set_i(pow_data::kCoshfNearLow), a) | lanes_gt(a, set_i(pow_data::kCoshfMiddleHigh));  // NaN above
-  const VF tv = load_f(t);
-  const VF half = as_f(set_i(pow_data::kHalf));
-  const VI middle = as_i(add_f(mul_f(tv, half), div_f(half, tv)));
-  const VI near = as_i(coshf_near(as_f(a)));
-  const VI in_near = gt_i(set_i(pow_data::kCoshfMiddleLow), a);
-  store_f(y, as_f(or_i(and_i(in_near, near), andnot_i(in_near, middle))));
+  const unsigned near_lanes = lanes_gt(set_i(pow_data::kCoshfMiddleLow), a);
+  if (near_lanes == 0) {
+    store_f(y, coshf_middle(as_f(a)));
+  } else if (near_lanes == (1u << kLanes) - 1) {
+    store_f(y, coshf_near(as_f(a)));
+  } else {
+    const VI middle = as_i(coshf_middle(as_f(a)));
+    const VI near = as_i(coshf_near(as_f(a)));
+    const VI in_near = gt_i(set_i(pow_data::kCoshfMiddleLow), a);
+    store_f(y, as_f(or_i(and_i(in_near, near), andnot_i(in_near, middle))));
+  }
   if (special == 0) return;
   alignas(64) float xs[kLanes];
   store_f(xs, v);
@@ -124,18 +150,13 @@ QOR_VM_TARGET inline void coshf_block(const float* x, const float* t, float* y) 
     if ((special >> i) & 1u) y[i] = ::coshf(xs[i]);
 }
 
-// Chunks of whole blocks, the last one filled up with 1.0f (an argument of
-// the main path of both functions); the input is copied first, so that the
-// output may be the input itself.
-constexpr int kChunk = 64;
-static_assert(kChunk % kLanes == 0);
-
-QOR_VM_TARGET inline int fill_chunk(const float* x, std::size_t n, float* in) {
-  const int m = static_cast<int>(std::min<std::size_t>(n, kChunk));
-  const int blocks = (m + kLanes - 1) / kLanes * kLanes;
-  std::fill(std::copy(x, x + m, in), in + blocks, 1.0f);
-  return blocks;
-}
+// powf_block at one exponent, for over_array.
+struct PowfBlock {
+  float y;
+  QOR_VM_TARGET inline __attribute__((always_inline)) void operator()(const float* x, float* z) const {
+    powf_block(x, y, z);
+  }
+};
 
 }  // namespace
 
@@ -145,23 +166,9 @@ QOR_VM_TARGET void powf_n(const float* x, float y, float* z, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) z[i] = ::powf(x[i], y);
     return;
   }
-  alignas(64) float in[kChunk], out[kChunk];
-  for (std::size_t c = 0; c < n; c += kChunk) {
-    const int blocks = fill_chunk(x + c, n - c, in);
-    for (int b = 0; b < blocks; b += kLanes) powf_block(in + b, y, out + b);
-    std::copy(out, out + std::min<std::size_t>(n - c, kChunk), z + c);
-  }
+  over_array(x, z, n, PowfBlock{y});
 }
 
-QOR_VM_TARGET void coshf_n(const float* x, float* y, std::size_t n) {
-  alignas(64) float in[kChunk], t[kChunk];
-  for (std::size_t c = 0; c < n; c += kChunk) {
-    const int blocks = fill_chunk(x + c, n - c, in);
-    for (int i = 0; i < blocks; ++i) t[i] = std::fabs(in[i]);
-    expf_n(t, t, static_cast<std::size_t>(blocks));
-    for (int b = 0; b < blocks; b += kLanes) coshf_block(in + b, t + b, t + b);
-    std::copy(t, t + std::min<std::size_t>(n - c, kChunk), y + c);
-  }
-}
+QOR_VM_TARGET void coshf_n(const float* x, float* y, std::size_t n) { over_array(x, y, n, coshf_block); }
 
 }  // namespace qor::QOR_VM_PATH

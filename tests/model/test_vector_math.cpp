@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -176,29 +178,63 @@ TEST_P(VectorMathPath, SampleOfAllFloatsGivesLibraryBits) {
     expect_library_bits(pow_kernel(kernels_->powf_n, y), pow_library(y), inputs, "powf(x, " + std::to_string(y) + ")");
 }
 
-// Every length up to three blocks (powf and coshf: past two chunks of 64),
-// in place and not: the partial last block is right, and nothing past n is
-// written.
+// Each kernel of a path beside its library function (powf at y = 2.5).
+struct KernelAndLibrary {
+  Kernel f;
+  Library libm;
+};
+std::vector<KernelAndLibrary> kernels_beside_library(const VectorMathKernels& k) {
+  return {{k.expf_n, ::expf},
+          {k.logf_n, ::logf},
+          {k.coshf_n, ::coshf},
+          {pow_kernel(k.powf_n, 2.5f), pow_library(2.5f)}};
+}
+
+// f on the n values of x into y, then in place: the library's bits both
+// times.
+void expect_library_bits_in_place_and_not(const KernelAndLibrary& fn, float* x, float* y, std::size_t n) {
+  fn.f(x, y, n);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_EQ(std::bit_cast<uint32_t>(y[i]), std::bit_cast<uint32_t>(fn.libm(x[i]))) << "n " << n << " i " << i;
+  fn.f(x, x, n);
+  EXPECT_EQ(0, std::memcmp(x, y, n * sizeof(float))) << "in place, n " << n;
+}
+
+// Every length up to 136 (several blocks of either path, past two batches
+// of 64), in place and not: the partial last block is right, and nothing
+// past n is written.
 TEST_P(VectorMathPath, EveryLengthInPlaceWritesOnlyItsValues) {
   constexpr float kGuard = 12345.0f;
-  const struct {
-    Kernel f;
-    Library libm;
-  } functions[] = {{kernels_->expf_n, ::expf},
-                   {kernels_->logf_n, ::logf},
-                   {kernels_->coshf_n, ::coshf},
-                   {pow_kernel(kernels_->powf_n, 2.5f), pow_library(2.5f)}};
-  for (const auto& fn : functions)
+  for (const KernelAndLibrary& fn : kernels_beside_library(*kernels_))
     for (std::size_t n = 0; n <= 136; ++n) {
       std::vector<float> x(n + 1, kGuard), y(n + 1, kGuard);
       for (std::size_t i = 0; i < n; ++i) x[i] = i % 7 == 3 ? -0.0f : 0.37f * static_cast<float>(i) - 4.0f;
-      fn.f(x.data(), y.data(), n);
-      for (std::size_t i = 0; i < n; ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(y[i]), std::bit_cast<uint32_t>(fn.libm(x[i]))) << "n " << n << " i " << i;
+      expect_library_bits_in_place_and_not(fn, x.data(), y.data(), n);
       EXPECT_EQ(y[n], kGuard) << "n " << n;
-      fn.f(x.data(), x.data(), n);
-      EXPECT_EQ(0, std::memcmp(x.data(), y.data(), (n + 1) * sizeof(float))) << "in place, n " << n;
+      EXPECT_EQ(x[n], kGuard) << "in place, n " << n;
     }
+}
+
+// The partial last block reads and writes only the n values: x and y end
+// where a page that may not be read or written begins (a stray access
+// stops the test), for every length up to two blocks of the widest path,
+// in place and not.
+TEST_P(VectorMathPath, PartialLastBlockStaysInsideTheArrays) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  char* const pages =
+      static_cast<char*>(mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(0, mprotect(pages + page, page, PROT_NONE));
+  ASSERT_EQ(0, mprotect(pages + 3 * page, page, PROT_NONE));
+  float* const x_end = reinterpret_cast<float*>(pages + page);
+  float* const y_end = reinterpret_cast<float*>(pages + 3 * page);
+  for (const KernelAndLibrary& fn : kernels_beside_library(*kernels_))
+    for (std::size_t n = 1; n <= 32; ++n) {
+      float* const x = x_end - n;
+      for (std::size_t i = 0; i < n; ++i) x[i] = 0.5f + 0.25f * static_cast<float>(i);
+      expect_library_bits_in_place_and_not(fn, x, y_end - n, n);
+    }
+  munmap(pages, 4 * page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, VectorMathPath, ::testing::Values(VectorPath::avx2, VectorPath::avx512),
