@@ -116,13 +116,6 @@ QOR_VM_TARGET inline void log_table_entries(const Entry (&table)[16], VI tmp, VD
   invc_hi = as_d(gather_qi(&table[0].invc, hi_i(slot)));
   logc_hi = as_d(gather_qi(&table[0].logc, hi_i(slot)));
 }
-static_assert(vector_math_data::kLogfTableBits == 4 && vector_math_pow_data::kPowfTableBits == 4);
-QOR_VM_TARGET inline void logf_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
-  log_table_entries(vector_math_data::kLogfTab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
-}
-QOR_VM_TARGET inline void powf_log2_entries(VI tmp, VD& invc_lo, VD& logc_lo, VD& invc_hi, VD& logc_hi) {
-  log_table_entries(vector_math_pow_data::kPowfLog2Tab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
-}
 
 // float lanes and the 64-bit compare of powf and coshf; lanes_gt_q is the
 // bit mask of the lanes of half a block where a > b (signed).

@@ -7,8 +7,9 @@
 //   VF, VI: kLanes floats, kLanes int32 (a block)
 //   HF, HI: kLanes / 2 floats, int32 (half a block)
 //   VD, VQ: kLanes / 2 doubles, int64 (half a block, widened)
-// The table lookups are the path's exp2f_entries and logf_entries, which
-// read the entries of a whole block (as each path does them best).
+// The table lookups are the path's exp2f_entries and log_table_entries
+// (logf's table of 16 {invc, logc}), which read the entries of a whole
+// block (as each path does them best).
 // The fused multiply-adds are fmadd_d and fmsub_d, where the library has
 // them; every other operation rounds on its own (the build has
 // -ffp-contract=off).
@@ -110,7 +111,8 @@ QOR_VM_INLINE void logf_block(const float* x, float* y) {
   const VI k = sra_i<23>(tmp);
   const VF z = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
   VD invc_lo, logc_lo, invc_hi, logc_hi;
-  logf_entries(tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+  static_assert(vector_math_data::kLogfTableBits == 4);
+  log_table_entries(vector_math_data::kLogfTab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
   store_half_f(y, logf_half(lo_f(z), lo_i(k), invc_lo, logc_lo));
   store_half_f(y + kLanes / 2, logf_half(hi_f(z), hi_i(k), invc_hi, logc_hi));
   fix_special_lanes(special, v, y, ::logf);

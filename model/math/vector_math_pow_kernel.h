@@ -5,9 +5,10 @@
 // whose expf lanes give coshf its exponentials in registers, and whose
 // over_array runs the blocks and the partial last one); it adds powf_n and
 // coshf_n to the path's namespace. powf's table lookups are the path's
-// powf_log2_entries and exp2f_entries. As there, the fused multiply-adds
-// are fmadd_d where the library has them and every other operation rounds
-// on its own; lanes on the library's special paths get the scalar call.
+// log_table_entries (its log2 table has logf's layout) and exp2f_entries.
+// As there, the fused multiply-adds are fmadd_d where the library has them
+// and every other operation rounds on its own; lanes on the library's
+// special paths get the scalar call.
 #if !defined(QOR_VM_PATH) || !defined(QOR_VM_TARGET)
 #error "included only by a vector path's file, after its lane operations"
 #endif
@@ -77,7 +78,8 @@ QOR_VM_TARGET inline __attribute__((always_inline)) void powf_block(const float*
   const VI k = sra_i<23>(tmp);
   const VF zf = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
   VD invc_lo, logc_lo, invc_hi, logc_hi;
-  powf_log2_entries(tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+  static_assert(vector_math_pow_data::kPowfTableBits == 4);
+  log_table_entries(vector_math_pow_data::kPowfLog2Tab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
   const VD yd = set_d(std::bit_cast<uint64_t>(static_cast<double>(y)));
   const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), invc_lo, logc_lo));
   const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), invc_hi, logc_hi));
