@@ -96,8 +96,8 @@ inline __attribute__((always_inline)) void xe1_stages(const ProfileBlocks& P, co
   const float s = b.s, x0 = b.x0, at_peak_beta = b.at_peak_beta, at_peak_100 = b.at_peak_100;
   const float lim = P.EXP_LIMIT.EXP_ARG_MAX;
   // d: the arguments d1 of the slots, then their d2; e the EPTR terms in
-  // the same order.
-  // A part batch is read from a copy that repeats its last height.
+  // the same order. A part batch is read from hs, a copy that repeats its
+  // last height.
   float hs[N], xm[N], d[2 * N], e[2 * N];
   const float* heights = h;
   if (n < N) {
