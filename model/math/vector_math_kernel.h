@@ -90,6 +90,28 @@ QOR_VM_INLINE void expf_block(const float* x, float* y) {
   fix_special_lanes(special, v, y, ::expf);
 }
 
+// The reduction that logf and powf's log2 share: x = 2^k z with z in the
+// table's octave (tmp = ix - off, k = tmp >> 23, z = ix - (tmp & 0xff800000)),
+// the table entry {invc, logc} of each lane, and the lanes the library
+// sends to its special path (zero, subnormal and negative below, inf and
+// NaN above).
+struct LogReduced {
+  unsigned special;
+  VI k;
+  VF z;
+  VD invc_lo, logc_lo, invc_hi, logc_hi;
+};
+template <class Entry>
+QOR_VM_INLINE LogReduced log_reduce(VI ix, uint32_t off, const Entry (&table)[16]) {
+  LogReduced a;
+  a.special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
+  const VI tmp = sub_i(ix, set_i(off));
+  a.k = sra_i<23>(tmp);
+  a.z = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
+  log_table_entries(table, tmp, a.invc_lo, a.logc_lo, a.invc_hi, a.logc_hi);
+  return a;
+}
+
 // log(x) of half a block, in double, rounded to float: z the argument
 // brought into the table's octave, k its power of two, invc and logc its
 // table entry.
@@ -104,18 +126,11 @@ QOR_VM_INLINE HF logf_half(HF zf, HI k, VD invc, VD logc) {
 
 QOR_VM_INLINE void logf_block(const float* x, float* y) {
   const VF v = load_f(x);
-  const VI ix = as_i(v);
-  // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
-  const unsigned special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
-  const VI tmp = sub_i(ix, set_i(data::kLogfOff));
-  const VI k = sra_i<23>(tmp);
-  const VF z = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
-  VD invc_lo, logc_lo, invc_hi, logc_hi;
-  static_assert(vector_math_data::kLogfTableBits == 4);
-  log_table_entries(vector_math_data::kLogfTab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
-  store_half_f(y, logf_half(lo_f(z), lo_i(k), invc_lo, logc_lo));
-  store_half_f(y + kLanes / 2, logf_half(hi_f(z), hi_i(k), invc_hi, logc_hi));
-  fix_special_lanes(special, v, y, ::logf);
+  static_assert(data::kLogfTableBits == 4);
+  const LogReduced a = log_reduce(as_i(v), data::kLogfOff, data::kLogfTab);
+  store_half_f(y, logf_half(lo_f(a.z), lo_i(a.k), a.invc_lo, a.logc_lo));
+  store_half_f(y + kLanes / 2, logf_half(hi_f(a.z), hi_i(a.k), a.invc_hi, a.logc_hi));
+  fix_special_lanes(a.special, v, y, ::logf);
 }
 
 // Whole blocks in place; the last partial block loaded with 1.0f in its

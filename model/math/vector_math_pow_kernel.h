@@ -71,18 +71,12 @@ QOR_VM_TARGET inline unsigned powf_big_lanes(VD t) {
 // z = powf(x, y) for one block; y is not 0, inf or NaN.
 QOR_VM_TARGET inline __attribute__((always_inline)) void powf_block(const float* x, float y, float* z) {
   const VF v = load_f(x);
-  const VI ix = as_i(v);
-  // Zero, subnormal and negative (negative as int32) below, inf and NaN above.
-  unsigned special = lanes_gt(set_i(0x00800000), ix) | lanes_gt(ix, set_i(0x7f7fffff));
-  const VI tmp = sub_i(ix, set_i(pow_data::kPowfOff));
-  const VI k = sra_i<23>(tmp);
-  const VF zf = as_f(sub_i(ix, and_i(tmp, set_i(0xff800000))));
-  VD invc_lo, logc_lo, invc_hi, logc_hi;
-  static_assert(vector_math_pow_data::kPowfTableBits == 4);
-  log_table_entries(vector_math_pow_data::kPowfLog2Tab, tmp, invc_lo, logc_lo, invc_hi, logc_hi);
+  static_assert(pow_data::kPowfTableBits == 4);
+  const LogReduced a = log_reduce(as_i(v), pow_data::kPowfOff, pow_data::kPowfLog2Tab);
+  unsigned special = a.special;
   const VD yd = set_d(std::bit_cast<uint64_t>(static_cast<double>(y)));
-  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(zf), lo_i(k), invc_lo, logc_lo));
-  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(zf), hi_i(k), invc_hi, logc_hi));
+  const VD t_lo = mul_d(yd, powf_log2_half(lo_f(a.z), lo_i(a.k), a.invc_lo, a.logc_lo));
+  const VD t_hi = mul_d(yd, powf_log2_half(hi_f(a.z), hi_i(a.k), a.invc_hi, a.logc_hi));
   special |= powf_big_lanes(t_lo) | powf_big_lanes(t_hi) << (kLanes / 2);
   const Exp2Reduced e_lo = powf_exp2_reduce(t_lo), e_hi = powf_exp2_reduce(t_hi);
   VQ entry_lo, entry_hi;
